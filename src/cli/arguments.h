@@ -1,0 +1,35 @@
+// A small command-line parser: positional words, "--flag" switches and "--option VALUE" pairs.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qel::cli {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Arguments {
+    std::vector<std::string> Positional;
+    std::set<std::string> Flags;
+    std::map<std::string, std::string> Options;
+
+    bool Has(const std::string& flag) const { return Flags.count(flag) > 0; }
+    std::optional<std::string> Option(const std::string& name) const;
+};
+
+// Throws UsageError for an unknown switch or a missing value. "--option=VALUE" works too.
+Arguments ParseArguments(const std::vector<std::string>& words, const std::set<std::string>& flags,
+                         const std::set<std::string>& options);
+
+// Reads a whole number for an option, or throws UsageError naming it.
+long long OptionNumber(const Arguments& args, const std::string& name, long long fallback, long long lowest,
+                       long long highest);
+
+}  // namespace qel::cli

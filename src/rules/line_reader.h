@@ -1,0 +1,64 @@
+// Reads a rules file line by line, one value per line, and turns every problem into a ReadError
+// that names the line.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "rules/number_text.h"
+#include "rules/read_error.h"
+
+namespace qel {
+
+// Thrown inside the readers; each reader catches it and hands back a ReadError.
+class LineReadFailure : public std::runtime_error {
+public:
+    explicit LineReadFailure(ReadError error) : std::runtime_error(error.Message()), error_(std::move(error)) {}
+    const ReadError& Error() const { return error_; }
+
+private:
+    ReadError error_;
+};
+
+// A line ends at a carriage return (a line feed right after it belongs to it) or at a lone line
+// feed. Bytes after the last line end form one more line; an empty tail does not.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+
+    // What is being read, for "the file ends inside ..." messages: "the block of race 2".
+    void SetSection(std::string section) { section_ = std::move(section); }
+
+    // The next line's raw bytes.
+    std::string_view NextLine();
+    // The next line as UTF-8 text.
+    std::string ReadText();
+    // The next line as a number of the given type; what names the value in messages.
+    std::int64_t ReadNumber(NumberType type, std::string_view what, int classCount = 0);
+    std::int16_t ReadInt16(std::string_view what) {
+        return static_cast<std::int16_t>(ReadNumber(NumberType::Int16, what));
+    }
+    std::uint8_t ReadByte(std::string_view what) {
+        return static_cast<std::uint8_t>(ReadNumber(NumberType::Byte, what));
+    }
+
+    // The number of the line read last (1-based).
+    int LineNumber() const { return line_; }
+    bool AtEnd() const { return pos_ >= bytes_.size(); }
+
+    [[noreturn]] void Fail(std::string reason) const;
+    [[noreturn]] void FailOnNextLine(std::string reason) const;
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+    std::string section_ = "the header";
+};
+
+// The first line of a file as raw bytes (without its line end), or nothing if the file is empty.
+std::string_view FirstLineOf(std::string_view bytes);
+
+}  // namespace qel

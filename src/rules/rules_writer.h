@@ -1,0 +1,33 @@
+// The editor's writer: the version-2 layout, CRLF after every line, Windows-1252, written whole or
+// not at all.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "rules/editor_model.h"
+#include "rules/read_error.h"
+
+namespace qel {
+
+// Why the rules were not saved; Title and Text are what the message box shows, Detail the
+// underlying reason (may be empty).
+struct SaveFailure {
+    std::string Title;
+    std::string Text;
+    std::string Detail;
+};
+
+// The three sentences of the save check, in the order name, race, class; empty when nothing is
+// missing.
+std::string MissingInformation(const EditorRules& rules);
+
+// The bytes of the file, or why the rules cannot be written (a count above 255, a character that
+// Windows-1252 cannot hold, a line break inside a text). Runs no save check.
+ReadResult<std::string> BuildRulesFile(const EditorRules& rules);
+
+// Checks that the rules can be saved, then writes them to path. Nothing on success.
+std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path);
+
+}  // namespace qel

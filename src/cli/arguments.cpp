@@ -6,7 +6,8 @@ namespace qel::cli {
 
 std::optional<std::string> Arguments::Option(const std::string& name) const {
     auto found = Options.find(name);
-    if (found == Options.end()) return std::nullopt;
+    if (found == Options.end())
+        return std::nullopt;
     return found->second;
 }
 
@@ -36,7 +37,8 @@ Arguments ParseArguments(const std::vector<std::string>& words, const std::set<s
             args.Flags.insert(name);
         } else if (options.count(name)) {
             if (!value) {
-                if (i + 1 >= words.size()) throw UsageError(name + " needs a value");
+                if (i + 1 >= words.size())
+                    throw UsageError(name + " needs a value");
                 value = words[++i];
             }
             args.Options[name] = *value;
@@ -50,7 +52,8 @@ Arguments ParseArguments(const std::vector<std::string>& words, const std::set<s
 long long OptionNumber(const Arguments& args, const std::string& name, long long fallback, long long lowest,
                        long long highest) {
     std::optional<std::string> text = args.Option(name);
-    if (!text) return fallback;
+    if (!text)
+        return fallback;
     long long value = 0;
     auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (ec != std::errc() || end != text->data() + text->size() || value < lowest || value > highest)

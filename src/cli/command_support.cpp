@@ -3,8 +3,8 @@
 namespace qel::cli {
 
 int RunWithArguments(const std::vector<std::string>& args, Streams io, const std::string& usage,
-                     const std::string& help, const std::set<std::string>& flags,
-                     const std::set<std::string>& options, const std::function<int(const Arguments&)>& body) {
+                     const std::string& help, const std::set<std::string>& flags, const std::set<std::string>& options,
+                     const std::function<int(const Arguments&)>& body) {
     std::set<std::string> allFlags = flags;
     allFlags.insert("--help");
     try {
@@ -22,7 +22,8 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
 
 void ReportReadError(std::ostream& err, const std::string& file, const ReadError& error) {
     err << file;
-    if (error.Line > 0) err << ":" << error.Line;
+    if (error.Line > 0)
+        err << ":" << error.Line;
     err << ": error: " << error.Reason << "\n";
 }
 

@@ -16,7 +16,8 @@ const std::vector<Command>& AllCommands() {
 int RunQel(const std::vector<std::string>& args, Streams io) {
     const auto usage = [&](std::ostream& out) {
         out << "usage: qel COMMAND [OPTIONS]\n\nCommands:\n";
-        for (const Command& command : AllCommands()) out << "  " << command.Name << "\t" << command.Summary << "\n";
+        for (const Command& command : AllCommands())
+            out << "  " << command.Name << "\t" << command.Summary << "\n";
         out << "\n'qel COMMAND --help' tells more about a command.\n";
     };
     if (args.empty()) {
@@ -28,7 +29,8 @@ int RunQel(const std::vector<std::string>& args, Streams io) {
         return kExitOk;
     }
     for (const Command& command : AllCommands())
-        if (args[0] == command.Name) return command.Run({args.begin() + 1, args.end()}, io);
+        if (args[0] == command.Name)
+            return command.Run({args.begin() + 1, args.end()}, io);
     io.Err << "qel: unknown command '" << args[0] << "'\n";
     usage(io.Err);
     return kExitUsage;

@@ -17,7 +17,8 @@ const char* const kReaderHelp =
 
 // One positional FILE, or a usage error.
 const std::string& SingleFile(const Arguments& args) {
-    if (args.Positional.size() != 1) throw UsageError("expected exactly one FILE");
+    if (args.Positional.size() != 1)
+        throw UsageError("expected exactly one FILE");
     return args.Positional[0];
 }
 
@@ -39,11 +40,13 @@ int CheckCommand(const std::vector<std::string>& args, Streams io) {
             const std::string& file = SingleFile(parsed);
             if (parsed.Has("--editor")) {
                 auto read = ReadRulesFileForEditor(file);
-                if (!read) return ReportReadError(io.Err, file, read.Error()), kExitRefused;
+                if (!read)
+                    return ReportReadError(io.Err, file, read.Error()), kExitRefused;
                 PrintSummary(io.Out, file, read.Value());
             } else {
                 auto read = ReadRulesFileForGenerator(file);
-                if (!read) return ReportReadError(io.Err, file, read.Error()), kExitRefused;
+                if (!read)
+                    return ReportReadError(io.Err, file, read.Error()), kExitRefused;
                 PrintSummary(io.Out, file, read.Value());
             }
             return kExitOk;
@@ -51,29 +54,31 @@ int CheckCommand(const std::vector<std::string>& args, Streams io) {
 }
 
 int DumpCommand(const std::vector<std::string>& args, Streams io) {
-    return RunWithArguments(
-        args, io, "qel dump [--editor] FILE | qel dump --builtin",
-        "Prints the rules as JSON, as the program holds them after reading FILE.\n\n" + std::string(kReaderHelp) +
-            "  --builtin  print the generator's built-in rules instead of a file\n",
-        {"--editor", "--builtin"}, {}, [&](const Arguments& parsed) {
-            if (parsed.Has("--builtin")) {
-                if (!parsed.Positional.empty() || parsed.Has("--editor"))
-                    throw UsageError("--builtin takes no FILE and no --editor");
-                io.Out << RulesToJson(BuildBuiltInRules(), std::nullopt).dump(2) << "\n";
-                return kExitOk;
-            }
-            const std::string& file = SingleFile(parsed);
-            if (parsed.Has("--editor")) {
-                auto read = ReadRulesFileForEditor(file);
-                if (!read) return ReportReadError(io.Err, file, read.Error()), kExitRefused;
-                io.Out << RulesToJson(read.Value().Rules, read.Value().Version).dump(2) << "\n";
-            } else {
-                auto read = ReadRulesFileForGenerator(file);
-                if (!read) return ReportReadError(io.Err, file, read.Error()), kExitRefused;
-                io.Out << RulesToJson(read.Value().Rules, read.Value().Version).dump(2) << "\n";
-            }
-            return kExitOk;
-        });
+    return RunWithArguments(args, io, "qel dump [--editor] FILE | qel dump --builtin",
+                            "Prints the rules as JSON, as the program holds them after reading FILE.\n\n" +
+                                std::string(kReaderHelp) +
+                                "  --builtin  print the generator's built-in rules instead of a file\n",
+                            {"--editor", "--builtin"}, {}, [&](const Arguments& parsed) {
+                                if (parsed.Has("--builtin")) {
+                                    if (!parsed.Positional.empty() || parsed.Has("--editor"))
+                                        throw UsageError("--builtin takes no FILE and no --editor");
+                                    io.Out << RulesToJson(BuildBuiltInRules(), std::nullopt).dump(2) << "\n";
+                                    return kExitOk;
+                                }
+                                const std::string& file = SingleFile(parsed);
+                                if (parsed.Has("--editor")) {
+                                    auto read = ReadRulesFileForEditor(file);
+                                    if (!read)
+                                        return ReportReadError(io.Err, file, read.Error()), kExitRefused;
+                                    io.Out << RulesToJson(read.Value().Rules, read.Value().Version).dump(2) << "\n";
+                                } else {
+                                    auto read = ReadRulesFileForGenerator(file);
+                                    if (!read)
+                                        return ReportReadError(io.Err, file, read.Error()), kExitRefused;
+                                    io.Out << RulesToJson(read.Value().Rules, read.Value().Version).dump(2) << "\n";
+                                }
+                                return kExitOk;
+                            });
 }
 
 int ConvertCommand(const std::vector<std::string>& args, Streams io) {
@@ -82,14 +87,17 @@ int ConvertCommand(const std::vector<std::string>& args, Streams io) {
         "Reads IN as the rules editor does and saves it to OUT as the editor would: in the current layout,\n"
         "after the editor's save checks. A file that is refused writes nothing.\n",
         {}, {}, [&](const Arguments& parsed) {
-            if (parsed.Positional.size() != 2) throw UsageError("expected IN and OUT");
+            if (parsed.Positional.size() != 2)
+                throw UsageError("expected IN and OUT");
             const std::string& in = parsed.Positional[0];
             const std::string& out = parsed.Positional[1];
             auto read = ReadRulesFileForEditor(in);
-            if (!read) return ReportReadError(io.Err, in, read.Error()), kExitRefused;
+            if (!read)
+                return ReportReadError(io.Err, in, read.Error()), kExitRefused;
             if (auto failure = SaveGameSystem(read.Value().Rules, out)) {
                 io.Err << out << ": error: " << failure->Text;
-                if (!failure->Detail.empty()) io.Err << ": " << failure->Detail;
+                if (!failure->Detail.empty())
+                    io.Err << ": " << failure->Detail;
                 io.Err << "\n";
                 return kExitRefused;
             }

@@ -14,7 +14,8 @@ Json Header(const Rules& rules, std::optional<int> version) {
     json["WhichDex"] = rules.WhichDex;
     json["WhichInt"] = rules.WhichInt;
     Json dex = Json::array();
-    for (const ThiefFigures& row : rules.Tables.DexRows) dex.push_back(row);
+    for (const ThiefFigures& row : rules.Tables.DexRows)
+        dex.push_back(row);
     json["DexMod"] = dex;
     json["IntMod"] = rules.Tables.IntRows;
     json["AbilityNames"] = rules.Names.AbilityNames;
@@ -59,12 +60,14 @@ Json RulesToJson(const GameSystem& rules, std::optional<int> version) {
     for (const Race& race : rules.Races) {
         std::vector<int> allowed;
         for (std::size_t c = 0; c < race.AllowedClasses.size(); ++c)
-            if (race.AllowedClasses[c]) allowed.push_back(static_cast<int>(c));
+            if (race.AllowedClasses[c])
+                allowed.push_back(static_cast<int>(c));
         races.push_back(RaceJson(race, allowed));
     }
     json["Races"] = races;
     Json classes = Json::array();
-    for (const CharacterClass& cls : rules.Classes) classes.push_back(ClassJson(cls, cls.ExceptionalStrength));
+    for (const CharacterClass& cls : rules.Classes)
+        classes.push_back(ClassJson(cls, cls.ExceptionalStrength));
     json["Classes"] = classes;
     return json;
 }
@@ -72,10 +75,12 @@ Json RulesToJson(const GameSystem& rules, std::optional<int> version) {
 Json RulesToJson(const EditorRules& rules, std::optional<int> version) {
     Json json = Header(rules, version);
     Json races = Json::array();
-    for (const EditorRace& race : rules.Races) races.push_back(RaceJson(race, race.Classes));
+    for (const EditorRace& race : rules.Races)
+        races.push_back(RaceJson(race, race.Classes));
     json["Races"] = races;
     Json classes = Json::array();
-    for (const EditorClass& cls : rules.Classes) classes.push_back(ClassJson(cls, int{cls.ExceptionalStrength}));
+    for (const EditorClass& cls : rules.Classes)
+        classes.push_back(ClassJson(cls, int{cls.ExceptionalStrength}));
     json["Classes"] = classes;
     return json;
 }

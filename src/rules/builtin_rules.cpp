@@ -19,16 +19,18 @@ ModifierTables StandardTables() {
     ModifierTables tables;
     // Languages by score: 2-8 give 1, 9-11 give 2, 12-13 give 3, 14-15 give 4, then one more per point.
     const std::int16_t languages[kTableRows] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8};
-    for (int row = 0; row < kTableRows; ++row) tables.IntRows[row] = languages[row];
+    for (int row = 0; row < kTableRows; ++row)
+        tables.IntRows[row] = languages[row];
 
     // Thief-skill adjustments for skills 0 to 4 at scores 9 to 19; everything else is 0.
     const std::int16_t dex[11][5] = {
-        {-15, -10, -10, -20, -10}, {-10, -5, -10, -15, -5}, {-5, 0, -5, -10, 0}, {0, 0, 0, -5, 0},
-        {0, 0, 0, 0, 0},           {0, 0, 0, 0, 0},         {0, 0, 0, 0, 0},     {0, 5, 0, 0, 0},
+        {-15, -10, -10, -20, -10}, {-10, -5, -10, -15, -5}, {-5, 0, -5, -10, 0},  {0, 0, 0, -5, 0},
+        {0, 0, 0, 0, 0},           {0, 0, 0, 0, 0},         {0, 0, 0, 0, 0},      {0, 5, 0, 0, 0},
         {5, 10, 0, 5, 5},          {10, 15, 5, 10, 10},     {15, 20, 10, 15, 15},
     };
     for (int score = 9; score <= 19; ++score)
-        for (int skill = 0; skill < 5; ++skill) tables.DexMod(score, skill) = dex[score - 9][skill];
+        for (int skill = 0; skill < 5; ++skill)
+            tables.DexMod(score, skill) = dex[score - 9][skill];
     return tables;
 }
 
@@ -41,8 +43,10 @@ Race MakeRace(const char* name, Scores min, Scores max, AbilityAdjustments adj, 
     race.AbilityAdj = adj;
     race.ThiefAdj = thief;
     race.AllowedClasses.assign(16, false);
-    for (int c : {0, 1, 2}) race.AllowedClasses[c] = true;  // Fighter, Cleric and Thief are open to all
-    for (int c : extraClasses) race.AllowedClasses[c] = true;
+    for (int c : {0, 1, 2})
+        race.AllowedClasses[c] = true;  // Fighter, Cleric and Thief are open to all
+    for (int c : extraClasses)
+        race.AllowedClasses[c] = true;
     return race;
 }
 
@@ -70,12 +74,12 @@ CharacterClass MakeClass(const ClassRow& row) {
 
 void AddRaces(GameSystem& rules) {
     rules.Races = {
-        MakeRace("human", {3, 3, 3, 3, 3, 3}, {18, 18, 18, 18, 18, 18}, {0, 0, 0, 0, 0, 0},
-                 {0, 0, 0, 0, 0, 0, 0, 0}, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+        MakeRace("human", {3, 3, 3, 3, 3, 3}, {18, 18, 18, 18, 18, 18}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0},
+                 {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
         MakeRace("dwarf", {8, 3, 11, 3, 3, 3}, {18, 17, 18, 18, 18, 17}, {0, 0, 1, 0, 0, -1},
                  {0, 10, 15, 0, 0, 0, -10, -5}, {}),
-        MakeRace("elf", {3, 6, 7, 8, 3, 8}, {18, 18, 18, 18, 18, 18}, {0, 1, -1, 0, 0, 0},
-                 {5, -5, 0, 5, 10, 5, 0, 0}, {3, 6, 11, 12}),
+        MakeRace("elf", {3, 6, 7, 8, 3, 8}, {18, 18, 18, 18, 18, 18}, {0, 1, -1, 0, 0, 0}, {5, -5, 0, 5, 10, 5, 0, 0},
+                 {3, 6, 11, 12}),
         MakeRace("gnome", {6, 3, 8, 6, 3, 3}, {18, 18, 18, 18, 18, 18}, {0, 0, 0, 1, -1, 0},
                  {0, 5, 10, 5, 5, 10, -15, 0}, {8}),
         MakeRace("half-elf", {3, 6, 6, 4, 3, 3}, {18, 18, 18, 18, 18, 18}, {0, 0, 0, 0, 0, 0},
@@ -109,7 +113,8 @@ void AddClasses(GameSystem& rules) {
         {"Necromancer", {2, 2, 2, 9, 16, 2}, false, wizardGold, wizard, 1, 4},
         {"Transmuter", {2, 15, 2, 9, 2, 2}, false, wizardGold, wizard, 1, 4},
     };
-    for (const ClassRow& row : rows) rules.Classes.push_back(MakeClass(row));
+    for (const ClassRow& row : rows)
+        rules.Classes.push_back(MakeClass(row));
 
     CharacterClass& thief = rules.Classes[2];
     thief.ThiefSkills = 255;

@@ -13,16 +13,19 @@ constexpr std::array<char32_t, 32> kHighControls = {
 };
 
 char32_t CharacterOfByte(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80];
     return byte;
 }
 
 }  // namespace
 
 std::optional<unsigned char> Windows1252Byte(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<unsigned char>(codePoint);
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<unsigned char>(codePoint);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
+        if (kHighControls[i] == codePoint)
+            return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
 }
 
@@ -48,14 +51,17 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     unsigned char lead = byte(pos);
     int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || pos + length > s.size()) return std::nullopt;
+    if (length == 0 || pos + length > s.size())
+        return std::nullopt;
     char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
     for (int i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) return std::nullopt;
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return std::nullopt;
         cp = (cp << 6) | (byte(pos + i) & 0x3F);
     }
     static constexpr char32_t kLowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kLowest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    if (cp < kLowest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
     pos += length;
     return cp;
 }
@@ -78,9 +84,11 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         std::optional<char32_t> cp = NextCodePoint(utf8, pos);
-        if (!cp) return std::nullopt;
+        if (!cp)
+            return std::nullopt;
         std::optional<unsigned char> byte = Windows1252Byte(*cp);
-        if (!byte) return std::nullopt;
+        if (!byte)
+            return std::nullopt;
         out += static_cast<char>(*byte);
     }
     return out;
@@ -90,8 +98,10 @@ std::string FirstUnencodableCharacter(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         std::size_t start = pos;
         std::optional<char32_t> cp = NextCodePoint(utf8, pos);
-        if (!cp) return "\xEF\xBF\xBD";  // not valid UTF-8: name it by the replacement character
-        if (!Windows1252Byte(*cp)) return std::string(utf8.substr(start, pos - start));
+        if (!cp)
+            return "\xEF\xBF\xBD";  // not valid UTF-8: name it by the replacement character
+        if (!Windows1252Byte(*cp))
+            return std::string(utf8.substr(start, pos - start));
     }
     return {};
 }

@@ -8,10 +8,11 @@ namespace {
 
 // The editor holds at most 255 races, classes, or classes in one race.
 void CheckCount(int count, int line, const std::string& what, bool zeroAllowed) {
-    std::string problem = count > kEditorListLimit               ? " is above 255"
+    std::string problem = count > kEditorListLimit       ? " is above 255"
                           : (count <= 0 && !zeroAllowed) ? " is not at least 1"
                                                          : "";
-    if (!problem.empty()) throw LineReadFailure(ReadError{line, what + " " + std::to_string(count) + problem});
+    if (!problem.empty())
+        throw LineReadFailure(ReadError{line, what + " " + std::to_string(count) + problem});
 }
 
 void ReadRace(LineReader& in, EditorRace& race, int version) {
@@ -20,12 +21,15 @@ void ReadRace(LineReader& in, EditorRace& race, int version) {
         race.MinScores[a] = in.ReadByte("minimum score");
         race.MaxScores[a] = in.ReadByte("maximum score");
     }
-    for (std::int16_t& adj : race.ThiefAdj) adj = in.ReadInt16("thief-skill adjustment");
+    for (std::int16_t& adj : race.ThiefAdj)
+        adj = in.ReadInt16("thief-skill adjustment");
     int listed = in.ReadInt16("number of classes");
     CheckCount(listed, in.LineNumber(), "number of classes", true);
-    for (int i = 0; i < listed; ++i) race.Classes.push_back(in.ReadInt16("class index"));
+    for (int i = 0; i < listed; ++i)
+        race.Classes.push_back(in.ReadInt16("class index"));
     if (version == 2) {
-        for (std::int16_t& adj : race.AbilityAdj) adj = in.ReadInt16("ability adjustment");
+        for (std::int16_t& adj : race.AbilityAdj)
+            adj = in.ReadInt16("ability adjustment");
     } else {
         std::int64_t raised = in.ReadByte("raised ability");
         std::int64_t lowered = in.ReadByte("lowered ability");
@@ -35,13 +39,17 @@ void ReadRace(LineReader& in, EditorRace& race, int version) {
 
 void ReadClass(LineReader& in, EditorClass& cls) {
     cls.Name = in.ReadText();
-    for (std::uint8_t& min : cls.MinScores) min = in.ReadByte("minimum score");
+    for (std::uint8_t& min : cls.MinScores)
+        min = in.ReadByte("minimum score");
     cls.ExceptionalStrength = in.ReadByte("exceptional strength");
     cls.ThiefSkills = in.ReadByte("thief-skill mask");
-    for (std::uint8_t& base : cls.ThiefBase) base = in.ReadByte("thief-skill base");
+    for (std::uint8_t& base : cls.ThiefBase)
+        base = in.ReadByte("thief-skill base");
     cls.ExtraThiefPoints = in.ReadInt16("extra thief-skill points");
-    for (std::int16_t& dice : cls.GoldDice) dice = in.ReadInt16("starting-gold dice figure");
-    for (std::uint8_t& save : cls.SavingThrows) save = in.ReadByte("saving throw");
+    for (std::int16_t& dice : cls.GoldDice)
+        dice = in.ReadInt16("starting-gold dice figure");
+    for (std::uint8_t& save : cls.SavingThrows)
+        save = in.ReadByte("saving throw");
     cls.WeaponProficiencies = in.ReadByte("weapon proficiency slots");
     cls.NonweaponProficiencies = in.ReadByte("nonweapon proficiency slots");
 }
@@ -67,7 +75,8 @@ EditorRules ReadLayout(LineReader& in, int version) {
 
 ReadResult<EditorRules> ReadFile(const std::filesystem::path& path, int version) {
     ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return bytes.Error();
+    if (!bytes)
+        return bytes.Error();
     return ParseEditorRules(bytes.Value(), version);
 }
 
@@ -88,11 +97,16 @@ ReadResult<Versioned<EditorRules>> ParseRulesForEditor(std::string_view bytes) {
 
 ReadResult<Versioned<EditorRules>> ReadRulesFileForEditor(const std::filesystem::path& path) {
     ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return bytes.Error();
+    if (!bytes)
+        return bytes.Error();
     return ParseRulesForEditor(bytes.Value());
 }
 
-ReadResult<EditorRules> LoadGameSystem1(const std::filesystem::path& path) { return ReadFile(path, 1); }
-ReadResult<EditorRules> LoadGameSystem2(const std::filesystem::path& path) { return ReadFile(path, 2); }
+ReadResult<EditorRules> LoadGameSystem1(const std::filesystem::path& path) {
+    return ReadFile(path, 1);
+}
+ReadResult<EditorRules> LoadGameSystem2(const std::filesystem::path& path) {
+    return ReadFile(path, 2);
+}
 
 }  // namespace qel

@@ -13,14 +13,17 @@
 namespace qel {
 namespace {
 
-std::string SystemReason() { return std::strerror(errno); }
+std::string SystemReason() {
+    return std::strerror(errno);
+}
 
 // Writes every byte, retrying short writes.
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -39,22 +42,27 @@ mode_t DefaultFileMode() {
 
 ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return ReadError{0, "cannot open " + path.string() + ": it is a folder"};
+    if (std::filesystem::is_directory(path, ec))
+        return ReadError{0, "cannot open " + path.string() + ": it is a folder"};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadError{0, "cannot open " + path.string() + ": " + SystemReason()};
+    if (!in)
+        return ReadError{0, "cannot open " + path.string() + ": " + SystemReason()};
     std::string bytes;
     char buffer[64 * 1024];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kLargestReadableFile) return ReadError{0, "the file " + path.string() + " is too large"};
+        if (bytes.size() > kLargestReadableFile)
+            return ReadError{0, "the file " + path.string() + " is too large"};
     }
-    if (in.bad()) return ReadError{0, "cannot read " + path.string() + ": " + SystemReason()};
+    if (in.bad())
+        return ReadError{0, "cannot read " + path.string() + ": " + SystemReason()};
     return bytes;
 }
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    if (std::filesystem::is_directory(path, ec))
+        return "it is a folder";
 
     // Keep the target's permissions when it already exists.
     struct stat existing {};
@@ -67,9 +75,11 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
         temp = path;
         temp += ".tmp" + std::to_string(entropy() % 1000000);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) return SystemReason();
+        if (fd < 0 && errno != EEXIST)
+            return SystemReason();
     }
-    if (fd < 0) return "no temporary file could be created";
+    if (fd < 0)
+        return "no temporary file could be created";
 
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     std::string reason = ok ? "" : SystemReason();

@@ -12,13 +12,15 @@ void ReadRace(LineReader& in, Race& race, int classCount, int version) {
         race.MinScores[a] = in.ReadByte("minimum score");
         race.MaxScores[a] = in.ReadByte("maximum score");
     }
-    for (std::int16_t& adj : race.ThiefAdj) adj = in.ReadInt16("thief-skill adjustment");
+    for (std::int16_t& adj : race.ThiefAdj)
+        adj = in.ReadInt16("thief-skill adjustment");
     int listed = in.ReadInt16("number of classes");
     race.AllowedClasses.assign(static_cast<std::size_t>(classCount), false);
     for (int i = 0; i < listed; ++i)
         race.AllowedClasses[in.ReadNumber(NumberType::ClassIndex, "class index", classCount)] = true;
     if (version == 2) {
-        for (std::int16_t& adj : race.AbilityAdj) adj = in.ReadInt16("ability adjustment");
+        for (std::int16_t& adj : race.AbilityAdj)
+            adj = in.ReadInt16("ability adjustment");
     } else {
         std::int64_t raised = in.ReadInt16("raised ability");
         std::int64_t lowered = in.ReadInt16("lowered ability");
@@ -28,13 +30,17 @@ void ReadRace(LineReader& in, Race& race, int classCount, int version) {
 
 void ReadClass(LineReader& in, CharacterClass& cls) {
     cls.Name = in.ReadText();
-    for (std::uint8_t& min : cls.MinScores) min = in.ReadByte("minimum score");
+    for (std::uint8_t& min : cls.MinScores)
+        min = in.ReadByte("minimum score");
     cls.ExceptionalStrength = in.ReadNumber(NumberType::Flag, "exceptional strength") != 0;
     cls.ThiefSkills = in.ReadByte("thief-skill mask");
-    for (std::int16_t& base : cls.ThiefBase) base = in.ReadInt16("thief-skill base");
+    for (std::int16_t& base : cls.ThiefBase)
+        base = in.ReadInt16("thief-skill base");
     cls.ExtraThiefPoints = in.ReadInt16("extra thief-skill points");
-    for (std::int16_t& dice : cls.GoldDice) dice = in.ReadInt16("starting-gold dice figure");
-    for (std::int16_t& save : cls.SavingThrows) save = in.ReadInt16("saving throw");
+    for (std::int16_t& dice : cls.GoldDice)
+        dice = in.ReadInt16("starting-gold dice figure");
+    for (std::int16_t& save : cls.SavingThrows)
+        save = in.ReadInt16("saving throw");
     cls.WeaponProficiencies = in.ReadInt16("weapon proficiency slots");
     cls.NonweaponProficiencies = in.ReadInt16("nonweapon proficiency slots");
 }
@@ -44,8 +50,10 @@ GameSystem ReadLayout(LineReader& in, int version) {
     ReadFirstLine(in, version);
     DeclaredCounts counts = ReadHeader(in, rules, NumberType::Byte);
     // A count of 0 or less sizes nothing; races cannot be read without classes to allow.
-    if (counts.Classes > 0) rules.ResizeClasses(counts.Classes);
-    if (counts.Races > 0) rules.ResizeRaces(counts.Races);
+    if (counts.Classes > 0)
+        rules.ResizeClasses(counts.Classes);
+    if (counts.Races > 0)
+        rules.ResizeRaces(counts.Races);
     if (counts.Races > 0 && counts.Classes <= 0)
         in.FailOnNextLine("a race block follows, but the class count is " + std::to_string(counts.Classes));
     for (int r = 0; r < rules.RaceCount(); ++r) {
@@ -61,7 +69,8 @@ GameSystem ReadLayout(LineReader& in, int version) {
 
 ReadResult<GameSystem> ReadFile(const std::filesystem::path& path, int version) {
     ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return bytes.Error();
+    if (!bytes)
+        return bytes.Error();
     return ParseGeneratorRules(bytes.Value(), version);
 }
 
@@ -76,8 +85,12 @@ ReadResult<GameSystem> ParseGeneratorRules(std::string_view bytes, int version) 
     }
 }
 
-ReadResult<GameSystem> ReadSystem1(const std::filesystem::path& path) { return ReadFile(path, 1); }
-ReadResult<GameSystem> ReadSystem2(const std::filesystem::path& path) { return ReadFile(path, 2); }
+ReadResult<GameSystem> ReadSystem1(const std::filesystem::path& path) {
+    return ReadFile(path, 1);
+}
+ReadResult<GameSystem> ReadSystem2(const std::filesystem::path& path) {
+    return ReadFile(path, 2);
+}
 
 ReadResult<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes) {
     return ParseEitherVersion(bytes, &ParseGeneratorRules);
@@ -85,7 +98,8 @@ ReadResult<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes)
 
 ReadResult<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path) {
     ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return bytes.Error();
+    if (!bytes)
+        return bytes.Error();
     return ParseRulesForGenerator(bytes.Value());
 }
 

@@ -14,18 +14,18 @@ namespace qel {
 
 // Thrown inside the readers; each reader catches it and hands back a ReadError.
 class LineReadFailure : public std::runtime_error {
-public:
+  public:
     explicit LineReadFailure(ReadError error) : std::runtime_error(error.Message()), error_(std::move(error)) {}
     const ReadError& Error() const { return error_; }
 
-private:
+  private:
     ReadError error_;
 };
 
 // A line ends at a carriage return (a line feed right after it belongs to it) or at a lone line
 // feed. Bytes after the last line end form one more line; an empty tail does not.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
 
     // What is being read, for "the file ends inside ..." messages: "the block of race 2".
@@ -51,7 +51,7 @@ public:
     [[noreturn]] void Fail(std::string reason) const;
     [[noreturn]] void FailOnNextLine(std::string reason) const;
 
-private:
+  private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     int line_ = 0;

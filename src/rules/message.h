@@ -12,8 +12,8 @@ struct Message {
     std::string Text;
     std::string Title;
     MessageButtons Buttons = MessageButtons::Ok;
-    bool Beep = false;       // the system beep sounds before the box appears
-    std::string Detail;      // underlying reason, shown as the box's detailed text; may be empty
+    bool Beep = false;   // the system beep sounds before the box appears
+    std::string Detail;  // underlying reason, shown as the box's detailed text; may be empty
 
     bool operator==(const Message&) const = default;
 };

@@ -17,7 +17,7 @@ inline constexpr int kThiefSkillCount = 8;
 inline constexpr int kLowestTableScore = 2;
 inline constexpr int kHighestTableScore = 19;
 inline constexpr int kTableRows = kHighestTableScore - kLowestTableScore + 1;  // 18
-inline constexpr int kNone = -1;  // "no race" / "no class"
+inline constexpr int kNone = -1;                                               // "no race" / "no class"
 
 using Scores = std::array<std::uint8_t, kAbilityCount>;
 using AbilityAdjustments = std::array<std::int16_t, kAbilityCount>;

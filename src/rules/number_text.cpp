@@ -7,21 +7,28 @@ namespace {
 
 constexpr std::int64_t kSaturation = 1'000'000'000'000LL;  // far beyond every field's range
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 std::int64_t ReadNumber(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
 
     bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
 
     std::int64_t whole = 0;
     while (pos < text.size() && IsDigit(text[pos])) {
-        if (whole < kSaturation) whole = whole * 10 + (text[pos] - '0');
+        if (whole < kSaturation)
+            whole = whole * 10 + (text[pos] - '0');
         ++pos;
     }
 
@@ -30,7 +37,8 @@ std::int64_t ReadNumber(std::string_view text) {
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
         std::size_t start = pos;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos;
+        while (pos < text.size() && IsDigit(text[pos]))
+            ++pos;
         std::string_view fraction = text.substr(start, pos - start);
         if (!fraction.empty()) {
             if (fraction[0] > '5') {
@@ -40,8 +48,10 @@ std::int64_t ReadNumber(std::string_view text) {
             }
         }
     }
-    if (versusHalf > 0 || (versusHalf == 0 && whole % 2 == 1)) ++whole;
-    if (whole > kSaturation) whole = kSaturation;
+    if (versusHalf > 0 || (versusHalf == 0 && whole % 2 == 1))
+        ++whole;
+    if (whole > kSaturation)
+        whole = kSaturation;
     return negative ? -whole : whole;
 }
 
@@ -75,12 +85,17 @@ std::string DescribeRange(NumberType type, int classCount) {
 
 std::optional<std::int64_t> ReadNumberAs(std::string_view text, NumberType type, int classCount) {
     std::int64_t value = ReadNumber(text);
-    if (!FitsNumberType(value, type, classCount)) return std::nullopt;
+    if (!FitsNumberType(value, type, classCount))
+        return std::nullopt;
     return value;
 }
 
-std::string FormatSignPadded(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+std::string FormatSignPadded(std::int64_t value) {
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
 
-std::string FormatPlain(std::int64_t value) { return std::to_string(value); }
+std::string FormatPlain(std::int64_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace qel

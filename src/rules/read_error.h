@@ -18,7 +18,7 @@ struct ReadError {
 // A value read from a file, or the reason it could not be read.
 template <class T>
 class ReadResult {
-public:
+  public:
     ReadResult(T value) : value_(std::move(value)) {}
     ReadResult(ReadError error) : error_(std::move(error)) {}
 
@@ -28,7 +28,7 @@ public:
     const T& Value() const { return *value_; }
     const ReadError& Error() const { return error_; }
 
-private:
+  private:
     std::optional<T> value_;
     ReadError error_;
 };

@@ -48,9 +48,12 @@ DeclaredCounts ReadHeader(LineReader& in, Rules& rules, NumberType selectorType)
     counts.Classes = in.ReadInt16("class count");
     counts.ClassesLine = in.LineNumber();
     in.SetSection("the name lists");
-    for (std::string& name : rules.Names.AbilityNames) name = in.ReadText();
-    for (std::string& name : rules.Names.ThiefSkillNames) name = in.ReadText();
-    for (std::string& name : rules.Names.SavingThrowNames) name = in.ReadText();
+    for (std::string& name : rules.Names.AbilityNames)
+        name = in.ReadText();
+    for (std::string& name : rules.Names.ThiefSkillNames)
+        name = in.ReadText();
+    for (std::string& name : rules.Names.SavingThrowNames)
+        name = in.ReadText();
     return counts;
 }
 
@@ -72,9 +75,11 @@ ReadError NotARulesFile();
 template <class T>
 ReadResult<Versioned<T>> ParseEitherVersion(std::string_view bytes, ReadResult<T> (*parse)(std::string_view, int)) {
     int version = RulesFileVersion(FirstLineOf(bytes));
-    if (version == 0) return NotARulesFile();
+    if (version == 0)
+        return NotARulesFile();
     ReadResult<T> rules = parse(bytes, version);
-    if (!rules) return rules.Error();
+    if (!rules)
+        return rules.Error();
     return Versioned<T>{std::move(rules.Value()), version};
 }
 

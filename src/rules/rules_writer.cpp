@@ -9,13 +9,13 @@ namespace qel {
 namespace {
 
 class CannotWrite : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Builds the file line by line in its three number forms.
 class LineWriter {
-public:
+  public:
     void Text(std::string_view utf8, const std::string& field) {
         if (utf8.find_first_of("\r\n") != std::string_view::npos)
             throw CannotWrite(field + " holds a line break, which a rules file cannot store");
@@ -30,11 +30,12 @@ public:
     void F(std::int64_t value) { Line(FormatPlain(value)); }
     template <class Values>
     void AllS(const Values& values) {
-        for (auto value : values) S(value);
+        for (auto value : values)
+            S(value);
     }
     std::string Take() { return std::move(out_); }
 
-private:
+  private:
     void Line(std::string_view text) {
         out_ += text;
         out_ += "\r\n";
@@ -48,13 +49,15 @@ void WriteHeader(LineWriter& out, const EditorRules& rules) {
     out.S(rules.WhichDex);
     out.S(rules.WhichInt);
     for (int score = kLowestTableScore; score <= kHighestTableScore; ++score) {
-        for (int skill = 0; skill < kThiefSkillCount; ++skill) out.S(rules.Tables.DexMod(score, skill));
+        for (int skill = 0; skill < kThiefSkillCount; ++skill)
+            out.S(rules.Tables.DexMod(score, skill));
         out.S(rules.Tables.IntMod(score));
     }
     out.S(rules.RaceCount());
     out.S(rules.ClassCount());
     const Terminology& names = rules.Names;
-    for (int i = 0; i < kAbilityCount; ++i) out.Text(names.AbilityNames[i], "ability name " + std::to_string(i));
+    for (int i = 0; i < kAbilityCount; ++i)
+        out.Text(names.AbilityNames[i], "ability name " + std::to_string(i));
     for (int i = 0; i < kThiefSkillCount; ++i)
         out.Text(names.ThiefSkillNames[i], "thief-skill name " + std::to_string(i));
     for (int i = 0; i < kSavingThrowCount; ++i)
@@ -69,7 +72,8 @@ void WriteRace(LineWriter& out, const EditorRace& race, int index) {
     }
     out.AllS(race.ThiefAdj);
     out.P(static_cast<std::int64_t>(race.Classes.size()));
-    for (std::int16_t cls : race.Classes) out.P(cls);
+    for (std::int16_t cls : race.Classes)
+        out.P(cls);
     out.AllS(race.AbilityAdj);
 }
 
@@ -101,9 +105,12 @@ void CheckLimits(const EditorRules& rules) {
 
 std::string MissingInformation(const EditorRules& rules) {
     std::string message;
-    if (rules.SystemName.empty()) message += "You need a name for this system. ";
-    if (rules.RaceCount() == 0) message += "You need at least 1 race. ";
-    if (rules.ClassCount() == 0) message += "You need at least 1 class. ";
+    if (rules.SystemName.empty())
+        message += "You need a name for this system. ";
+    if (rules.RaceCount() == 0)
+        message += "You need at least 1 race. ";
+    if (rules.ClassCount() == 0)
+        message += "You need at least 1 class. ";
     return message;
 }
 
@@ -112,8 +119,10 @@ ReadResult<std::string> BuildRulesFile(const EditorRules& rules) {
         CheckLimits(rules);
         LineWriter out;
         WriteHeader(out, rules);
-        for (int r = 0; r < rules.RaceCount(); ++r) WriteRace(out, rules.Races[r], r);
-        for (int c = 0; c < rules.ClassCount(); ++c) WriteClass(out, rules.Classes[c], c);
+        for (int r = 0; r < rules.RaceCount(); ++r)
+            WriteRace(out, rules.Races[r], r);
+        for (int c = 0; c < rules.ClassCount(); ++c)
+            WriteClass(out, rules.Classes[c], c);
         return out.Take();
     } catch (const CannotWrite& problem) {
         return ReadError{0, problem.what()};
@@ -122,9 +131,11 @@ ReadResult<std::string> BuildRulesFile(const EditorRules& rules) {
 
 std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path) {
     std::string missing = MissingInformation(rules);
-    if (!missing.empty()) return SaveFailure{"Not enough information", missing, ""};
+    if (!missing.empty())
+        return SaveFailure{"Not enough information", missing, ""};
     ReadResult<std::string> bytes = BuildRulesFile(rules);
-    if (!bytes) return SaveFailure{"Error", "The rules cannot be saved: " + bytes.Error().Reason + ".", ""};
+    if (!bytes)
+        return SaveFailure{"Error", "The rules cannot be saved: " + bytes.Error().Reason + ".", ""};
     if (std::optional<std::string> reason = WriteFileAtomically(path, bytes.Value()))
         return SaveFailure{"Error", "Could not save the rules to " + path.string(), *reason};
     return std::nullopt;

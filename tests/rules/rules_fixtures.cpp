@@ -1,0 +1,79 @@
+#include "rules_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "rules/builtin_rules.h"
+#include "rules/rules_conversion.h"
+#include "rules/rules_writer.h"
+
+namespace qel::test {
+
+EditorRules SmallestRules() {
+    EditorRules rules = EditorRulesFrom(BuildDefaultTerminologyAndTables());
+    rules.SystemName = "Small";
+    EditorRace race;
+    race.Name = "lonely";
+    race.MaxScores = {18, 18, 18, 18, 18, 18};
+    rules.Races.push_back(race);
+    EditorClass cls;
+    cls.Name = "Wanderer";
+    rules.Classes.push_back(cls);
+    return rules;
+}
+
+EditorRules BuiltInEditorRules() {
+    EditorRules rules = EditorRulesFrom(BuildBuiltInRules());
+    rules.SystemName = "Standard";
+    return rules;
+}
+
+std::string WrittenBytes(const EditorRules& rules) {
+    ReadResult<std::string> bytes = BuildRulesFile(rules);
+    EXPECT_TRUE(bytes.Ok()) << bytes.Error().Message();
+    return bytes.Ok() ? bytes.Value() : std::string();
+}
+
+std::vector<std::string> SplitCrlf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    if (start < bytes.size())
+        lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+std::string JoinCrlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+TempFolder::TempFolder() {
+    std::random_device entropy;
+    path_ = std::filesystem::temp_directory_path() / ("qel-test-" + std::to_string(entropy()));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path TempFolder::Write(const std::string& name, const std::string& bytes) const {
+    std::filesystem::path file = path_ / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace qel::test

@@ -1,0 +1,42 @@
+// Small rules sets and file helpers for the rules-file tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "rules/editor_model.h"
+
+namespace qel::test {
+
+// One race allowing no class, one class: the smallest set the editor saves.
+EditorRules SmallestRules();
+
+// The built-in rules in the editor's shape.
+EditorRules BuiltInEditorRules();
+
+// The bytes the writer produces for rules (the test fails if it refuses).
+std::string WrittenBytes(const EditorRules& rules);
+
+// Splits on CRLF (the writer's line end); the last, empty piece after the final CRLF is dropped.
+std::vector<std::string> SplitCrlf(const std::string& bytes);
+std::string JoinCrlf(const std::vector<std::string>& lines);
+
+// A fresh empty folder for one test, removed when the object goes.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::filesystem::path& path);
+
+}  // namespace qel::test

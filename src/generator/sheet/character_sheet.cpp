@@ -1,0 +1,97 @@
+#include "generator/sheet/character_sheet.h"
+
+#include "rules/code_page.h"
+
+namespace qel::sheet {
+namespace {
+
+// Upper case of the small letters the export code page holds; every other character stays.
+char32_t UpperCase(char32_t c) {
+    if (c >= U'a' && c <= U'z')
+        return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 0x20;
+    switch (c) {
+        case 0xFF:
+            return 0x178;  // y with diaeresis
+        case 0x161:
+            return 0x160;
+        case 0x153:
+            return 0x152;
+        case 0x17E:
+            return 0x17D;
+        default:
+            return c;
+    }
+}
+
+bool ValidIndex(int index, int count) {
+    return index >= 0 && index < count;
+}
+
+// A score below the tables' first row has no row at all; only custom rules can produce one.
+std::string MissingRowReason(const GameSystem& rules, int ability, int score) {
+    return "the adjusted " + rules.Names.AbilityNames[ability] + " score of " + std::to_string(score) + " is below " +
+           std::to_string(kLowestTableScore) + ", the lowest score the modifier tables hold";
+}
+
+}  // namespace
+
+int TableRow(int adjustedScore) {
+    return adjustedScore > kHighestTableScore ? kHighestTableScore : adjustedScore;
+}
+
+std::string Capitalise(std::string_view utf8) {
+    std::size_t pos = 0;
+    if (utf8.empty())
+        return {};
+    std::optional<char32_t> first = NextCodePoint(utf8, pos);
+    if (!first)
+        return std::string(utf8);
+    std::string out;
+    AppendUtf8(out, UpperCase(*first));
+    out.append(utf8.substr(pos));
+    return out;
+}
+
+Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character) {
+    using SheetResult = Result<CharacterSheet>;
+    if (!ValidIndex(character.RaceIndex, rules.RaceCount()))
+        return SheetResult::Failure("no race is chosen");
+    if (!ValidIndex(character.ClassIndex, rules.ClassCount()))
+        return SheetResult::Failure("no class is chosen");
+    if (!ValidIndex(rules.WhichInt, kAbilityCount) || !ValidIndex(rules.WhichDex, kAbilityCount))
+        return SheetResult::Failure("the rules name no ability for languages or thief skills");
+    const Race& race = rules.Races[character.RaceIndex];
+    const CharacterClass& cls = rules.Classes[character.ClassIndex];
+
+    CharacterSheet sheet;
+    sheet.Name = character.Name;
+    sheet.RaceAndClass = Capitalise(race.Name + " " + cls.Name);
+    sheet.Scores = character.AdjustedScores;
+    sheet.HasPercentile = cls.ExceptionalStrength && sheet.Scores[0] == 18;
+    sheet.Percentile = cls.StrengthPercentile;
+    sheet.Gold = cls.StartingGold;
+    sheet.WeaponSlots = cls.WeaponProficiencies;
+    sheet.NonweaponSlots = cls.NonweaponProficiencies;
+    sheet.SkillMask = cls.ThiefSkills;
+    sheet.ExtraPoints = cls.ExtraThiefPoints;
+    sheet.Saves = cls.SavingThrows;
+
+    const int intScore = sheet.Scores[rules.WhichInt];
+    if (intScore < kLowestTableScore)
+        return SheetResult::Failure(MissingRowReason(rules, rules.WhichInt, intScore));
+    sheet.Languages = rules.Tables.IntMod(TableRow(intScore));
+
+    if (sheet.SkillMask != 0) {
+        const int dexScore = sheet.Scores[rules.WhichDex];
+        if (dexScore < kLowestTableScore)
+            return SheetResult::Failure(MissingRowReason(rules, rules.WhichDex, dexScore));
+        for (int k = 0; k < kThiefSkillCount; ++k)
+            if (sheet.HasSkill(k))
+                sheet.SkillValues[k] = cls.ThiefBase[k] + rules.Tables.DexMod(TableRow(dexScore), k) + race.ThiefAdj[k];
+    }
+    return sheet;
+}
+
+}  // namespace qel::sheet

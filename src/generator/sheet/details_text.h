@@ -1,0 +1,15 @@
+// The text of the character details window.
+#pragma once
+
+#include <string>
+
+#include "generator/sheet/character_sheet.h"
+
+namespace qel::sheet {
+
+// The heading, gold, slots and languages, the five saving throws and, for a class with thief
+// skills, the skills, with CRLF line ends. The window shows neither name, scores nor extra points,
+// and ignores the add-languages option. UTF-8, as the window shows it.
+std::string DetailsText(const GameSystem& rules, const CharacterSheet& sheet);
+
+}  // namespace qel::sheet

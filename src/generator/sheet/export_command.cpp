@@ -1,0 +1,116 @@
+#include "generator/sheet/export_command.h"
+
+#include <filesystem>
+#include <limits>
+
+#include "rules/file_io.h"
+
+namespace qel::sheet {
+namespace {
+
+constexpr char kSeparator = '/';
+
+Message OkMessage(std::string text, std::string title) {
+    Message message;
+    message.Text = std::move(text);
+    message.Title = std::move(title);
+    return message;
+}
+
+Message NotEnoughInformation(std::string text) {
+    return OkMessage(std::move(text), "Not enough information");
+}
+
+std::optional<Message> MissingInformation(const ExportRequest& request) {
+    const bool noName = request.NameText.empty();
+    const bool noClass = request.SelectedClass < 0;
+    if (noName && noClass)
+        return NotEnoughInformation("Choose a name and a class.");
+    if (noName)
+        return NotEnoughInformation("Choose a name.");
+    if (noClass)
+        return NotEnoughInformation("Choose a class.");
+    return std::nullopt;
+}
+
+// A file is only ever made directly inside the export folder.
+std::optional<std::string> UnsafeNameReason(const std::string& name) {
+    if (name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
+        return "a character's name cannot contain a slash, a backslash or a colon";
+    return std::nullopt;
+}
+
+Result<std::string> BuildDocument(const GameSystem& rules, const Character& character, const ExportRequest& request) {
+    switch (request.Format) {
+        case ExportFormat::PlainText:
+            return ExportASCII(rules, character, request.Options);
+        case ExportFormat::Html:
+            return ExportHTML(rules, character, request.Options);
+        default:
+            return ExportRTF(rules, character, request.Options);
+    }
+}
+
+// Builds and writes the file; the reason when that fails.
+std::optional<std::string> WriteExport(const GameSystem& rules, const ExportOutcome& outcome,
+                                       const ExportRequest& request) {
+    if (request.Folder.empty())
+        return "no export folder is chosen";
+    if (auto unsafe = UnsafeNameReason(outcome.Exported.Name))
+        return unsafe;
+    Result<std::string> document = BuildDocument(rules, outcome.Exported, request);
+    if (!document)
+        return document.Reason();
+    return WriteFileAtomically(std::filesystem::path(outcome.LastExportPath), document.Value());
+}
+
+}  // namespace
+
+std::optional<ExportFormat> ExportFormatFromNumber(int number) {
+    if (number < 0 || number > 3)
+        return std::nullopt;
+    return static_cast<ExportFormat>(number);
+}
+
+std::string_view ExportExtension(ExportFormat format) {
+    switch (format) {
+        case ExportFormat::PlainText:
+            return ".txt";
+        case ExportFormat::Html:
+            return ".htm";
+        case ExportFormat::RichText:
+            return ".rtf";
+        default:
+            return ".doc";
+    }
+}
+
+ExportOutcome ExportCharacter(const GameSystem& rules, const Character& character, const ExportRequest& request) {
+    ExportOutcome outcome;
+    if (std::optional<Message> missing = MissingInformation(request)) {
+        outcome.Report = *missing;
+        return outcome;
+    }
+    outcome.Attempted = true;
+    outcome.Exported = character;
+    outcome.Exported.Name = request.NameText;
+    // An index no class list can hold names no class, and the sheet then refuses it.
+    const bool fits = request.SelectedClass <= std::numeric_limits<std::int16_t>::max();
+    outcome.Exported.ClassIndex = static_cast<std::int16_t>(fits ? request.SelectedClass : kNone);
+    outcome.Folder = request.Folder;
+    if (outcome.Folder.empty() || outcome.Folder.back() != kSeparator)
+        outcome.Folder += kSeparator;
+    outcome.LastExportPath = outcome.Folder + request.NameText + std::string(ExportExtension(request.Format));
+
+    if (std::optional<std::string> failure = WriteExport(rules, outcome, request)) {
+        outcome.Report = OkMessage("Could not write to " + outcome.LastExportPath, "Export unsuccessful");
+        outcome.Report.Beep = true;
+        outcome.Report.Detail = *failure;
+        return outcome;
+    }
+    outcome.ExportSucceeded = true;
+    outcome.Report = OkMessage("Character saved as " + outcome.LastExportPath, "Export successful");
+    return outcome;
+}
+
+}  // namespace qel::sheet

@@ -1,0 +1,49 @@
+// The export command: checks that a name and a class are chosen, runs the writer for the chosen
+// format, writes its file into the export folder and reports the outcome as a message.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "generator/sheet/export_documents.h"
+#include "rules/message.h"
+#include "rules/model.h"
+
+namespace qel::sheet {
+
+// The numbers are the ones the settings file stores.
+enum class ExportFormat : std::uint8_t { PlainText = 0, Html = 1, RichText = 2, WordDocument = 3 };
+
+// The format with the given number, or nothing for a number outside 0..3.
+std::optional<ExportFormat> ExportFormatFromNumber(int number);
+// ".txt", ".htm", ".rtf" or ".doc".
+std::string_view ExportExtension(ExportFormat format);
+
+struct ExportRequest {
+    std::string NameText;       // the name box, as typed (blanks count as a name)
+    int SelectedClass = kNone;  // the selected class entry's class index, or kNone
+    ExportFormat Format = ExportFormat::WordDocument;
+    std::string Folder;  // the export folder
+    ExportOptions Options;
+};
+
+struct ExportOutcome {
+    Message Report;
+    // False when a name or a class was missing: nothing was written and nothing else changes.
+    bool Attempted = false;
+    // When attempted: the character with the name and class copied in, the export folder with its
+    // trailing separator, the path written (or tried) and whether the file was written.
+    Character Exported;
+    std::string Folder;
+    std::string LastExportPath;
+    bool ExportSucceeded = false;
+};
+
+// The character supplies the race and the adjusted scores; the class and name come from the
+// request. The file is written whole or not at all; a name that would place it outside the export
+// folder is refused like a failed write.
+ExportOutcome ExportCharacter(const GameSystem& rules, const Character& character, const ExportRequest& request);
+
+}  // namespace qel::sheet

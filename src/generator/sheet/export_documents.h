@@ -1,0 +1,25 @@
+// The three export writers: each turns a character into the bytes of its kind of file.
+//
+// The documents are built wholly in memory, so nothing is written when a sheet cannot be built or
+// a text cannot be held; the export command writes the bytes atomically.
+#pragma once
+
+#include <string>
+
+#include "generator/sheet/result.h"
+#include "rules/model.h"
+
+namespace qel::sheet {
+
+struct ExportOptions {
+    bool AddLanguages = false;  // one slot figure with the languages added, and no languages sentence
+    bool Monospace = false;     // HTML only: the ability scores in a fixed-pitch font
+};
+
+// The character must name its race and class; its Name is the name printed on the sheet.
+Result<std::string> ExportASCII(const GameSystem& rules, const Character& character, const ExportOptions& options);
+Result<std::string> ExportHTML(const GameSystem& rules, const Character& character, const ExportOptions& options);
+// Rich text; the same bytes serve the Word-document format.
+Result<std::string> ExportRTF(const GameSystem& rules, const Character& character, const ExportOptions& options);
+
+}  // namespace qel::sheet

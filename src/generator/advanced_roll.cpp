@@ -1,0 +1,174 @@
+#include "generator/advanced_roll.h"
+
+#include "generator/dice.h"
+#include "generator/messages.h"
+#include "generator/session.h"
+#include "rules/number_text.h"
+
+namespace qel::gen {
+namespace {
+
+constexpr int kMethodIII = 2;
+constexpr int kMethodIV = 3;
+constexpr int kMethodV = 4;
+constexpr int kHighestScore = 18;
+
+const Message kNotDoneMessage = MakeMessage("You need to assign some more die rolls to ability scores.",
+                                            "You're not done yet!", MessageButtons::Ok, true);
+const Message kNoRacesMessage = MakeMessage(
+    "These scores will yield no possible races. Change some scores and press <Enter> again for another try, or "
+    "press <Esc> to cancel the advanced ability score rolls.",
+    "No races possible", MessageButtons::Ok, true);
+
+int ValueOf(const std::string& text) {
+    return static_cast<int>(ReadNumber(text));
+}
+
+}  // namespace
+
+AdvancedRoll::AdvancedRoll(GeneratorSession& session) : session_(session), method_(session.RollingMethod) {
+    session_.ReseedFromClock();
+    const auto roll3d6 = [&] { return FormatSignPadded(session_.RollDice(3, 6)); };
+    switch (method_) {
+        case kMethodII:
+            for (auto& reserve : reserve_) {
+                reserve.push_back(roll3d6());
+                reserve.push_back(roll3d6());
+            }
+            break;
+        case kMethodIII:
+        case kMethodIV:
+            for (int n = method_ == kMethodIII ? 6 : 12; n > 0; --n)
+                AddToPool(roll3d6());
+            break;
+        case kMethodV:
+            for (int n = 0; n < 6; ++n)
+                AddToPool(FormatSignPadded(High3(session_.Random())));
+            break;
+        case kMethodVI:
+            for (auto& assigned : assigned_)
+                assigned.push_back("8");
+            for (int n = 0; n < 7; ++n)
+                AddToPool(FormatSignPadded(session_.RollDice(1, 6)));
+            break;
+        default:
+            break;
+    }
+}
+
+std::string AdvancedRoll::FrameCaption() const {
+    static const char* const captions[] = {"Method II", "Method III", "Method IV", "Method V", "Method VI"};
+    if (method_ < kMethodII || method_ > kMethodVI)
+        return "";
+    return captions[method_ - kMethodII];
+}
+
+std::string AdvancedRoll::AbilityLabel(int ability) const {
+    return session_.ActiveRules.Names.AbilityNames.at(ability);
+}
+
+std::string AdvancedRoll::TotalLabel(int ability) const {
+    return FormatPlain(AbTotal(ability));
+}
+
+int AdvancedRoll::AbTotal(int ability) const {
+    int total = 0;
+    for (const std::string& value : assigned_.at(ability))
+        total += ValueOf(value);
+    return static_cast<std::int16_t>(total);
+}
+
+bool AdvancedRoll::IsIncomplete() const {
+    if (method_ >= kMethodII && method_ <= kMethodV) {
+        for (const auto& assigned : assigned_)
+            if (assigned.size() != 1)
+                return true;
+        return false;
+    }
+    if (method_ == kMethodVI)
+        return !reserve_[0].empty();
+    return false;
+}
+
+bool AdvancedRoll::SharedPool() const {
+    return method_ >= kMethodIII && method_ <= kMethodVI;
+}
+
+void AdvancedRoll::AddToPool(const std::string& value) {
+    for (auto& reserve : reserve_)
+        reserve.push_back(value);
+}
+
+void AdvancedRoll::RemoveFromPool(int position) {
+    for (auto& reserve : reserve_)
+        reserve.erase(reserve.begin() + position);
+}
+
+void AdvancedRoll::ClickReserve(int ability, int position) {
+    if (closed_ || ability < 0 || ability >= kAbilityCount)
+        return;
+    std::vector<std::string>& reserve = reserve_[ability];
+    if (position < 0 || position >= static_cast<int>(reserve.size()))
+        return;
+    std::vector<std::string>& assigned = assigned_[ability];
+    const std::string value = reserve[position];
+    if (method_ == kMethodII) {
+        // Only while both rolls are still there: the player picks one of the two.
+        if (reserve.size() != 2)
+            return;
+        assigned.push_back(value);
+        reserve.erase(reserve.begin() + position);
+    } else if (SharedPool()) {
+        if (method_ == kMethodVI ? AbTotal(ability) + ValueOf(value) > kHighestScore : !assigned.empty())
+            return;
+        assigned.push_back(value);
+        RemoveFromPool(position);
+    }
+}
+
+void AdvancedRoll::ClickAssigned(int ability, int position) {
+    if (closed_ || ability < 0 || ability >= kAbilityCount)
+        return;
+    std::vector<std::string>& assigned = assigned_[ability];
+    if (position < 0 || position >= static_cast<int>(assigned.size()))
+        return;
+    const std::string value = assigned[position];
+    if (method_ == kMethodII) {
+        reserve_[ability].push_back(value);
+    } else if (SharedPool()) {
+        if (method_ == kMethodVI && position == 0)
+            return;  // the base 8 stays
+        AddToPool(value);
+    } else {
+        return;
+    }
+    assigned.erase(assigned.begin() + position);
+}
+
+void AdvancedRoll::PressKey(int keyCode) {
+    if (closed_)
+        return;
+    if (keyCode == kEscKey)
+        closed_ = true;
+    if (keyCode == kEnterKey)
+        Accept();
+}
+
+void AdvancedRoll::Accept() {
+    if (IsIncomplete()) {
+        session_.Host().ShowMessage(kNotDoneMessage);
+        return;
+    }
+    const Character saved = session_.CurrentCharacter;
+    for (int i = 0; i < kAbilityCount; ++i)
+        session_.CurrentCharacter.RolledScores[i] = static_cast<std::uint8_t>(AbTotal(i));
+    if (!session_.AnyRacePossible()) {
+        session_.CurrentCharacter = saved;
+        session_.Host().ShowMessage(kNoRacesMessage);
+        return;
+    }
+    session_.Rejudge();
+    closed_ = true;
+}
+
+}  // namespace qel::gen

@@ -1,0 +1,40 @@
+#include "generator/dice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel::gen {
+
+int RollDice(RandomSource& random, std::uint8_t count, std::int16_t sides) {
+    int sum = 0;
+    for (int die = 0; die < count; ++die)
+        sum += static_cast<int>(std::floor(random.NextFraction() * sides)) + 1;
+    return sum;
+}
+
+int High3(RandomSource& random) {
+    // Keeps the lowest die so far; each further die adds either itself or the die it displaces.
+    int lowest = RollDice(random, 1, 6);
+    int sum = 0;
+    for (int die = 0; die < 3; ++die) {
+        int next = RollDice(random, 1, 6);
+        if (next > lowest) {
+            sum += next;
+        } else {
+            sum += lowest;
+            lowest = next;
+        }
+    }
+    return sum;
+}
+
+// A fraction in [0, 1) times the sides lies in [0, sides) for positive sides and in (sides, 0]
+// otherwise, so a die spans 1..sides or sides+1..1.
+int LowestDie(std::int16_t sides) {
+    return std::min(1, sides + 1);
+}
+int HighestDie(std::int16_t sides) {
+    return std::max<int>(1, sides);
+}
+
+}  // namespace qel::gen

@@ -1,0 +1,105 @@
+#include "generator/rules_refusals.h"
+
+#include <algorithm>
+#include <string>
+
+#include "generator/dice.h"
+#include "rules/generator_reader.h"
+
+namespace qel::gen {
+namespace {
+
+constexpr int kLowestRoll = 3;
+constexpr int kHighestRoll = 18;
+
+std::string RaceLabel(const GameSystem& rules, int r) {
+    return "race " + std::to_string(r) + " (\"" + rules.Races[r].Name + "\")";
+}
+
+std::string ClassLabel(const GameSystem& rules, int c) {
+    return "class " + std::to_string(c) + " (\"" + rules.Classes[c].Name + "\")";
+}
+
+// The rolls of one ability that a race accepts: an empty range when lowest > highest.
+struct RollRange {
+    int Lowest;
+    int Highest;
+};
+
+RollRange AcceptedRolls(const Race& race, int ability) {
+    return {std::max<int>(race.MinScores[ability], kLowestRoll), std::min<int>(race.MaxScores[ability], kHighestRoll)};
+}
+
+bool AcceptsSomeRoll(const Race& race) {
+    for (int i = 0; i < kAbilityCount; ++i) {
+        RollRange range = AcceptedRolls(race, i);
+        if (range.Lowest > range.Highest)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> AdjustmentOverflow(const GameSystem& rules, int r) {
+    const Race& race = rules.Races[r];
+    for (int i = 0; i < kAbilityCount; ++i) {
+        RollRange range = AcceptedRolls(race, i);
+        for (int roll : {range.Lowest, range.Highest}) {
+            int sum = roll + race.AbilityAdj[i];
+            if (sum < 0 || sum > 255)
+                return RaceLabel(rules, r) + ": an accepted " + rules.Names.AbilityNames[i] + " of " +
+                       std::to_string(roll) + " with the adjustment " + std::to_string(race.AbilityAdj[i]) + " gives " +
+                       std::to_string(sum) + ", which does not fit 0 to 255";
+        }
+    }
+    return std::nullopt;
+}
+
+bool FitsInt16(long long value) {
+    return value >= -32768 && value <= 32767;
+}
+
+std::optional<std::string> GoldProblem(const GameSystem& rules, int c) {
+    const auto& dice = rules.Classes[c].GoldDice;
+    if (dice[0] < 0 || dice[0] > 255)
+        return ClassLabel(rules, c) + ": the starting-gold dice count " + std::to_string(dice[0]) +
+               " does not fit 0 to 255";
+    long long lowestSum = static_cast<long long>(dice[0]) * LowestDie(dice[1]);
+    long long highestSum = static_cast<long long>(dice[0]) * HighestDie(dice[1]);
+    for (long long sum : {lowestSum, highestSum}) {
+        long long gold = (sum + dice[2]) * 10;
+        if (!FitsInt16(sum) || !FitsInt16(gold))
+            return ClassLabel(rules, c) + ": starting gold of " + std::to_string(gold) +
+                   " gold pieces is possible, which does not fit -32768 to 32767";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ReadError> FindGeneratorRefusal(const GameSystem& rules) {
+    bool anyRace = false;
+    for (int r = 0; r < rules.RaceCount(); ++r) {
+        if (!AcceptsSomeRoll(rules.Races[r]))
+            continue;
+        anyRace = true;
+        if (auto overflow = AdjustmentOverflow(rules, r))
+            return ReadError{0, *overflow};
+    }
+    if (!anyRace)
+        return ReadError{0, "no race accepts any roll of 3 to 18, so no character can be rolled"};
+    for (int c = 0; c < rules.ClassCount(); ++c)
+        if (auto problem = GoldProblem(rules, c))
+            return ReadError{0, *problem};
+    return std::nullopt;
+}
+
+ReadResult<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) {
+    auto read = ReadRulesFileForGenerator(path);
+    if (!read)
+        return read.Error();
+    if (auto refusal = FindGeneratorRefusal(read.Value().Rules))
+        return *refusal;
+    return std::move(read.Value().Rules);
+}
+
+}  // namespace qel::gen

@@ -1,0 +1,28 @@
+// Small rules sets and characters shared by the sheet tests.
+#pragma once
+
+#include <string>
+
+#include "rules/model.h"
+
+namespace qel::sheet::testing {
+
+// Built-in class and race indices used by the tests.
+inline constexpr int kHuman = 0, kDwarf = 1, kHalfling = 5;
+inline constexpr int kFighter = 0, kThief = 2, kMage = 3, kBard = 4, kRanger = 6;
+
+// The built-in rules with gold and percentile of one class fixed, as a class-list rebuild would draw them.
+GameSystem BuiltInWithDraws(int classIndex, int gold, int percentile);
+
+Character MakeCharacter(const std::string& name, int race, int cls, Scores adjusted);
+
+// One race "half-ogre" (Str +1) and one class "brute" with exceptional strength, one renamed thief
+// skill, negative weapon slots, an empty saving-throw name, no languages at Int 12, and markup
+// characters in its texts.
+GameSystem OgreRules();
+Character OgreCharacter();
+
+// The bytes of a file in tests/sheet/golden.
+std::string Golden(const std::string& fileName);
+
+}  // namespace qel::sheet::testing

@@ -98,7 +98,7 @@ ExportOutcome ExportCharacter(const GameSystem& rules, const Character& characte
     const bool fits = request.SelectedClass <= std::numeric_limits<std::int16_t>::max();
     outcome.Exported.ClassIndex = static_cast<std::int16_t>(fits ? request.SelectedClass : kNone);
     outcome.Folder = request.Folder;
-    if (outcome.Folder.empty() || outcome.Folder.back() != kSeparator)
+    if (!outcome.Folder.empty() && outcome.Folder.back() != kSeparator)
         outcome.Folder += kSeparator;
     outcome.LastExportPath = outcome.Folder + request.NameText + std::string(ExportExtension(request.Format));
 

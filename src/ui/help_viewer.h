@@ -1,0 +1,60 @@
+// A program's help: bundled HTML pages shown in a window of their own at a numbered topic, and the
+// F1 key that opens it at the active window's context number.
+//
+//   HelpBook book{"Quillorn Help", "qrc:/quillorn/help/", {{0, "index.html"}, {3, "race.html"}}};
+//   HelpViewer viewer(book);
+//   HelpKey f1(viewer);                // F1 anywhere in the program now opens the help
+//   SetHelpContext(raceDialog, 3);    // F1 in that window opens race.html
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <map>
+
+class QTextBrowser;
+
+namespace qel::ui {
+
+// The pages of one help file. Topic 0 is the contents; a topic without a page shows the contents.
+struct HelpBook {
+    QString Title;
+    QString BaseUrl;                // folder of the pages, ending in '/': "qrc:/quillorn/help/"
+    std::map<int, QString> Topics;  // context number -> page (optionally with "#anchor")
+};
+
+// The help window: independent of the window that opened it; the program does not wait for it.
+class HelpViewer : public QWidget {
+  public:
+    explicit HelpViewer(HelpBook book, QWidget* parent = nullptr);
+
+    // Shows the page of the topic (the contents for 0 or an unknown number) and raises the window.
+    void ShowTopic(int context);
+    int CurrentTopic() const { return currentTopic_; }
+    QString CurrentPage() const;
+
+  private:
+    HelpBook book_;
+    QTextBrowser* browser_;
+    int currentTopic_ = 0;
+};
+
+// The context number of a window (0 unless set): the topic F1 opens while it is active.
+void SetHelpContext(QWidget* window, int context);
+int HelpContext(const QWidget* window);
+
+// Watches the whole application for F1 and opens the viewer at the context number of the window
+// in which it was pressed (the active window), or of its nearest ancestor that has one.
+class HelpKey : public QObject {
+  public:
+    explicit HelpKey(HelpViewer& viewer);
+    ~HelpKey() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    HelpViewer& viewer_;
+};
+
+}  // namespace qel::ui

@@ -1,0 +1,73 @@
+#include "ui/scripted_dialog_service.h"
+
+#include <QDialog>
+
+namespace qel::ui {
+namespace {
+
+MessageAnswer SafestAnswer(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::Ok:
+            break;
+    }
+    return MessageAnswer::Ok;
+}
+
+}  // namespace
+
+MessageAnswer ScriptedDialogService::ShowMessage(QWidget*, const Message& message) {
+    messages_.push_back(message);
+    if (message.Buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    if (answers_.empty()) {
+        ++unanswered_;
+        return SafestAnswer(message.Buttons);
+    }
+    MessageAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+int ScriptedDialogService::RunDialog(QDialog& dialog) {
+    dialogsRun_ << dialog.objectName();
+    dialog.setResult(QDialog::Rejected);
+    if (scripts_.empty()) {
+        ++unanswered_;
+        return QDialog::Rejected;
+    }
+    DialogScript script = std::move(scripts_.front());
+    scripts_.pop_front();
+    dialog.show();
+    script(dialog);
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result();
+}
+
+QString ScriptedDialogService::NextChoice() {
+    if (choices_.empty()) {
+        ++unanswered_;
+        return {};
+    }
+    QString path = choices_.front();
+    choices_.pop_front();
+    return path;
+}
+
+QString ScriptedDialogService::ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) {
+    return NextChoice();
+}
+
+QString ScriptedDialogService::ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) {
+    return NextChoice();
+}
+
+QString ScriptedDialogService::ChooseFolder(QWidget*, const QString&, const QString&) {
+    return NextChoice();
+}
+
+}  // namespace qel::ui

@@ -13,6 +13,7 @@
 #include "generator/host.h"
 #include "generator/list_model.h"
 #include "generator/random_source.h"
+#include "generator/settings_file.h"
 #include "rules/model.h"
 
 namespace qel::gen {
@@ -29,20 +30,16 @@ enum RollingMethods : int {
 
 enum ExportFormats : int { kPlainText = 0, kHtml = 1, kRichText = 2, kWordDocument = 3 };
 
-// The three check marks of the Options menu.
-struct GeneratorOptions {
-    bool RevertRoll = false;
-    bool AddLanguages = false;
-    bool Monospace = false;
-    bool operator==(const GeneratorOptions&) const = default;
-};
-
 // Where the folders settle when the remembered ones are gone.
 struct StartupFolders {
     std::filesystem::path Start;      // the working folder at start-up
     std::filesystem::path Documents;  // the user's documents folder (may not exist)
     std::filesystem::path Home;       // used when there is no documents folder
 };
+
+// The folders of the running program: the working folder, $XDG_DOCUMENTS_DIR or ~/Documents, and
+// the home folder.
+StartupFolders CurrentStartupFolders();
 
 class GeneratorSession {
   public:
@@ -119,6 +116,9 @@ class GeneratorSession {
     void StartUp(const StartupFolders& folders);
     // Writes the settings file into StartFolder; the reason on failure (which the program ignores).
     std::optional<std::string> ShutDown();
+    // What the settings file holds, taken from and given to the session.
+    SavedSettings CollectSettings() const;
+    void AdoptSettings(const SavedSettings& settings);
 
   private:
     void InstallBuiltInRules();

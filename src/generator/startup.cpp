@@ -1,0 +1,97 @@
+// Start-up and shut-down of the generator: the settings file, the folders and the first rules.
+#include <cstdlib>
+#include <system_error>
+
+#include "generator/session.h"
+#include "rules/file_io.h"
+
+namespace qel::gen {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error);
+}
+
+// The platform's usual spelling of an existing folder.
+std::string NormalSpelling(const std::string& folder) {
+    std::error_code error;
+    fs::path canonical = fs::canonical(folder, error);
+    return error ? folder : canonical.string();
+}
+
+std::string SettleRulesFolder(const std::string& remembered, const std::string& startFolder) {
+    return IsFolder(remembered) ? NormalSpelling(remembered) : startFolder;
+}
+
+std::string SettleExportFolder(const std::string& remembered, const StartupFolders& folders) {
+    if (IsFolder(remembered))
+        return remembered;
+    if (IsFolder(folders.Documents.string()))
+        return folders.Documents.string();
+    return folders.Home.string();
+}
+
+}  // namespace
+
+StartupFolders CurrentStartupFolders() {
+    std::error_code error;
+    StartupFolders folders;
+    folders.Start = fs::current_path(error);
+    const char* home = std::getenv("HOME");
+    folders.Home = home && *home ? fs::path(home) : folders.Start.root_path();
+    const char* documents = std::getenv("XDG_DOCUMENTS_DIR");
+    folders.Documents = documents && *documents ? fs::path(documents) : folders.Home / "Documents";
+    return folders;
+}
+
+SavedSettings GeneratorSession::CollectSettings() const {
+    SavedSettings settings;
+    settings.ExportFormat = ExportFormat;
+    settings.RollingMethod = RollingMethod;
+    settings.Options = Options;
+    settings.ExportFolder = ExportFolder;
+    settings.RulesFolder = RulesFolder;
+    settings.ActiveRulesPath = ActiveRulesPath;
+    settings.Colours = Colours;
+    return settings;
+}
+
+void GeneratorSession::AdoptSettings(const SavedSettings& settings) {
+    ExportFormat = settings.ExportFormat;
+    RollingMethod = settings.RollingMethod;
+    Options = settings.Options;
+    ExportFolder = settings.ExportFolder;
+    RulesFolder = settings.RulesFolder;
+    ActiveRulesPath = settings.ActiveRulesPath;
+    Colours = settings.Colours;
+}
+
+void GeneratorSession::StartUp(const StartupFolders& folders) {
+    StartFolder = folders.Start.string();
+    ExportFolder.clear();
+    Colours = DefaultColours;
+    SavedSettings settings = CollectSettings();
+    ReadSettingsFile(folders.Start / kSettingsFileName, settings);
+    AdoptSettings(settings);
+    ReseedFromClock();
+    RulesFolder = SettleRulesFolder(RulesFolder, StartFolder);
+    ExportFolder = SettleExportFolder(ExportFolder, folders);
+    std::error_code error;
+    if (!ActiveRulesPath.empty() && fs::is_regular_file(ActiveRulesPath, error))
+        LoadSystem(ActiveRulesPath);
+    else
+        LoadDefault();
+    host_.ColoursChanged();
+}
+
+std::optional<std::string> GeneratorSession::ShutDown() {
+    // The search target is not remembered, so the search method is not either.
+    if (RollingMethod == kRollForOutcome)
+        RollingMethod = kMethodI;
+    return WriteFileAtomically(fs::path(StartFolder) / kSettingsFileName, FormatSettings(CollectSettings()));
+}
+
+}  // namespace qel::gen

@@ -9,6 +9,7 @@ const std::vector<Command>& AllCommands() {
         {"check", "read a rules file and say whether it can be used", &CheckCommand},
         {"dump", "print a rules file (or the built-in rules) as JSON", &DumpCommand},
         {"convert", "read a rules file and write it in the current layout", &ConvertCommand},
+        {"sheet", "export one character from given scores, race and class", &SheetCommand},
     };
     return commands;
 }

@@ -1,0 +1,232 @@
+// qel sheet: one character from given scores, race and class, exported as the generator would.
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/command_support.h"
+#include "generator/eligibility.h"
+#include "generator/host.h"
+#include "generator/rules_refusals.h"
+#include "generator/session.h"
+#include "generator/sheet/details_text.h"
+#include "generator/sheet/export_command.h"
+#include "rules/builtin_rules.h"
+
+namespace qel::cli {
+namespace {
+
+const char* const kUsage =
+    "qel sheet [--rules FILE] --scores S,D,C,I,W,Ch --race R --class C [--name NAME]\n"
+    "          [--format txt|htm|rtf|doc] [--out DIR] [--add-languages] [--monospace] [--seed N] [--details]";
+
+const char* const kHelp =
+    "Takes six rolled scores, chooses the race (which must accept them) and the class (which the race and\n"
+    "the adjusted scores must allow) as the generator's lists would, drawing starting gold and the\n"
+    "strength percentile as the class list does, and exports the character into DIR through the\n"
+    "generator's export command. Prints 'Character saved as PATH' and exits 0, or the reason and exits 1.\n\n"
+    "  --rules FILE       use a rules file instead of the built-in rules\n"
+    "  --scores LIST      the six rolled scores, comma-separated, in ability order\n"
+    "  --race R           a race name (any case) or index\n"
+    "  --class C          a class name (any case) or index\n"
+    "  --name NAME        the character's name, which is also the file's name\n"
+    "  --format F         txt, htm, rtf or doc (default doc, the generator's first format)\n"
+    "  --out DIR          the export folder (default: the current folder)\n"
+    "  --add-languages    add the languages to the nonweapon proficiency slots\n"
+    "  --monospace        monospaced ability scores in HTML exports\n"
+    "  --seed N           seed the dice (default: the clock, as the generator does)\n"
+    "  --details          print the character details text instead of writing a file\n";
+
+// The input names something that cannot be: exit 1 with the reason.
+class Refusal : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The command shows no windows: it keeps the messages the engine hands over.
+class QuietHost final : public gen::GeneratorHost {
+  public:
+    MessageAnswer ShowMessage(const Message& message) override {
+        if (!Shown)
+            Shown = message;
+        return MessageAnswer::Ok;
+    }
+    void RunAdvancedRoll(gen::AdvancedRoll&) override {}
+    void RunModify(gen::ModifyCharacter&) override {}
+    void RunRollingMethod(gen::RollingMethodChoice&) override {}
+    void RunRollFor(gen::RollForChoice&) override {}
+    void RunColours(gen::ColoursChoice&) override {}
+    void ColoursChanged() override {}
+
+    std::optional<Message> Shown;
+};
+
+std::string RequiredOption(const Arguments& args, const std::string& name) {
+    std::optional<std::string> value = args.Option(name);
+    if (!value)
+        throw UsageError(name + " is required");
+    return *value;
+}
+
+Scores ParseScores(const std::string& text) {
+    Scores scores{};
+    std::istringstream in(text);
+    std::string item;
+    int count = 0;
+    while (std::getline(in, item, ',')) {
+        Arguments one;
+        one.Options["--scores"] = item;
+        if (count == kAbilityCount)
+            throw UsageError("--scores takes exactly six scores");
+        scores[count++] = static_cast<std::uint8_t>(OptionNumber(one, "--scores", 0, 0, 255));
+    }
+    if (count != kAbilityCount || text.empty() || text.back() == ',')
+        throw UsageError("--scores takes exactly six scores");
+    return scores;
+}
+
+sheet::ExportFormat ParseFormat(const std::optional<std::string>& text) {
+    const char* const names[] = {"txt", "htm", "rtf", "doc"};
+    if (!text)
+        return sheet::ExportFormat::WordDocument;
+    for (int number = 0; number < 4; ++number)
+        if (*text == names[number])
+            return *sheet::ExportFormatFromNumber(number);
+    throw UsageError("--format takes txt, htm, rtf or doc");
+}
+
+// An index, or a name compared without regard to case.
+template <class Record>
+int FindByNameOrIndex(const std::vector<Record>& records, const std::string& text, const std::string& kind) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+        if (text.size() < 6 && std::stoi(text) < static_cast<int>(records.size()))
+            return std::stoi(text);
+        throw Refusal("there is no " + kind + " with index " + text);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (gen::LowerCase(records[i].Name) == gen::LowerCase(text))
+            return static_cast<int>(i);
+    throw Refusal("there is no " + kind + " named '" + text + "'");
+}
+
+std::string JoinScores(const Scores& scores) {
+    std::string text;
+    for (int i = 0; i < kAbilityCount; ++i)
+        text += (i ? "," : "") + std::to_string(scores[i]);
+    return text;
+}
+
+// Installs the rules and picks race and class through the session's own lists, so that the
+// class list is rebuilt (and gold and percentile drawn) exactly as when a player clicks the race.
+void ChooseCharacter(gen::GeneratorSession& session, QuietHost& host, const std::optional<std::string>& rulesFile,
+                     int race, int cls) {
+    if (rulesFile)
+        session.LoadSystem(*rulesFile);
+    else
+        session.LoadDefault();
+    if (host.Shown)
+        throw Refusal(host.Shown->Text + (host.Shown->Detail.empty() ? "" : ": " + host.Shown->Detail));
+
+    const std::vector<std::int32_t> races = session.RaceList.ItemValues();
+    session.SelectRace(static_cast<int>(std::find(races.begin(), races.end(), race) - races.begin()));
+    const std::vector<std::int32_t> classes = session.ClassList.ItemValues();
+    auto listed = std::find(classes.begin(), classes.end(), cls);
+    if (listed == classes.end())
+        throw Refusal("the class " + session.ActiveRules.Classes[cls].Name + " is not open to the race " +
+                      session.ActiveRules.Races[race].Name + " with the adjusted scores " +
+                      JoinScores(session.CurrentCharacter.AdjustedScores));
+    session.SelectClass(static_cast<int>(listed - classes.begin()));
+}
+
+// Line ends of this system for the terminal, and a final one.
+std::string ForTerminal(const std::string& crlfText) {
+    std::string text;
+    for (char c : crlfText)
+        if (c != '\r')
+            text += c;
+    if (text.empty() || text.back() != '\n')
+        text += '\n';
+    return text;
+}
+
+int RunSheet(const Arguments& args, Streams io) {
+    const Scores scores = ParseScores(RequiredOption(args, "--scores"));
+    const sheet::ExportFormat format = ParseFormat(args.Option("--format"));
+    const std::optional<std::string> rulesFile = args.Option("--rules");
+    const long long seed = OptionNumber(args, "--seed", -1, 0, 4294967295LL);
+
+    GameSystem rules = BuildBuiltInRules();
+    if (rulesFile) {
+        ReadResult<GameSystem> read = gen::ReadRulesForGenerator(*rulesFile);
+        if (!read)
+            return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
+        rules = read.Value();
+    }
+    const int race = FindByNameOrIndex(rules.Races, RequiredOption(args, "--race"), "race");
+    const int cls = FindByNameOrIndex(rules.Classes, RequiredOption(args, "--class"), "class");
+    Character rolled;
+    rolled.RolledScores = scores;
+    if (!gen::RaceQualifies(rules, rolled, race))
+        throw Refusal("the race " + rules.Races[race].Name + " does not accept the scores " + JoinScores(scores));
+
+    gen::MersenneRandomSource random;
+    gen::SystemClock clock;
+    QuietHost host;
+    gen::GeneratorSession session(random, clock, host);
+    if (seed >= 0)
+        random.Seed(static_cast<std::uint32_t>(seed));
+    else
+        session.ReseedFromClock();
+    session.CurrentCharacter.RolledScores = scores;
+    ChooseCharacter(session, host, rulesFile, race, cls);
+    const std::string name = args.Option("--name").value_or("");
+
+    if (args.Has("--details")) {
+        session.CurrentCharacter.Name = name;
+        auto built = sheet::BuildCharacterSheet(session.ActiveRules, session.CurrentCharacter);
+        if (!built)
+            throw Refusal("the character sheet cannot be built: " + built.Reason());
+        io.Out << ForTerminal(sheet::DetailsText(session.ActiveRules, built.Value()));
+        return kExitOk;
+    }
+
+    session.Options.AddLanguages = args.Has("--add-languages");
+    session.Options.Monospace = args.Has("--monospace");
+    session.ChooseExportFormat(static_cast<int>(format));
+    session.ExportFolder = args.Option("--out").value_or(std::filesystem::current_path().string());
+    sheet::ExportRequest request{name,
+                                 session.ClassList.SelectedValue().value_or(kNone),
+                                 format,
+                                 session.ExportFolder,
+                                 {session.Options.AddLanguages, session.Options.Monospace}};
+    sheet::ExportOutcome outcome = sheet::ExportCharacter(session.ActiveRules, session.CurrentCharacter, request);
+    if (!outcome.ExportSucceeded) {
+        io.Err << "qel: " << outcome.Report.Text;
+        if (!outcome.Report.Detail.empty())
+            io.Err << ": " << outcome.Report.Detail;
+        io.Err << "\n";
+        return kExitRefused;
+    }
+    io.Out << outcome.Report.Text << "\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+int SheetCommand(const std::vector<std::string>& args, Streams io) {
+    return RunWithArguments(args, io, kUsage, kHelp, {"--add-languages", "--monospace", "--details"},
+                            {"--rules", "--scores", "--race", "--class", "--name", "--format", "--out", "--seed"},
+                            [&](const Arguments& parsed) {
+                                if (!parsed.Positional.empty())
+                                    throw UsageError("unexpected argument " + parsed.Positional[0]);
+                                try {
+                                    return RunSheet(parsed, io);
+                                } catch (const Refusal& refusal) {
+                                    io.Err << "qel: " << refusal.what() << "\n";
+                                    return kExitRefused;
+                                }
+                            });
+}
+
+}  // namespace qel::cli

@@ -81,5 +81,17 @@ TEST(DetailsText, KeepsEmptySavingThrowNamesAndListsOnlyTheClassSkills) {
               "-20% Bend {Bars} & Lift <Gates>");
 }
 
+TEST(DetailsText, ASheetThatCannotBeBuiltGivesAMessageInstead) {
+    auto built =
+        BuildCharacterSheet(BuiltInWithDraws(kFighter, 1, 1), MakeCharacter("X", kHuman, kFighter, {9, 9, 9, 1, 9, 9}));
+    ASSERT_FALSE(built.Ok());
+    Message refusal = DetailsRefusal(built.Reason());
+    EXPECT_EQ(refusal.Text,
+              "The character sheet cannot be built: the adjusted Int score of 1 is below 2, the lowest score the "
+              "modifier tables hold.");
+    EXPECT_EQ(refusal.Title, "Character details");
+    EXPECT_EQ(refusal.Buttons, MessageButtons::Ok);
+}
+
 }  // namespace
 }  // namespace qel::sheet

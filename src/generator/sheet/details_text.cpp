@@ -26,4 +26,12 @@ std::string DetailsText(const GameSystem& rules, const CharacterSheet& sheet) {
     return text;
 }
 
+Message DetailsRefusal(const std::string& reason) {
+    Message message;
+    message.Text = "The character sheet cannot be built: " + reason + ".";
+    message.Title = "Character details";
+    message.Beep = true;
+    return message;
+}
+
 }  // namespace qel::sheet

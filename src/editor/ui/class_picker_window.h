@@ -1,0 +1,28 @@
+// frmClassList: picks one class of the current rules, to add to a race or to import from.
+#pragma once
+
+#include <QDialog>
+#include <QListWidget>
+#include <optional>
+
+#include "editor/class_picker.h"
+#include "editor/editor_state.h"
+
+namespace qel::editor::ui {
+
+class ClassPickerWindow : public QDialog {
+  public:
+    ClassPickerWindow(const EditorRules& rules, PickerMode mode, QWidget* parent);
+
+    // The class picked, once the picker has closed by its button or a double-click.
+    std::optional<int> Picked() const { return picked_; }
+
+  private:
+    void Choose();
+
+    QListWidget* list_;
+    int classCount_;
+    std::optional<int> picked_;
+};
+
+}  // namespace qel::editor::ui

@@ -1,0 +1,43 @@
+// frmClass: one class's name, minimums, gold, saving throws, proficiencies and thief skills.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <array>
+
+#include "editor/class_dialog.h"
+#include "ui/dialog_service.h"
+
+namespace qel::editor::ui {
+
+class ClassWindow : public QDialog {
+  public:
+    ClassWindow(EditorState& state, qel::ui::DialogService& dialogs, DialogMode mode, int target, QWidget* parent);
+
+  private:
+    QWidget* BuildGoldRow();
+    QWidget* BuildMinFrame();
+    QWidget* BuildSavingThrowFrame();
+    QWidget* BuildThiefFrame();
+    void ShowBoxes();
+    void ReadBoxes();
+    void Import();
+    void Accept();
+
+    EditorState& state_;
+    qel::ui::DialogService& dialogs_;
+    ClassDialog work_;
+    QLineEdit* name_ = nullptr;
+    QCheckBox* exceptional_ = nullptr;
+    std::array<QLineEdit*, 3> gold_{};
+    std::array<QLineEdit*, kAbilityCount> min_{};
+    std::array<QLineEdit*, kSavingThrowCount> saving_{};
+    QLineEdit* weapon_ = nullptr;
+    QLineEdit* nonweapon_ = nullptr;
+    std::array<QCheckBox*, kThiefSkillCount> hasSkill_{};
+    std::array<QLineEdit*, kThiefSkillCount> base_{};
+    QLineEdit* extra_ = nullptr;
+};
+
+}  // namespace qel::editor::ui

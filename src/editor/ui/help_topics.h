@@ -1,0 +1,22 @@
+// Quillorn's help file and the context number each of its windows opens it at.
+#pragma once
+
+#include "ui/help_viewer.h"
+
+namespace qel::editor::ui {
+
+enum QuillornHelpTopic : int {
+    kHelpContents = 0,
+    kHelpMainWindow = 1,
+    kHelpFiles = 2,
+    kHelpRace = 3,
+    kHelpClass = 4,
+    kHelpModifiers = 5,
+    kHelpTerminology = 6,
+    kHelpClassPicker = 7,
+};
+
+// "Quillorn.HLP": the bundled pages and their topics.
+qel::ui::HelpBook QuillornHelpBook();
+
+}  // namespace qel::editor::ui

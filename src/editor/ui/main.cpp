@@ -1,0 +1,21 @@
+// Quillorn: the rules-file editor. Its only argument is the path of a rules file to open.
+#include <QApplication>
+#include <QDir>
+
+#include "editor/ui/help_topics.h"
+#include "editor/ui/main_window.h"
+#include "ui/dialog_service.h"
+#include "ui/help_viewer.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quillorn");
+    qel::ui::QtDialogService dialogs;
+    qel::ui::HelpViewer help(qel::editor::ui::QuillornHelpBook());
+    qel::ui::HelpKey f1(help);
+    qel::editor::ui::MainWindow window(dialogs, QDir::currentPath());
+    window.show();
+    // Qt has taken its own options out of the arguments by now.
+    window.OpenCommandLine(QApplication::arguments().value(1).toStdString());
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+// frmQuillorn: the rules being edited, their name and lists of classes and races, and the buttons
+// that open every other window.
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+#include "editor/dialog_outcome.h"
+#include "editor/editor_state.h"
+#include "editor/file_dialog.h"
+#include "ui/dialog_service.h"
+
+namespace qel::editor::ui {
+
+class MainWindow : public QWidget {
+  public:
+    // startFolder is where the file dialog always opens (the program's working folder).
+    MainWindow(qel::ui::DialogService& dialogs, QString startFolder);
+
+    // Start-up with a command line: the file it names, if any, is loaded.
+    void OpenCommandLine(const std::string& commandLine);
+
+    const EditorState& State() const { return state_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* BuildListColumn(const char* labelName, const QString& caption, const char* listName, QListWidget*& list,
+                             const char* addName, const char* modifyName, const char* removeName);
+    void ShowRules();
+    void AddRace();
+    void ModifyRace();
+    void RemoveRace();
+    void AddClass();
+    void ModifyClass();
+    void RemoveClass();
+    void RunRaceDialog(DialogMode mode, int target);
+    void RunClassDialog(DialogMode mode, int target);
+    void OpenTerminology();
+    void OpenModifiers();
+    bool ChooseFile(FileDialogMode mode);
+    void LoadRules();
+    void SaveAs();
+    bool SaveSystem();
+    bool Save();
+
+    qel::ui::DialogService& dialogs_;
+    QString startFolder_;
+    EditorState state_;
+    QLineEdit* systemName_ = nullptr;
+    QListWidget* classes_ = nullptr;
+    QListWidget* races_ = nullptr;
+};
+
+}  // namespace qel::editor::ui

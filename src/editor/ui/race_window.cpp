@@ -1,0 +1,173 @@
+#include "editor/ui/race_window.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "editor/number_boxes.h"
+#include "editor/ui/class_picker_window.h"
+#include "editor/ui/help_topics.h"
+#include "editor/ui/widget_kit.h"
+
+namespace qel::editor::ui {
+namespace {
+
+// Leaving a thief-skill box shows its value in the signed form.
+class SignedOnLeave : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            box->setText(ToQt(FormatSigned(FromQt(box->text()))));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QLineEdit* NumberBox(QWidget* parent, const char* name, int index, const std::string& text) {
+    QLineEdit* box = MakeBox(parent, IndexedName(name, index), ToQt(text));
+    box->setFixedWidth(52);
+    return box;
+}
+
+}  // namespace
+
+RaceWindow::RaceWindow(EditorState& state, qel::ui::DialogService& dialogs, DialogMode mode, int target,
+                       QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs), work_(OpenRaceDialog(state, mode, target)) {
+    MakeFixedDialog(*this, "frmRace", "Race Form");
+    qel::ui::SetHelpContext(this, kHelpRace);
+    name_ = MakeBox(this, "txtRaceName", ToQt(work_.Name));
+    QLabel* nameLabel = MakeLabel(this, "&Race Name", "lblRaceName");
+    nameLabel->setBuddy(name_);
+
+    classes_ = new QListWidget(this);
+    classes_->setObjectName("lstRaceClasses");
+    classes_->setFixedHeight(150);
+    QLabel* classesLabel = MakeLabel(this, "&Classes availible to this race", "lblRaceClasses");
+    classesLabel->setBuddy(classes_);
+    QPushButton* add = MakeButton(this, "Add", "cmdRaceAddClass");
+    QPushButton* remove = MakeButton(this, "Remove", "cmdRaceRemoveClass");
+    QPushButton* cancel = MakeButton(this, "Cancel", "cmdCancel");
+    QPushButton* accept = MakeButton(this, "&Accept", "cmdAccept");
+    accept->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(name_, 0, 1);
+    grid->addWidget(BuildScoresFrame(), 1, 0, 1, 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(classesLabel);
+    right->addWidget(classes_);
+    auto* classButtons = new QHBoxLayout;
+    classButtons->addWidget(add);
+    classButtons->addWidget(remove);
+    right->addLayout(classButtons);
+    right->addWidget(BuildThiefFrame());
+    grid->addLayout(right, 0, 2, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(accept);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+
+    connect(add, &QPushButton::clicked, this, [this] { AddClass(); });
+    connect(remove, &QPushButton::clicked, this, [this] { RemoveClass(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
+    ShowWorkingClasses();
+    FixSize(*this);
+}
+
+QWidget* RaceWindow::BuildScoresFrame() {
+    auto* frame = new QGroupBox("Ability &Scores", this);
+    frame->setObjectName("fraRaceMin");
+    auto* grid = new QGridLayout(frame);
+    const char* headings[] = {"Min", "Max", "Adj"};
+    for (int c = 0; c < 3; ++c)
+        grid->addWidget(MakeLabel(frame, headings[c]), 0, c + 1, Qt::AlignHCenter);
+    for (int k = 0; k < kAbilityCount; ++k) {
+        QLabel* label = MakeLabel(frame, ToQt(work_.AbilityLabels[k]));
+        label->setObjectName(IndexedName("lblRaceAbility", k));
+        min_[k] = NumberBox(frame, "txtRaceMin", k, work_.Min[k]);
+        max_[k] = NumberBox(frame, "txtRaceMax", k, work_.Max[k]);
+        adj_[k] = NumberBox(frame, "txtRaceAdj", k, work_.Adj[k]);
+        SelectAllOnFocus(min_[k]);
+        SelectAllOnFocus(max_[k]);
+        grid->addWidget(label, k + 1, 0);
+        grid->addWidget(min_[k], k + 1, 1);
+        grid->addWidget(max_[k], k + 1, 2);
+        grid->addWidget(adj_[k], k + 1, 3);
+    }
+    grid->setRowStretch(kAbilityCount + 1, 1);
+    return frame;
+}
+
+QWidget* RaceWindow::BuildThiefFrame() {
+    auto* frame = new QGroupBox("&Thief Skill Adjustments", this);
+    frame->setObjectName("fraThiefAdj");
+    auto* grid = new QGridLayout(frame);
+    auto* signedOnLeave = new SignedOnLeave(frame);
+    for (int k = 0; k < kThiefSkillCount; ++k) {
+        QLabel* label = MakeLabel(frame, ToQt(work_.ThiefLabels[k]));
+        label->setObjectName(IndexedName("lblThiefAdj", k));
+        thief_[k] = NumberBox(frame, "txtThiefAdj", k, work_.ThiefAdj[k]);
+        SelectAllOnFocus(thief_[k]);
+        thief_[k]->installEventFilter(signedOnLeave);
+        grid->addWidget(label, k / 2, (k % 2) * 2);
+        grid->addWidget(thief_[k], k / 2, (k % 2) * 2 + 1);
+    }
+    return frame;
+}
+
+void RaceWindow::ShowWorkingClasses() {
+    classes_->clear();
+    for (const std::string& name : WorkingClassNames(work_, state_.Rules))
+        classes_->addItem(ToQt(name));
+    classes_->setCurrentRow(-1);
+}
+
+void RaceWindow::AddClass() {
+    if (state_.Rules.ClassCount() == 0)
+        return;
+    ClassPickerWindow picker(state_.Rules, PickerMode::Add, this);
+    dialogs_.RunDialog(picker);
+    if (!picker.Picked())
+        return;
+    if (std::optional<Message> refusal = AddClassToRace(work_, *picker.Picked())) {
+        dialogs_.ShowMessage(this, *refusal);
+        return;
+    }
+    classes_->addItem(ToQt(state_.Rules.Classes.at(*picker.Picked()).Name));
+}
+
+void RaceWindow::RemoveClass() {
+    QListWidgetItem* current = classes_->currentItem();
+    if (current == nullptr || !current->isSelected())
+        return;
+    RemoveClassFromRace(work_, classes_->currentRow());
+    ShowWorkingClasses();
+}
+
+void RaceWindow::Accept() {
+    work_.Name = FromQt(name_->text());
+    for (int k = 0; k < kAbilityCount; ++k) {
+        work_.Min[k] = FromQt(min_[k]->text());
+        work_.Max[k] = FromQt(max_[k]->text());
+        work_.Adj[k] = FromQt(adj_[k]->text());
+    }
+    for (int k = 0; k < kThiefSkillCount; ++k)
+        work_.ThiefAdj[k] = FromQt(thief_[k]->text());
+    AcceptResult result = AcceptRace(work_, state_);
+    if (result.Refusal)
+        dialogs_.ShowMessage(this, *result.Refusal);
+    if (result.Outcome == AcceptOutcome::Stored)
+        accept();
+}
+
+}  // namespace qel::editor::ui

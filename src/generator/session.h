@@ -108,7 +108,7 @@ class GeneratorSession {
     void LoadSystem(const std::string& fileName);
 
     // --- Dialogs opened from the menus; each runs through the host. ---
-    void ModifyCharacter();
+    void Modify();
     void ChooseRollingMethod();
     void ChooseColours();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/session.h"
+#include "rules/builtin_rules.h"
 #include "scripted.h"
 
 namespace qel::gen::test {

@@ -1,0 +1,88 @@
+#include "generator/colours.h"
+
+#include <cmath>
+
+#include "generator/session.h"
+
+namespace qel::gen {
+
+const std::array<ColourValue, kSwatchCount>& Palette() {
+    static const std::array<ColourValue, kSwatchCount> palette = {
+        0x00FFFFFF,         // white
+        kButtonFaceColour,  // the platform's button face
+        0x00808080,         // grey
+        kButtonTextColour,  // the platform's button text
+        0x000000FF,         // red
+        0x0000FFFF,         // yellow
+        0x0000FF00,         // green
+        0x00FFFF00,         // cyan
+        0x00FF0000,         // blue
+        0x00FF00FF,         // magenta
+        0x00008080,         // olive
+        0x00800000,         // navy
+        0x00800080,         // purple
+    };
+    return palette;
+}
+
+std::optional<int> SwatchAt(double x, double y) {
+    if (x < kSwatchLeft || x >= kSwatchLeft + kSwatchWidth)
+        return std::nullopt;
+    if (y < kSwatchTop || y >= kSwatchTop + kSwatchPitch * kSwatchCount - (kSwatchPitch - kSwatchHeight))
+        return std::nullopt;
+    // Half-way positions round to even, as the platform rounds.
+    long offset = std::lround(std::nearbyint(y - kSwatchTop));
+    if (offset % kSwatchPitch > kSwatchHeight)
+        return std::nullopt;
+    return static_cast<int>(offset / kSwatchPitch);
+}
+
+ColoursChoice::ColoursChoice(GeneratorSession& session) : session_(session), working_(session.Colours) {
+    FindSwatches();
+}
+
+// A colour in no swatch leaves its target on swatch 0.
+void ColoursChoice::FindSwatches() {
+    swatchIndex_ = {0, 0, 0};
+    for (int i = 0; i < kSwatchCount; ++i) {
+        if (Palette()[i] == working_.BackColour)
+            swatchIndex_[kBackgroundTarget] = i;
+        if (Palette()[i] == working_.TextColour)
+            swatchIndex_[kTextTarget] = i;
+        if (Palette()[i] == working_.ScoreColour)
+            swatchIndex_[kScoreTarget] = i;
+    }
+}
+
+void ColoursChoice::Press(double x, double y) {
+    std::optional<int> swatch = SwatchAt(x, y);
+    if (!swatch)
+        return;
+    swatchIndex_[target_] = *swatch;
+    // All three are taken afresh, so a colour from no swatch gives way to its target's swatch.
+    working_.BackColour = Palette()[swatchIndex_[kBackgroundTarget]];
+    working_.TextColour = Palette()[swatchIndex_[kTextTarget]];
+    working_.ScoreColour = Palette()[swatchIndex_[kScoreTarget]];
+}
+
+void ColoursChoice::ChooseTarget(int target) {
+    if (target >= kBackgroundTarget && target <= kScoreTarget)
+        target_ = target;
+}
+
+void ColoursChoice::Default() {
+    working_ = session_.DefaultColours;
+    FindSwatches();
+}
+
+void ColoursChoice::Apply() {
+    session_.Colours = working_;
+    session_.Host().ColoursChanged();
+}
+
+void ColoursChoice::Done() {
+    Apply();
+    closed_ = true;
+}
+
+}  // namespace qel::gen

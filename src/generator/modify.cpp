@@ -1,0 +1,139 @@
+#include "generator/modify.h"
+
+#include "generator/messages.h"
+#include "generator/session.h"
+#include "rules/number_text.h"
+
+namespace qel::gen {
+namespace {
+
+constexpr int kLowestScore = 3;
+constexpr int kHighestScore = 18;
+
+const Message kNoRacesMessage =
+    MakeMessage("These ability scores are not valid because they do not allow any races under the current game system.",
+                "No races possible", MessageButtons::Ok, true);
+const Message kOverTheLimitQuestion = MakeMessage(
+    "You have increased the total of your ability scores beyond what was originally rolled. To be fair, you "
+    "should lower some of your scores. However, for the sake of versatility, you are allowed to keep your "
+    "adjustments as they are, regardless of the original roll. Are you sure that you want to keep your "
+    "adjustments?",
+    "Over the limit!", MessageButtons::YesNo, true);
+const Message kPointsLeftQuestion = MakeMessage(
+    "You have some remaining points to distribute amongst your abilities. Are you sure you want to leave without "
+    "assigning them?",
+    "Points left over", MessageButtons::YesNo, true);
+
+}  // namespace
+
+ModifyCharacter::ModifyCharacter(GeneratorSession& session) : session_(session), saved_(session.CurrentCharacter) {
+    Refresh();
+}
+
+std::string ModifyCharacter::AbilityLabel(int ability) const {
+    return session_.ActiveRules.Names.AbilityNames.at(ability) + ": " +
+           FormatSignPadded(session_.CurrentCharacter.RolledScores.at(ability));
+}
+
+std::string ModifyCharacter::PointsText() const {
+    return "Points left: " + FormatPlain(-netChange_);
+}
+
+PointsColour ModifyCharacter::PointsTextColour() const {
+    if (netChange_ < 0)
+        return PointsColour::ButtonText;
+    return netChange_ == 0 ? PointsColour::DarkGreen : PointsColour::Red;
+}
+
+void ModifyCharacter::Refresh() {
+    if (!session_.AnyRacePossible()) {
+        races_.Clear();
+        classes_.Clear();
+        return;
+    }
+    FillRaces();
+    session_.ApplyRaceAdjustments();
+    FillClasses();
+}
+
+void ModifyCharacter::FillRaces() {
+    races_.Clear();
+    const GameSystem& rules = session_.ActiveRules;
+    for (int r = 0; r < rules.RaceCount(); ++r) {
+        if (!session_.RaceQualifies(r))
+            continue;
+        int position = races_.Append(rules.Races[r].Name, r);
+        if (r == session_.CurrentCharacter.RaceIndex)
+            ClickRace(position);
+    }
+    int race = session_.CurrentCharacter.RaceIndex;
+    if (race == kNone || !session_.RaceQualifies(race))
+        ClickRace(0);
+}
+
+// Selecting a race, by the player or by the refill, runs this.
+void ModifyCharacter::ClickRace(int position) {
+    races_.SetSelected(position);
+    if (races_.Selected() >= 0)
+        RaceChosen();
+}
+
+void ModifyCharacter::RaceChosen() {
+    session_.CurrentCharacter.RaceIndex = static_cast<std::int16_t>(races_.ItemValue(races_.Selected()));
+    session_.ApplyRaceAdjustments();
+    FillClasses();
+}
+
+void ModifyCharacter::FillClasses() {
+    classes_.Clear();
+    const GameSystem& rules = session_.ActiveRules;
+    for (int c = 0; c < rules.ClassCount(); ++c)
+        if (session_.ClassAllowed(c))
+            classes_.Append(rules.Classes[c].Name, c);
+}
+
+void ModifyCharacter::ClickClass(int position) {
+    classes_.SetSelected(position);
+    if (auto cls = classes_.SelectedValue())
+        session_.CurrentCharacter.ClassIndex = static_cast<std::int16_t>(*cls);
+}
+
+void ModifyCharacter::Decrease(int ability) {
+    std::uint8_t& score = session_.CurrentCharacter.RolledScores.at(ability);
+    if (closed_ || score <= kLowestScore)
+        return;
+    --score;
+    --netChange_;
+    Refresh();
+}
+
+void ModifyCharacter::Increase(int ability) {
+    std::uint8_t& score = session_.CurrentCharacter.RolledScores.at(ability);
+    if (closed_ || score >= kHighestScore)
+        return;
+    ++score;
+    ++netChange_;
+    Refresh();
+}
+
+void ModifyCharacter::Keep() {
+    if (closed_)
+        return;
+    GeneratorHost& host = session_.Host();
+    if (!session_.AnyRacePossible()) {
+        host.ShowMessage(kNoRacesMessage);
+        return;
+    }
+    if (netChange_ > 0 && host.ShowMessage(kOverTheLimitQuestion) == MessageAnswer::No)
+        return;
+    if (netChange_ < 0 && host.ShowMessage(kPointsLeftQuestion) == MessageAnswer::No)
+        return;
+    closed_ = true;
+}
+
+void ModifyCharacter::Cancel() {
+    session_.CurrentCharacter = saved_;
+    closed_ = true;
+}
+
+}  // namespace qel::gen

@@ -1,0 +1,77 @@
+#include "generator/odds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+namespace qel::gen {
+namespace {
+
+constexpr int kOutcomesPerAbility = 216;
+
+std::array<int, 19> CountThreeD6() {
+    std::array<int, 19> counts{};
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b)
+            for (int c = 1; c <= 6; ++c)
+                ++counts[a + b + c];
+    return counts;
+}
+
+// The outcomes of one ability's 3d6 that the race (and the class, after adjustment) accept.
+int FavourableTotals(const GameSystem& rules, int race, int cls, int ability) {
+    const Race& bounds = rules.Races[race];
+    int favourable = 0;
+    for (int total = 3; total <= 18; ++total) {
+        if (total < bounds.MinScores[ability] || total > bounds.MaxScores[ability])
+            continue;
+        if (cls != kAnyClass && total + bounds.AbilityAdj[ability] < rules.Classes[cls].MinScores[ability])
+            continue;
+        favourable += ThreeD6Counts()[total];
+    }
+    return favourable;
+}
+
+}  // namespace
+
+const std::array<int, 19>& ThreeD6Counts() {
+    static const std::array<int, 19> counts = CountThreeD6();
+    return counts;
+}
+
+Odds MethodOneOdds(const GameSystem& rules, int race, int cls) {
+    Odds odds;
+    for (int i = 0; i < kAbilityCount; ++i)
+        odds.Outcomes *= kOutcomesPerAbility;
+    if (race < 0 || race >= rules.RaceCount())
+        return odds;
+    if (cls != kAnyClass) {
+        const std::vector<bool>& allowed = rules.Races[race].AllowedClasses;
+        if (cls < 0 || cls >= rules.ClassCount() || static_cast<std::size_t>(cls) >= allowed.size() || !allowed[cls])
+            return odds;
+    }
+    odds.Favourable = 1;
+    for (int i = 0; i < kAbilityCount; ++i)
+        odds.Favourable *= static_cast<std::uint64_t>(FavourableTotals(rules, race, cls, i));
+    return odds;
+}
+
+std::string FormatProbability(const Odds& odds) {
+    if (odds.Never())
+        return "0";
+    double p = odds.Probability();
+    // Enough decimals for six significant digits however small p is.
+    int leadingZeros = std::max(0, -static_cast<int>(std::floor(std::log10(p))) - 1);
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(leadingZeros + 6) << p;
+    return out.str();
+}
+
+std::uint64_t RollsPerSuccess(const Odds& odds) {
+    if (odds.Never())
+        return 0;
+    return static_cast<std::uint64_t>(std::llround(1.0 / odds.Probability()));
+}
+
+}  // namespace qel::gen

@@ -1,0 +1,34 @@
+// The exact chance that one Method I roll gives a chosen race (and class): the product over the
+// six abilities of the chance that 3d6 lands within the race's bounds and, for a class, reaches
+// the class minimum less the racial adjustment.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "rules/model.h"
+
+namespace qel::gen {
+
+inline constexpr int kAnyClass = -1;
+
+struct Odds {
+    std::uint64_t Favourable = 0;  // out of Outcomes
+    std::uint64_t Outcomes = 1;
+
+    double Probability() const { return static_cast<double>(Favourable) / static_cast<double>(Outcomes); }
+    bool Never() const { return Favourable == 0; }
+};
+
+// How many of the 216 outcomes of 3d6 give each total (index = total, 0..18).
+const std::array<int, 19>& ThreeD6Counts();
+
+Odds MethodOneOdds(const GameSystem& rules, int race, int cls = kAnyClass);
+
+// "0.0123457": a decimal with at least six significant digits.
+std::string FormatProbability(const Odds& odds);
+// The whole number of rolls per success, rounded: "81".
+std::uint64_t RollsPerSuccess(const Odds& odds);
+
+}  // namespace qel::gen

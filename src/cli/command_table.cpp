@@ -9,6 +9,8 @@ const std::vector<Command>& AllCommands() {
         {"check", "read a rules file and say whether it can be used", &CheckCommand},
         {"dump", "print a rules file (or the built-in rules) as JSON", &DumpCommand},
         {"convert", "read a rules file and write it in the current layout", &ConvertCommand},
+        {"roll", "roll characters as the character generator does", &RollCommand},
+        {"odds", "the exact chance that one roll gives a race and class", &OddsCommand},
         {"sheet", "export one character from given scores, race and class", &SheetCommand},
     };
     return commands;

@@ -28,6 +28,8 @@ struct Command {
 int CheckCommand(const std::vector<std::string>& args, Streams io);
 int DumpCommand(const std::vector<std::string>& args, Streams io);
 int ConvertCommand(const std::vector<std::string>& args, Streams io);
+int RollCommand(const std::vector<std::string>& args, Streams io);
+int OddsCommand(const std::vector<std::string>& args, Streams io);
 int SheetCommand(const std::vector<std::string>& args, Streams io);
 
 // Every command, in the order "qel --help" lists them.

@@ -3,6 +3,7 @@
 
 #include "cli/command_support.h"
 #include "cli/rules_json.h"
+#include "generator/rules_refusals.h"
 #include "rules/builtin_rules.h"
 #include "rules/editor_reader.h"
 #include "rules/file_io.h"
@@ -47,6 +48,9 @@ int CheckCommand(const std::vector<std::string>& args, Streams io) {
                 auto read = ReadRulesFileForGenerator(file);
                 if (!read)
                     return ReportReadError(io.Err, file, read.Error()), kExitRefused;
+                // Tolvenar also refuses rules under which no character could be rolled or kept.
+                if (auto refusal = gen::FindGeneratorRefusal(read.Value().Rules))
+                    return ReportReadError(io.Err, file, *refusal), kExitRefused;
                 PrintSummary(io.Out, file, read.Value());
             }
             return kExitOk;

@@ -1,0 +1,22 @@
+// What the generator commands (roll, odds) share: the rules they run under and the naming of a
+// race or class by name or index.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/command_support.h"
+#include "generator/session.h"
+
+namespace qel::cli {
+
+// Installs the --rules file into the session as Tolvenar would, or the built-in rules without
+// one. A file Tolvenar would refuse is reported and gives false.
+bool InstallRules(gen::GeneratorSession& session, const Arguments& args, std::ostream& err);
+
+// A race or class named by its index or by its name, compared without regard to case; throws
+// UsageError when nothing matches.
+int ResolveRace(const GameSystem& rules, const std::string& text);
+int ResolveClass(const GameSystem& rules, const std::string& text);
+
+}  // namespace qel::cli

@@ -1,0 +1,40 @@
+// qel odds: the exact chance that one Method I roll gives a race (and class).
+#include <ostream>
+
+#include "cli/generator_support.h"
+#include "generator/headless_host.h"
+#include "generator/odds.h"
+
+namespace qel::cli {
+
+int OddsCommand(const std::vector<std::string>& args, Streams io) {
+    return RunWithArguments(
+        args, io, "qel odds [--rules FILE] --race R [--class C]",
+        "Prints the exact probability that one Method I roll (3d6 for each ability in order) allows race R\n"
+        "and, with --class, class C for that race. R and C are names (any case) or indices.\n\n"
+        "  --rules FILE  use a custom rules file instead of the built-in rules\n",
+        {}, {"--rules", "--race", "--class"}, [&](const Arguments& parsed) {
+            if (!parsed.Positional.empty())
+                throw UsageError("odds takes no FILE");
+            if (!parsed.Option("--race"))
+                throw UsageError("--race is required");
+            gen::MersenneRandomSource random;
+            gen::SystemClock clock;
+            gen::HeadlessHost host;
+            gen::GeneratorSession session(random, clock, host);
+            if (!InstallRules(session, parsed, io.Err))
+                return kExitRefused;
+            const GameSystem& rules = session.ActiveRules;
+            const int race = ResolveRace(rules, *parsed.Option("--race"));
+            const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : gen::kAnyClass;
+            const gen::Odds odds = gen::MethodOneOdds(rules, race, cls);
+            io.Out << "probability: " << gen::FormatProbability(odds) << "\n";
+            if (odds.Never())
+                io.Out << "this combination can never be rolled\n";
+            else
+                io.Out << "about 1 in " << gen::RollsPerSuccess(odds) << " rolls\n";
+            return kExitOk;
+        });
+}
+
+}  // namespace qel::cli

@@ -1,0 +1,112 @@
+// qel roll: Method I characters, or the search for a chosen race and class, as Reroll makes them.
+#include "cli/roll_command.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/generator_support.h"
+#include "generator/headless_host.h"
+
+namespace qel::cli {
+namespace {
+
+const char* const kUsage = "qel roll [--rules FILE] [--count N] [--seed N] [--race R [--class C]] [--json]";
+const char* const kHelp =
+    "Rolls characters as Tolvenar's Reroll command does: by Method I, or with --race by rolling until the\n"
+    "scores allow that race (and class), giving up after 10 seconds. R and C are names (any case) or indices.\n"
+    "For each character prints the rolled and adjusted scores and the race and class lists.\n\n"
+    "  --rules FILE  use a custom rules file instead of the built-in rules\n"
+    "  --count N     how many characters (default 1)\n"
+    "  --seed N      seed of the dice (default: the seconds since midnight)\n"
+    "  --json        one JSON object per character and line\n";
+
+nlohmann::json ScoresJson(const Scores& scores) {
+    return nlohmann::json(std::vector<int>(scores.begin(), scores.end()));
+}
+
+std::string ScoresText(const GameSystem& rules, const Scores& scores) {
+    std::string text;
+    for (int i = 0; i < kAbilityCount; ++i)
+        text += (i ? "  " : "") + rules.Names.AbilityNames[i] + " " + std::to_string(scores[i]);
+    return text;
+}
+
+std::string ListText(const gen::ListModel& list) {
+    std::string text;
+    for (int p = 0; p < list.Count(); ++p) {
+        text += (p ? ", " : "") + list.Entry(p).Text;
+        if (p == list.Selected())
+            text += " (selected)";
+    }
+    return text.empty() ? "(none)" : text;
+}
+
+void PrintCharacter(std::ostream& out, const gen::GeneratorSession& session, bool json) {
+    const Character& c = session.CurrentCharacter;
+    if (json) {
+        nlohmann::json line = {{"RolledScores", ScoresJson(c.RolledScores)},
+                               {"AdjustedScores", ScoresJson(c.AdjustedScores)},
+                               {"RaceIndex", c.RaceIndex},
+                               {"ClassIndex", c.ClassIndex},
+                               {"Races", session.RaceList.ItemValues()},
+                               {"Classes", session.ClassList.ItemValues()}};
+        out << line.dump() << "\n";
+        return;
+    }
+    out << "rolled:   " << ScoresText(session.ActiveRules, c.RolledScores) << "\n"
+        << "adjusted: " << ScoresText(session.ActiveRules, c.AdjustedScores) << "\n"
+        << "races:    " << ListText(session.RaceList) << "\n"
+        << "classes:  " << ListText(session.ClassList) << "\n";
+}
+
+// Aims the search as the roll-for dialog would: only at classes the race's list offers.
+void AimSearch(gen::GeneratorSession& session, const Arguments& args) {
+    const GameSystem& rules = session.ActiveRules;
+    session.RollingMethod = gen::kRollForOutcome;
+    session.RollForRace = ResolveRace(rules, *args.Option("--race"));
+    session.RollForClass = kNone;
+    if (std::optional<std::string> cls = args.Option("--class")) {
+        session.RollForClass = ResolveClass(rules, *cls);
+        if (!rules.Races[session.RollForRace].AllowedClasses[session.RollForClass])
+            throw UsageError("race '" + rules.Races[session.RollForRace].Name + "' does not allow class '" +
+                             rules.Classes[session.RollForClass].Name + "'");
+    }
+}
+
+}  // namespace
+
+int RunRollCommand(const std::vector<std::string>& args, Streams io, gen::Clock& clock) {
+    return RunWithArguments(args, io, kUsage, kHelp, {"--json"}, {"--rules", "--count", "--seed", "--race", "--class"},
+                            [&](const Arguments& parsed) {
+                                if (!parsed.Positional.empty())
+                                    throw UsageError("roll takes no FILE");
+                                if (parsed.Option("--class") && !parsed.Option("--race"))
+                                    throw UsageError("--class needs --race");
+                                const long long count = OptionNumber(parsed, "--count", 1, 0, 1000000);
+                                const long long seed =
+                                    OptionNumber(parsed, "--seed", clock.SecondsSinceMidnight(), 0, 4294967295LL);
+                                gen::MersenneRandomSource random(static_cast<std::uint32_t>(seed));
+                                gen::HeadlessHost host;
+                                gen::GeneratorSession session(random, clock, host);
+                                if (!InstallRules(session, parsed, io.Err))
+                                    return kExitRefused;
+                                if (parsed.Option("--race"))
+                                    AimSearch(session, parsed);
+                                for (long long n = 0; n < count; ++n) {
+                                    session.Reroll();
+                                    if (!host.Shown.empty()) {
+                                        io.Err << host.Shown.back().Text << "\n";
+                                        return kExitRefused;
+                                    }
+                                    PrintCharacter(io.Out, session, parsed.Has("--json"));
+                                }
+                                return kExitOk;
+                            });
+}
+
+int RollCommand(const std::vector<std::string>& args, Streams io) {
+    gen::SystemClock clock;
+    return RunRollCommand(args, io, clock);
+}
+
+}  // namespace qel::cli

@@ -1,0 +1,19 @@
+// The line under the roll-for dialog's lists: how likely one roll is to give the chosen race and
+// class, so the player knows before searching whether the search can succeed.
+#pragma once
+
+#include <string>
+
+#include "generator/list_model.h"
+#include "rules/model.h"
+
+namespace qel::gen {
+
+// For a race (and a class, or -1 for any class): "Chance per roll: 0.0123457, about 1 in 81 rolls."
+// or that it can never be rolled. An empty text while no race is chosen.
+std::string RollForOddsLine(const GameSystem& rules, int race, int cls);
+
+// The same for the selections of the dialog's two lists (race list in index order).
+std::string RollForOddsLine(const GameSystem& rules, const ListModel& races, const ListModel& classes);
+
+}  // namespace qel::gen

@@ -1,0 +1,123 @@
+#include "generator/ui/advanced_roll_window.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "generator/advanced_roll.h"
+#include "generator/ui/dialog_frame.h"
+#include "generator/ui/help_topics.h"
+#include "generator/ui/widget_names.h"
+
+namespace qel::tolvenar {
+namespace {
+
+constexpr int kColumnWidth = 64;
+
+QListWidget* MakeDiceList(const QString& name, int rows, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const int rowHeight = list->fontMetrics().height() + 2;
+    list->setFixedSize(kColumnWidth, rows * rowHeight + 2 * list->frameWidth() + 2);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
+QLabel* MakeCentredLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void Fill(QListWidget* list, const std::vector<std::string>& values) {
+    QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& value : values)
+        list->addItem(QString::fromStdString(value));
+}
+
+}  // namespace
+
+AdvancedRollWindow::AdvancedRollWindow(gen::AdvancedRoll& roll, QWidget* parent)
+    : QDialog(parent), roll_(roll), frmRolls_(new QGroupBox(this)) {
+    MakeFixedDialog(this, "frmAdvRoll", tr("Advanced ability score rolls"), kHelpAdvancedRolls);
+    frmRolls_->setObjectName("frmRolls");
+    frmRolls_->setTitle(QString::fromStdString(roll_.FrameCaption()));
+    auto* grid = new QGridLayout(frmRolls_);
+    auto* hint = new QLabel(tr("Press <Enter> when done, or <Esc> to cancel"), frmRolls_);
+    hint->setTextFormat(Qt::PlainText);
+    grid->addWidget(hint, 0, 0, 1, kAbilityCount);
+    for (int i = 0; i < kAbilityCount; ++i) {
+        lblAbility_[i] = MakeCentredLabel(IndexedName("lblAbility", i), frmRolls_);
+        lblTotal_[i] = MakeCentredLabel(IndexedName("lblTotal", i), frmRolls_);
+        lstAbility_[i] = MakeDiceList(IndexedName("lstAbility", i), 3, frmRolls_);
+        lstReserve_[i] = MakeDiceList(IndexedName("lstReserve", i), 12, frmRolls_);
+        grid->addWidget(lblAbility_[i], 1, i);
+        grid->addWidget(lblTotal_[i], 2, i);
+        grid->addWidget(lstAbility_[i], 3, i);
+        grid->addWidget(lstReserve_[i], 4, i);
+        for (QListWidget* list : {lstAbility_[i], lstReserve_[i]})
+            list->installEventFilter(this);
+        connect(lstReserve_[i], &QListWidget::itemClicked, this, [this, i] {
+            roll_.ClickReserve(i, lstReserve_[i]->currentRow());
+            Render();
+        });
+        connect(lstAbility_[i], &QListWidget::itemClicked, this, [this, i] {
+            roll_.ClickAssigned(i, lstAbility_[i]->currentRow());
+            Render();
+        });
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frmRolls_);
+    Render();
+    FixSize(this);
+}
+
+void AdvancedRollWindow::Render() {
+    for (int i = 0; i < kAbilityCount; ++i) {
+        lblAbility_[i]->setText(QString::fromStdString(roll_.AbilityLabel(i)));
+        lblTotal_[i]->setText(QString::fromStdString(roll_.TotalLabel(i)));
+        Fill(lstAbility_[i], roll_.Assigned(i));
+        Fill(lstReserve_[i], roll_.Reserve(i));
+    }
+}
+
+// Enter and Esc go to the roll; it closes itself when it is done.
+bool AdvancedRollWindow::PressKey(int key) {
+    int code = 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        code = gen::kEnterKey;
+    if (key == Qt::Key_Escape)
+        code = gen::kEscKey;
+    if (code == 0)
+        return false;
+    roll_.PressKey(code);
+    if (roll_.Closed()) {
+        if (code == gen::kEnterKey) {
+            accept();
+        } else {
+            reject();
+        }
+    }
+    return true;
+}
+
+void AdvancedRollWindow::keyPressEvent(QKeyEvent* event) {
+    if (!PressKey(event->key()))
+        QDialog::keyPressEvent(event);
+}
+
+bool AdvancedRollWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && PressKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qel::tolvenar

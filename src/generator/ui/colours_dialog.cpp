@@ -1,0 +1,168 @@
+#include "generator/ui/colours_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "generator/ui/dialog_frame.h"
+#include "generator/ui/help_topics.h"
+#include "generator/ui/platform_colours.h"
+#include "generator/ui/twips.h"
+#include "generator/ui/widget_names.h"
+
+namespace qel::tolvenar {
+namespace {
+
+constexpr int kMarkerColour = 0x00FFFF00;  // cyan
+constexpr int kPaletteBottomTwips = gen::kSwatchTop + gen::kSwatchPitch * gen::kSwatchCount;
+
+QPushButton* AddButton(QVBoxLayout* column, const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    column->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+ColoursDialog::ColoursDialog(gen::ColoursChoice& choice, QWidget* parent)
+    : QDialog(parent),
+      choice_(choice),
+      chkBold_(new QCheckBox(this)),
+      scoreSample_(new QLabel(this)),
+      textSample_(new QLabel(this)) {
+    MakeFixedDialog(this, "dlgColours", tr("Colours"), kHelpColours);
+    const double dpi = LogicalDpi(this);
+    auto* layout = new QHBoxLayout(this);
+    // The swatch column is painted on the dialog itself, so its presses reach the dialog.
+    layout->addSpacing(TwipsToPixels(gen::kSwatchLeft + gen::kSwatchWidth, dpi));
+    layout->addWidget(BuildControls(), 0, Qt::AlignTop);
+    setMinimumHeight(TwipsToPixels(kPaletteBottomTwips, dpi));
+    RefreshPreview();
+    FixSize(this);
+    setFixedHeight(std::max(height(), TwipsToPixels(kPaletteBottomTwips, dpi)));
+}
+
+QWidget* ColoursDialog::BuildControls() {
+    auto* controls = new QWidget(this);
+    auto* column = new QVBoxLayout(controls);
+    const char* const captions[] = {"Background", "Other text", "Ability scores"};
+    for (int target : {gen::kBackgroundTarget, gen::kScoreTarget, gen::kTextTarget}) {
+        radColour_[target] = new QRadioButton(tr(captions[target]), controls);
+        radColour_[target]->setObjectName(IndexedName("radColour", target));
+        column->addWidget(radColour_[target]);
+        connect(radColour_[target], &QRadioButton::clicked, this, [this, target] {
+            choice_.ChooseTarget(target);
+            RefreshPreview();
+        });
+    }
+    chkBold_->setObjectName("chkBold");
+    chkBold_->setText(tr("BOLD labels"));
+    column->addWidget(chkBold_);
+    connect(chkBold_, &QCheckBox::clicked, this, [this](bool ticked) {
+        choice_.SetBold(ticked);
+        RefreshPreview();
+    });
+
+    auto* preview = new QGroupBox(tr("Preview"), controls);
+    auto* samples = new QVBoxLayout(preview);
+    scoreSample_->setObjectName("lblScoreSample");
+    scoreSample_->setText(" Ability Score");
+    QFont bold = scoreSample_->font();
+    bold.setBold(true);
+    scoreSample_->setFont(bold);
+    textSample_->setObjectName("lblTextSample");
+    textSample_->setText("  Text");
+    for (QLabel* sample : {scoreSample_, textSample_}) {
+        sample->setAutoFillBackground(true);
+        sample->setTextFormat(Qt::PlainText);
+        sample->setMinimumWidth(sample->fontMetrics().horizontalAdvance(" Ability Score ") + 12);
+        samples->addWidget(sample);
+    }
+    column->addWidget(preview);
+
+    connect(AddButton(column, tr("&Default"), "cmdDefault", controls), &QPushButton::clicked, this, [this] {
+        choice_.Default();
+        RefreshPreview();
+    });
+    connect(AddButton(column, tr("&Apply"), "cmdApply", controls), &QPushButton::clicked, this,
+            [this] { choice_.Apply(); });
+    connect(AddButton(column, tr("&Cancel"), "cmdCancel", controls), &QPushButton::clicked, this,
+            &ColoursDialog::reject);
+    QPushButton* done = AddButton(column, tr("Done"), "cmdDone", controls);
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, [this] {
+        choice_.Done();
+        accept();
+    });
+    return controls;
+}
+
+void ColoursDialog::RefreshPreview() {
+    const gen::DisplaySettings& working = choice_.Working();
+    for (int target = 0; target < 3; ++target)
+        radColour_[target]->setChecked(target == choice_.Target());
+    chkBold_->setChecked(working.BoldLabels);
+    const QColor back = ResolveColour(working.BackColour, palette());
+    QPalette scores = scoreSample_->palette();
+    scores.setColor(QPalette::Window, back);
+    scores.setColor(QPalette::WindowText, ResolveColour(working.ScoreColour, palette()));
+    scoreSample_->setPalette(scores);
+    QPalette text = textSample_->palette();
+    text.setColor(QPalette::Window, back);
+    text.setColor(QPalette::WindowText, ResolveColour(working.TextColour, palette()));
+    textSample_->setPalette(text);
+    QFont font = textSample_->font();
+    font.setBold(working.BoldLabels);
+    textSample_->setFont(font);
+    update();
+}
+
+QRect ColoursDialog::SwatchRect(int top) const {
+    const double dpi = LogicalDpi(this);
+    return QRect(TwipsToPixels(gen::kSwatchLeft, dpi), TwipsToPixels(top, dpi), TwipsToPixels(gen::kSwatchWidth, dpi),
+                 TwipsToPixels(gen::kSwatchHeight, dpi));
+}
+
+void ColoursDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < gen::kSwatchCount; ++i) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.setBrush(ResolveColour(gen::Palette()[i], palette()));
+        painter.drawRoundedRect(SwatchRect(gen::kSwatchTop + gen::kSwatchPitch * i), 6, 6);
+    }
+    painter.setPen(QPen(ResolveColour(kMarkerColour, palette()), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(SwatchRect(choice_.MarkerTop()), 6, 6);
+}
+
+void ColoursDialog::mousePressEvent(QMouseEvent* event) {
+    const double dpi = LogicalDpi(this);
+    const QPointF at = event->position();
+    choice_.Press(PixelsToTwips(at.x(), dpi), PixelsToTwips(at.y(), dpi));
+    RefreshPreview();
+    event->accept();
+}
+
+QPoint ColoursDialog::TwipsToPoint(double x, double y) const {
+    const double dpi = LogicalDpi(this);
+    return QPoint(TwipsToPixels(x, dpi), TwipsToPixels(y, dpi));
+}
+
+// Esc, Cancel, or being closed from outside: what was applied stays.
+void ColoursDialog::reject() {
+    if (!choice_.Closed())
+        choice_.Cancel();
+    QDialog::reject();
+}
+
+}  // namespace qel::tolvenar

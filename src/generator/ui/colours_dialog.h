@@ -1,0 +1,44 @@
+// dlgColours: thirteen swatches drawn in a column, a press on one sets the colour of the chosen
+// target; a preview; Default, Apply, Cancel and Done.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "generator/colours.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace qel::tolvenar {
+
+class ColoursDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    ColoursDialog(gen::ColoursChoice& choice, QWidget* parent);
+
+    // Presses are measured in twips from the dialog's top-left corner.
+    QPoint TwipsToPoint(double x, double y) const;
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QWidget* BuildControls();
+    void RefreshPreview();
+    QRect SwatchRect(int top) const;
+
+    gen::ColoursChoice& choice_;
+    std::array<QRadioButton*, 3> radColour_{};
+    QCheckBox* chkBold_;
+    QLabel* scoreSample_;
+    QLabel* textSample_;
+};
+
+}  // namespace qel::tolvenar

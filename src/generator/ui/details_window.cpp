@@ -1,0 +1,63 @@
+#include "generator/ui/details_window.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "generator/ui/dialog_frame.h"
+#include "generator/ui/help_topics.h"
+#include "generator/ui/twips.h"
+
+namespace qel::tolvenar {
+
+DetailsWindow::DetailsWindow(const std::string& text, QWidget* mainWindow)
+    : QDialog(mainWindow), txtDetails_(new QPlainTextEdit(this)) {
+    MakeFixedDialog(this, "frmDetails", tr("Character details"), kHelpCharacterSheet);
+    txtDetails_->setObjectName("txtDetails");
+    txtDetails_->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+    txtDetails_->setReadOnly(true);
+    // Disabled, so the text can be neither edited nor selected; it stays readable.
+    QPalette readable = txtDetails_->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    readable.setColor(QPalette::Disabled, QPalette::Base, readable.color(QPalette::Active, QPalette::Base));
+    txtDetails_->setPalette(readable);
+    txtDetails_->setEnabled(false);
+    txtDetails_->setFixedSize(380, 330);
+    txtDetails_->installEventFilter(this);
+    txtDetails_->viewport()->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtDetails_);
+    FixSize(this);
+
+    if (mainWindow != nullptr) {
+        const double dpi = LogicalDpi(mainWindow);
+        move(mainWindow->frameGeometry().topLeft() + QPoint(TwipsToPixels(1245, dpi), TwipsToPixels(1185, dpi)));
+    }
+}
+
+QString DetailsWindow::Text() const {
+    return txtDetails_->toPlainText();
+}
+
+void DetailsWindow::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    accept();
+}
+
+void DetailsWindow::mousePressEvent(QMouseEvent* event) {
+    QDialog::mousePressEvent(event);
+    accept();
+}
+
+// Clicks on the text reach the window.
+bool DetailsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,24 @@
+#include "generator/ui/dialog_frame.h"
+
+#include <QLayout>
+
+#include "ui/help_viewer.h"
+
+namespace qel::tolvenar {
+
+void MakeFixedDialog(QDialog* dialog, const char* objectName, const QString& caption, int helpContext) {
+    dialog->setObjectName(objectName);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setModal(true);
+    ui::SetHelpContext(dialog, helpContext);
+}
+
+void FixSize(QDialog* dialog) {
+    if (dialog->layout() != nullptr)
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->adjustSize();
+    dialog->setFixedSize(dialog->sizeHint());
+}
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,16 @@
+#include "generator/ui/list_rendering.h"
+
+namespace qel::tolvenar {
+
+void FillListWidget(QListWidget* list, const gen::ListModel& model) {
+    QSignalBlocker quiet(list);
+    list->clear();
+    for (const gen::ListEntry& entry : model.Entries()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.Text), list);
+        item->setData(Qt::UserRole, entry.ItemValue);
+    }
+    if (model.Selected() >= 0)
+        list->setCurrentRow(model.Selected());
+}
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,13 @@
+// A list box showing an engine list: its texts, item values and selection.
+#pragma once
+
+#include <QListWidget>
+
+#include "generator/list_model.h"
+
+namespace qel::tolvenar {
+
+// Refills the list without announcing selection changes: the engine already knows.
+void FillListWidget(QListWidget* list, const gen::ListModel& model);
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,35 @@
+// Tolvenar: the character generator.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "generator/random_source.h"
+#include "generator/ui/help_topics.h"
+#include "generator/ui/main_window.h"
+#include "ui/dialog_service.h"
+#include "ui/help_viewer.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tolvenar");
+    QApplication::setApplicationVersion("2.10");
+
+    qel::gen::MersenneRandomSource random;
+    qel::gen::SystemClock clock;
+    qel::ui::QtDialogService dialogs;
+    qel::ui::HelpViewer help(qel::tolvenar::TolvenarHelpBook());
+    qel::ui::HelpKey helpKey(help);
+
+    qel::tolvenar::GenerateWindow window(random, clock, dialogs);
+    window.StartUp();
+    // The settings are written when the window closes, and also when the desktop session ends
+    // without closing it.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.SaveSettings(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.SaveSettings(); });
+    // The help window runs beside the program; closing the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&window, &qel::tolvenar::GenerateWindow::Closed, &app, &QCoreApplication::quit);
+    window.show();
+    return QApplication::exec();
+}

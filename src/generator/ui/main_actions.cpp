@@ -1,0 +1,79 @@
+// frmGenerate's commands: each one runs the engine (or a dialog over it) and renders the result.
+#include <QLineEdit>
+
+#include "generator/messages.h"
+#include "generator/sheet/details_text.h"
+#include "generator/ui/about_box.h"
+#include "generator/ui/details_window.h"
+#include "generator/ui/export_action.h"
+#include "generator/ui/export_folder_dialog.h"
+#include "generator/ui/help_key.h"
+#include "generator/ui/main_window.h"
+#include "generator/ui/reroll_runner.h"
+#include "generator/ui/system_dialog.h"
+
+namespace qel::tolvenar {
+
+void GenerateWindow::Reroll() {
+    reroll_->Start();
+}
+
+void GenerateWindow::ExportCharacter() {
+    Message report = RunExport(session_, txtName_->text().toStdString());
+    host_.ShowMessage(report);
+}
+
+void GenerateWindow::ShowDetails() {
+    sheet::Result<sheet::CharacterSheet> built =
+        sheet::BuildCharacterSheet(session_.ActiveRules, session_.CurrentCharacter);
+    if (!built) {
+        // A custom rules set can leave a score without a table row; say so rather than show half a sheet.
+        host_.ShowMessage(gen::MakeMessage("The character sheet cannot be built: " + built.Reason() + ".",
+                                           "Character details", MessageButtons::Ok, true));
+        return;
+    }
+    DetailsWindow details(sheet::DetailsText(session_.ActiveRules, built.Value()), this);
+    dialogs_.RunDialog(details);
+}
+
+void GenerateWindow::ModifyCharacter() {
+    session_.Modify();
+    Render();
+}
+
+void GenerateWindow::ChooseRollingMethod() {
+    session_.ChooseRollingMethod();
+    Render();
+}
+
+void GenerateWindow::LoadDefault() {
+    session_.LoadDefault();
+    Render();
+}
+
+void GenerateWindow::LoadCustomRules() {
+    SystemDialog chooser(session_, this);
+    dialogs_.RunDialog(chooser);
+    Render();
+}
+
+void GenerateWindow::ChooseExportFolder() {
+    ExportFolderDialog chooser(QString::fromStdString(session_.ExportFolder), this);
+    if (dialogs_.RunDialog(chooser) == QDialog::Accepted)
+        session_.ExportFolder = chooser.Folder().toStdString();
+}
+
+void GenerateWindow::ChooseColours() {
+    session_.ChooseColours();
+}
+
+void GenerateWindow::ShowAbout() {
+    AboutBox about(this);
+    dialogs_.RunDialog(about);
+}
+
+void GenerateWindow::ReadHelp() {
+    PressHelpKey(this);
+}
+
+}  // namespace qel::tolvenar

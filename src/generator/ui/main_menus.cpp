@@ -1,0 +1,113 @@
+// frmGenerate's menus: captions, access keys, separators, check marks and enabled states.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "generator/ui/main_window.h"
+#include "generator/ui/widget_names.h"
+
+namespace qel::tolvenar {
+namespace {
+
+QMenu* AddMenu(QMenuBar* bar, const QString& caption, const char* name) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const QString& caption, const QString& name, bool checkable = false) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(checkable);
+    return item;
+}
+
+const char* const kFormatCaptions[] = {
+    "Export to &plain text (.txt) file",
+    "Export to &HTML (.htm) file",
+    "Export to &rich text (.rtf) file",
+    "Export to &Word document (.doc)",
+};
+
+}  // namespace
+
+void GenerateWindow::BuildMenus() {
+    BuildExportsMenu();
+    BuildCharacterMenu();
+    BuildRulesAndOptionsMenus();
+    BuildHelpMenu();
+}
+
+void GenerateWindow::BuildExportsMenu() {
+    QMenu* menu = AddMenu(menuBar(), tr("&Exports"), "mnuExports");
+    connect(AddItem(menu, tr("Export &Folder..."), "itmFolder"), &QAction::triggered, this,
+            &GenerateWindow::ChooseExportFolder);
+    menu->addSeparator();
+    for (int format = 0; format < 4; ++format) {
+        itmFormat_[format] = AddItem(menu, tr(kFormatCaptions[format]), IndexedName("itmFormat", format), true);
+        connect(itmFormat_[format], &QAction::triggered, this, [this, format] {
+            session_.ChooseExportFormat(format);
+            RenderMenus();
+        });
+    }
+    menu->addSeparator();
+    connect(AddItem(menu, tr("&Export character"), "itmExport"), &QAction::triggered, this,
+            &GenerateWindow::ExportCharacter);
+}
+
+void GenerateWindow::BuildCharacterMenu() {
+    mnuCharacter_ = AddMenu(menuBar(), tr("&Character"), "mnuCharacter");
+    itmDetails_ = AddItem(mnuCharacter_, tr("Character &details..."), "itmDetails");
+    connect(itmDetails_, &QAction::triggered, this, &GenerateWindow::ShowDetails);
+    mnuCharacter_->addSeparator();
+    connect(AddItem(mnuCharacter_, tr("&Modify..."), "itmModifyCharacter"), &QAction::triggered, this,
+            &GenerateWindow::ModifyCharacter);
+    mnuCharacter_->addSeparator();
+    connect(AddItem(mnuCharacter_, tr("&Rolling method..."), "itmRollingMethod"), &QAction::triggered, this,
+            &GenerateWindow::ChooseRollingMethod);
+    QMenu* reroll = mnuCharacter_->addMenu(tr("Reroll"));
+    reroll->setObjectName("mnuReroll");
+    reroll->menuAction()->setObjectName("mnuReroll");
+    connect(AddItem(reroll, tr("Really reroll"), "itmReroll"), &QAction::triggered, this, &GenerateWindow::Reroll);
+    // The details item follows the class list each time the menu opens.
+    connect(mnuCharacter_, &QMenu::aboutToShow, this, [this] { itmDetails_->setEnabled(session_.DetailsEnabled()); });
+}
+
+void GenerateWindow::BuildRulesAndOptionsMenus() {
+    QMenu* rules = AddMenu(menuBar(), tr("&Rules"), "mnuSystem");
+    itmDefaultSys_ = AddItem(rules, tr("Use &default rules"), "itmDefaultSys", true);
+    connect(itmDefaultSys_, &QAction::triggered, this, &GenerateWindow::LoadDefault);
+    connect(AddItem(rules, tr("&Load custom rules..."), "itmCustomSys"), &QAction::triggered, this,
+            &GenerateWindow::LoadCustomRules);
+
+    QMenu* options = AddMenu(menuBar(), tr("&Options"), "mnuOptions");
+    itmRevertRoll_ = AddItem(options, tr("&Revert to method I after each roll"), "itmRevertRoll", true);
+    itmAddLang_ = AddItem(options, tr("&Add languages to nonweapon proficiencies"), "itmAddLang", true);
+    itmMonospace_ = AddItem(options, tr("&Monospaced ability scores in HTML exports"), "itmMonospace", true);
+    connect(itmRevertRoll_, &QAction::triggered, this, [this](bool on) { session_.Options.RevertRoll = on; });
+    connect(itmAddLang_, &QAction::triggered, this, [this](bool on) { session_.Options.AddLanguages = on; });
+    connect(itmMonospace_, &QAction::triggered, this, [this](bool on) { session_.Options.Monospace = on; });
+    options->addSeparator();
+    connect(AddItem(options, tr("&Colours..."), "itmColours"), &QAction::triggered, this,
+            &GenerateWindow::ChooseColours);
+}
+
+void GenerateWindow::BuildHelpMenu() {
+    QMenu* help = AddMenu(menuBar(), tr("&Help"), "mnuHelp");
+    connect(AddItem(help, tr("&Read help file"), "itmHelp"), &QAction::triggered, this, &GenerateWindow::ReadHelp);
+    connect(AddItem(help, tr("&About Qel..."), "itmAbout"), &QAction::triggered, this, &GenerateWindow::ShowAbout);
+}
+
+// The check marks mirror the session; a click on a checkable item has already flipped its own mark.
+void GenerateWindow::RenderMenus() {
+    for (int format = 0; format < 4; ++format)
+        itmFormat_[format]->setChecked(session_.FormatChecked(format));
+    itmDefaultSys_->setChecked(session_.DefaultRulesChecked());
+    itmRevertRoll_->setChecked(session_.Options.RevertRoll);
+    itmAddLang_->setChecked(session_.Options.AddLanguages);
+    itmMonospace_->setChecked(session_.Options.Monospace);
+    itmDetails_->setEnabled(session_.DetailsEnabled());
+}
+
+}  // namespace qel::tolvenar

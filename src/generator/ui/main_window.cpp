@@ -1,0 +1,214 @@
+// frmGenerate: its controls, rendering and colours.
+#include "generator/ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "generator/ui/help_topics.h"
+#include "generator/ui/list_rendering.h"
+#include "generator/ui/platform_colours.h"
+#include "generator/ui/reroll_runner.h"
+#include "generator/ui/widget_names.h"
+
+namespace qel::tolvenar {
+namespace {
+
+constexpr int kListWidth = 190;
+constexpr int kListHeight = 120;
+constexpr int kSideLabelWidth = 150;
+
+QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setFixedWidth(kSideLabelWidth);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QListWidget* MakeList(const char* name, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFixedSize(kListWidth, kListHeight);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+}  // namespace
+
+GenerateWindow::GenerateWindow(gen::RandomSource& random, gen::Clock& clock, ui::DialogService& dialogs)
+    : dialogs_(dialogs), host_(*this, dialogs), session_(random, clock, host_) {
+    setObjectName("frmGenerate");
+    setWindowTitle(QString::fromStdString(session_.Caption));
+    ui::SetHelpContext(this, kHelpMainWindow);
+    BuildControls();
+    BuildMenus();
+    reroll_ = std::make_unique<RerollRunner>(session_, this);
+    connect(reroll_.get(), &RerollRunner::RollingChanged, this, &GenerateWindow::SetRollingState);
+    connect(reroll_.get(), &RerollRunner::Rolled, this, &GenerateWindow::Render);
+    RenderMenus();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+GenerateWindow::~GenerateWindow() = default;
+
+void GenerateWindow::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("frmGenerateClient");
+    setCentralWidget(central);
+
+    auto* scores = new QVBoxLayout;
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (int i = 0; i < kAbilityCount; ++i) {
+        lblStat_[i] = new QLabel(QString::fromStdString(session_.ScoreLabels[i]), central);
+        lblStat_[i]->setObjectName(IndexedName("lblStat", i));
+        lblStat_[i]->setTextFormat(Qt::PlainText);
+        lblStat_[i]->setFont(fixed);
+        lblStat_[i]->setAutoFillBackground(true);
+        lblStat_[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(12, 'W')));
+        scores->addWidget(lblStat_[i]);
+    }
+    lblRolling_ = new QLabel(tr("Rolling..."), central);
+    lblRolling_->setObjectName("lblRolling");
+    lblRolling_->setVisible(false);
+    scores->addWidget(lblRolling_);
+    scores->addStretch();
+
+    auto* nameRow = new QHBoxLayout;
+    lblName_ = new QLabel(tr("&Name:"), central);
+    lblName_->setObjectName("lblName");
+    lblName_->setAutoFillBackground(true);
+    txtName_ = new QLineEdit(central);
+    txtName_->setObjectName("txtName");
+    lblName_->setBuddy(txtName_);
+    cmdReroll_ = new QPushButton(tr("&Reroll"), central);
+    cmdReroll_->setObjectName("cmdReroll");
+    cmdExport_ = new QPushButton(tr("E&xport"), central);
+    cmdExport_->setObjectName("cmdExport");
+    nameRow->addWidget(lblName_);
+    nameRow->addWidget(txtName_, 1);
+    nameRow->addWidget(cmdReroll_);
+    nameRow->addWidget(cmdExport_);
+
+    auto* lists = new QGridLayout;
+    lblRace_ = MakeSideLabel(tr("The possible races for this character:"), "lblRace", central);
+    lstRace_ = MakeList("lstRace", central);
+    lblClass_ = MakeSideLabel(QString::fromStdString(session_.ClassSentence), "lblClass", central);
+    lblClass_->setTextFormat(Qt::PlainText);
+    lstClass_ = MakeList("lstClass", central);
+    lists->addWidget(lblRace_, 0, 0);
+    lists->addWidget(lstRace_, 0, 1);
+    lists->addWidget(lblClass_, 1, 0);
+    lists->addWidget(lstClass_, 1, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(nameRow);
+    right->addLayout(lists);
+
+    auto* whole = new QHBoxLayout(central);
+    whole->addLayout(scores);
+    whole->addSpacing(12);
+    whole->addLayout(right);
+
+    connect(cmdReroll_, &QPushButton::clicked, this, &GenerateWindow::Reroll);
+    connect(cmdExport_, &QPushButton::clicked, this, &GenerateWindow::ExportCharacter);
+    connect(lstRace_, &QListWidget::itemSelectionChanged, this, &GenerateWindow::RaceSelectionChanged);
+    connect(lstClass_, &QListWidget::itemSelectionChanged, this, &GenerateWindow::ClassSelectionChanged);
+}
+
+void GenerateWindow::StartUp() {
+    session_.StartUp(gen::CurrentStartupFolders());
+    Render();
+    SetColours();
+}
+
+void GenerateWindow::SaveSettings() {
+    if (settingsSaved_)
+        return;
+    settingsSaved_ = true;
+    reroll_->Abandon();
+    session_.ShutDown();  // a folder that cannot be written keeps the old file; nothing is reported
+}
+
+void GenerateWindow::closeEvent(QCloseEvent* event) {
+    SaveSettings();
+    event->accept();
+    emit Closed();
+}
+
+void GenerateWindow::Render() {
+    setWindowTitle(QString::fromStdString(session_.Caption));
+    for (int i = 0; i < kAbilityCount; ++i)
+        lblStat_[i]->setText(QString::fromStdString(session_.ScoreLabels[i]));
+    lblClass_->setText(QString::fromStdString(session_.ClassSentence));
+    RenderLists();
+    RenderMenus();
+}
+
+void GenerateWindow::RenderLists() {
+    rendering_ = true;
+    FillListWidget(lstRace_, session_.RaceList);
+    FillListWidget(lstClass_, session_.ClassList);
+    rendering_ = false;
+}
+
+void GenerateWindow::RaceSelectionChanged() {
+    if (rendering_)
+        return;
+    session_.SelectRace(lstRace_->currentRow());
+    Render();
+}
+
+void GenerateWindow::ClassSelectionChanged() {
+    if (rendering_)
+        return;
+    session_.SelectClass(lstClass_->currentRow());
+}
+
+void GenerateWindow::SetColours() {
+    const gen::DisplaySettings& colours = session_.Colours;
+    const QPalette base = palette();
+    const QColor back = ResolveColour(colours.BackColour, base);
+    QPalette window = base;
+    window.setColor(QPalette::Window, back);
+    centralWidget()->setAutoFillBackground(true);
+    centralWidget()->setPalette(window);
+
+    QPalette scores = window;
+    scores.setColor(QPalette::WindowText, ResolveColour(colours.ScoreColour, base));
+    for (QLabel* label : lblStat_)
+        label->setPalette(scores);
+
+    QPalette text = window;
+    text.setColor(QPalette::WindowText, ResolveColour(colours.TextColour, base));
+    for (QLabel* label : {lblName_, lblRace_, lblClass_}) {
+        label->setPalette(text);
+        QFont font = label->font();
+        font.setBold(colours.BoldLabels);
+        label->setFont(font);
+    }
+    lblRolling_->setPalette(scores);
+}
+
+bool GenerateWindow::Rolling() const {
+    return !reroll_->Idle();
+}
+
+// While the search runs the window keeps drawing but takes no commands that would change the character.
+void GenerateWindow::SetRollingState(bool rolling) {
+    lblRolling_->setVisible(rolling);
+    centralWidget()->setEnabled(!rolling);
+    menuBar()->setEnabled(!rolling);
+}
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,104 @@
+// frmGenerate: the generator's main window. It renders the engine's session (scores, lists, captions,
+// check marks, colours) and forwards every event to it.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "generator/session.h"
+#include "generator/ui/window_host.h"
+#include "ui/dialog_service.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace qel::tolvenar {
+
+class RerollRunner;
+
+class GenerateWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    GenerateWindow(gen::RandomSource& random, gen::Clock& clock, ui::DialogService& dialogs);
+    ~GenerateWindow() override;
+
+    gen::GeneratorSession& Session() { return session_; }
+    ui::DialogService& Dialogs() { return dialogs_; }
+
+    // Loading: settings from the working folder, the rules, the first character, the colours.
+    void StartUp();
+    // Writes the settings once; later calls (the session ending, then the window closing) do nothing.
+    void SaveSettings();
+
+    // Renders the whole session state.
+    void Render();
+    void SetColours();
+    // True while Roll for outcome searches.
+    bool Rolling() const;
+
+  signals:
+    void Closed();
+
+  public slots:
+    void Reroll();
+    void ExportCharacter();
+    void ShowDetails();
+    void ModifyCharacter();
+    void ChooseRollingMethod();
+    void LoadDefault();
+    void LoadCustomRules();
+    void ChooseExportFolder();
+    void ChooseColours();
+    void ShowAbout();
+    void ReadHelp();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildExportsMenu();
+    void BuildCharacterMenu();
+    void BuildRulesAndOptionsMenus();
+    void BuildHelpMenu();
+    void RenderLists();
+    void RenderMenus();
+    void RaceSelectionChanged();
+    void ClassSelectionChanged();
+    void SetRollingState(bool rolling);
+
+    ui::DialogService& dialogs_;
+    WindowHost host_;
+    gen::GeneratorSession session_;
+    std::unique_ptr<RerollRunner> reroll_;
+    bool rendering_ = false;
+    bool settingsSaved_ = false;
+
+    std::array<QLabel*, kAbilityCount> lblStat_{};
+    QLabel* lblName_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    QPushButton* cmdReroll_ = nullptr;
+    QPushButton* cmdExport_ = nullptr;
+    QLabel* lblRace_ = nullptr;
+    QListWidget* lstRace_ = nullptr;
+    QLabel* lblClass_ = nullptr;
+    QListWidget* lstClass_ = nullptr;
+    QLabel* lblRolling_ = nullptr;
+
+    std::array<QAction*, 4> itmFormat_{};
+    QAction* itmDetails_ = nullptr;
+    QAction* itmDefaultSys_ = nullptr;
+    QAction* itmRevertRoll_ = nullptr;
+    QAction* itmAddLang_ = nullptr;
+    QAction* itmMonospace_ = nullptr;
+    QMenu* mnuCharacter_ = nullptr;
+};
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,36 @@
+// frmModify: raise and lower the rolled scores a point at a time, and see what they allow.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "generator/modify.h"
+
+class QBoxLayout;
+class QLabel;
+class QListWidget;
+
+namespace qel::tolvenar {
+
+class ModifyDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    ModifyDialog(gen::ModifyCharacter& modify, QWidget* parent);
+
+  public slots:
+    void reject() override;
+
+  private:
+    void AddAbilityRow(QBoxLayout* rows, int ability);
+    void Render();
+    void CloseIfDone();
+
+    gen::ModifyCharacter& modify_;
+    std::array<QLabel*, kAbilityCount> lblAbility_{};
+    QLabel* lblPoints_;
+    QListWidget* lstRaces_;
+    QListWidget* lstClasses_;
+};
+
+}  // namespace qel::tolvenar

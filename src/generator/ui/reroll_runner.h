@@ -1,0 +1,43 @@
+// Runs the Reroll command for the main window. "Roll for outcome" searches in batches from a timer,
+// so the window keeps drawing and the desktop keeps hearing from it while the search runs.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "generator/reroll_steps.h"
+
+namespace qel::gen {
+class GeneratorSession;
+}
+
+namespace qel::tolvenar {
+
+class RerollRunner : public QObject {
+    Q_OBJECT
+
+  public:
+    RerollRunner(gen::GeneratorSession& session, QObject* parent);
+
+    // Starts a Reroll; returns at once when a search is already running.
+    void Start();
+    bool Idle() const { return steps_.Finished(); }
+    // Ends a running search with the character as it was (the window is closing).
+    void Abandon();
+    // Runs the search to its end here, without returning to the event loop (tests).
+    void RunToEnd();
+
+  signals:
+    void RollingChanged(bool rolling);
+    void Rolled();
+
+  private:
+    void RunBatch();
+    void Stop();
+
+    gen::RerollSteps steps_;
+    QTimer timer_;
+    bool inBatch_ = false;
+};
+
+}  // namespace qel::tolvenar

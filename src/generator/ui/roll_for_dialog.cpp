@@ -1,0 +1,82 @@
+#include "generator/ui/roll_for_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "generator/odds_line.h"
+#include "generator/session.h"
+#include "generator/ui/dialog_frame.h"
+#include "generator/ui/help_topics.h"
+#include "generator/ui/list_rendering.h"
+
+namespace qel::tolvenar {
+
+RollForDialog::RollForDialog(gen::RollForChoice& choice, const gen::GeneratorSession& session, QWidget* parent)
+    : QDialog(parent),
+      choice_(choice),
+      session_(session),
+      lstForRace_(new QListWidget(this)),
+      lstForClass_(new QListWidget(this)),
+      cmdDone_(new QPushButton(tr("&Done"), this)),
+      lblOdds_(new QLabel(this)) {
+    MakeFixedDialog(this, "dlgRollFor", tr("Roll for specific outcome"), kHelpRollFor);
+    lstForRace_->setObjectName("lstForRace");
+    lstForClass_->setObjectName("lstForClass");
+    lstForRace_->setFixedSize(150, 200);
+    lstForClass_->setFixedSize(150, 200);
+    lblOdds_->setObjectName("lblOdds");
+    lblOdds_->setTextFormat(Qt::PlainText);
+    lblOdds_->setWordWrap(true);
+    lblOdds_->setMinimumHeight(2 * lblOdds_->fontMetrics().lineSpacing());
+
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setObjectName("cmdCancel");
+    cmdDone_->setObjectName("cmdDone");
+    cmdDone_->setDefault(true);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cancel);
+    buttons->addWidget(cmdDone_);
+    buttons->addStretch();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lstForRace_, 0, 0);
+    layout->addWidget(lstForClass_, 0, 1);
+    layout->addLayout(buttons, 0, 2);
+    layout->addWidget(lblOdds_, 1, 0, 1, 3);
+
+    connect(lstForRace_, &QListWidget::itemClicked, this, [this] {
+        choice_.ClickRace(lstForRace_->currentRow());
+        Render();
+    });
+    connect(lstForClass_, &QListWidget::itemClicked, this, [this] {
+        choice_.ClickClass(lstForClass_->currentRow());
+        Render();
+    });
+    connect(cmdDone_, &QPushButton::clicked, this, [this] {
+        choice_.Done();
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &RollForDialog::reject);
+    Render();
+    FixSize(this);
+}
+
+void RollForDialog::Render() {
+    FillListWidget(lstForRace_, choice_.Races());
+    FillListWidget(lstForClass_, choice_.Classes());
+    cmdDone_->setEnabled(choice_.DoneEnabled());
+    lblOdds_->setText(
+        QString::fromStdString(gen::RollForOddsLine(session_.ActiveRules, choice_.Races(), choice_.Classes())));
+}
+
+// Esc, Cancel, or being closed from outside: back to Method I.
+void RollForDialog::reject() {
+    if (!choice_.Closed())
+        choice_.Cancel();
+    QDialog::reject();
+}
+
+}  // namespace qel::tolvenar

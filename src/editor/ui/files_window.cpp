@@ -146,8 +146,8 @@ void FilesWindow::ExamineSelected() {
 
 void FilesWindow::ShowLabel(const FileLabel& label) {
     label_->setText(ToQt(label.Text));
-    QPalette palette = label_->palette();
-    QColor colour = label.Colour == LabelColour::Red ? QColor(255, 0, 0) : palette.color(QPalette::ButtonText);
+    // The dialog's own palette: the label's has been coloured by its style sheet.
+    QColor colour = label.Colour == LabelColour::Red ? QColor(255, 0, 0) : palette().color(QPalette::ButtonText);
     label_->setStyleSheet(QString("color: %1").arg(colour.name()));
     confirm_->setEnabled(label.ConfirmEnabled());
 }

@@ -1,0 +1,188 @@
+// The race, class, modifier and terminology dialogs, opened from the main window.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/ui/main_window.h"
+#include "gui_test_support.h"
+#include "ui/scripted_dialog_service.h"
+
+using namespace qel::gui_test;
+using qel::editor::ui::MainWindow;
+using qel::ui::ScriptedDialogService;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // A window holding custom names and tables, one cleric and one race, opened from a file.
+    static void OpenCustomRules(MainWindow& window, const QString& folder) {
+        qel::EditorRules rules = qel::editor::StartEditor().Rules;
+        rules.SystemName = "Custom";
+        rules.Names.AbilityNames[0] = "Might";
+        rules.Tables.DexMod(12, 1) = 33;
+        rules.Tables.IntMod(12) = 9;
+        qel::EditorClass cleric = NewClass("Cleric");
+        cleric.GoldDice = {3, 6, 0};
+        cleric.MinScores = {9, 0, 0, 0, 0, 0};
+        cleric.SavingThrows = {14, 16, 15, 17, 17};
+        cleric.WeaponProficiencies = 1;
+        cleric.NonweaponProficiencies = 4;
+        rules.Classes = {cleric};
+        rules.Races = {NewRace("human", {0})};
+        WriteRules(folder + "/custom.Qel", rules);
+        window.OpenCommandLine((folder + "/custom.Qel").toStdString());
+    }
+
+    // Moves the keyboard focus as a person tabbing through the boxes would.
+    static void FocusOn(QWidget* box) {
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+    }
+
+  private slots:
+    void aThiefSkillBoxShowsTheSignedFormOnLeaving_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("positive") << "5"
+                                  << "+5";
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("minus zero") << "-0"
+                                    << "";
+        QTest::newRow("letter") << "x"
+                                << "";
+        QTest::newRow("negative") << "-4"
+                                  << "-4";
+        QTest::newRow("leading zeros") << "007"
+                                       << "+7";
+        QTest::newRow("fraction") << "2.5"
+                                  << "+2.5";
+    }
+
+    void aThiefSkillBoxShowsTheSignedFormOnLeaving() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        QString whileTyping, afterLeaving;
+        dialogs.QueueDialog([&](QDialog& race) {
+            QApplication::setActiveWindow(&race);
+            QVERIFY(QTest::qWaitForWindowActive(&race));
+            FocusOn(Find<QLineEdit>(race, "txtThiefAdj_3"));
+            Type(race, "txtThiefAdj_3", typed);
+            whileTyping = Text(race, "txtThiefAdj_3");
+            FocusOn(Find<QLineEdit>(race, "txtThiefAdj_4"));
+            afterLeaving = Text(race, "txtThiefAdj_3");
+        });
+        Click(window, "cmdAddRace");
+        QCOMPARE(whileTyping, typed);
+        QCOMPARE(afterLeaving, shown);
+    }
+
+    void importFillsOnlyTheFiguresOfThePickedClass() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenCustomRules(window, folder.path());
+        dialogs.QueueDialog([&dialogs](QDialog& cls) {
+            Type(cls, "txtClassName", "Priest");
+            Find<QAbstractButton>(cls, "chkThiefBase_2")->setChecked(true);
+            Type(cls, "txtThiefBase_2", "25");
+            Type(cls, "txtExtra", "5");
+            dialogs.QueueDialog([](QDialog& picker) {
+                QCOMPARE(picker.windowTitle(), QString("Select a class"));
+                QCOMPARE(Find<QAbstractButton>(picker, "cmdAdd")->text(), QString("&Select"));
+                Select(picker, "lstClasses", 0);
+                Click(picker, "cmdAdd");
+            });
+            Click(cls, "cmdImport");
+            QCOMPARE(Text(cls, "txtGold_0") + "d" + Text(cls, "txtGold_1") + "+" + Text(cls, "txtGold_2"),
+                     QString("3d6+0"));
+            QCOMPARE(Text(cls, "txtClassMin_0"), QString("9"));
+            QCOMPARE(Text(cls, "txtClassSavingThrow_4"), QString("17"));
+            QCOMPARE(Text(cls, "txtWeaponProficiencies"), QString("1"));
+            QCOMPARE(Text(cls, "txtNonweaponProficiencies"), QString("4"));
+            QCOMPARE(Text(cls, "txtClassName"), QString("Priest"));
+            QCOMPARE(Text(cls, "txtThiefBase_2"), QString("25"));
+            QCOMPARE(Text(cls, "txtExtra"), QString("5"));
+            QVERIFY(Find<QAbstractButton>(cls, "chkThiefBase_2")->isChecked());
+            Click(cls, "cmdAccept");
+        });
+        Click(window, "cmdAddClass");
+        QCOMPARE(Items(window, "lstClasses"), QStringList({"Cleric", "Priest"}));
+        const qel::EditorClass& priest = window.State().Rules.Classes.at(1);
+        QCOMPARE(priest.GoldDice[0], std::int16_t{3});
+        QCOMPARE(priest.ThiefSkills, std::uint8_t{4});
+        QCOMPARE(priest.ThiefBase[2], std::uint8_t{25});
+        QCOMPARE(priest.ExtraThiefPoints, std::int16_t{5});
+    }
+
+    void modifiersResetThenCancelLeavesTheTables() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenCustomRules(window, folder.path());
+        qel::EditorRules before = window.State().Rules;
+        dialogs.QueueDialog([](QDialog& modifiers) {
+            QCOMPARE(Find<QComboBox>(modifiers, "cmbWhichDex")->currentText(), QString("Dex"));
+            QCOMPARE(Find<QComboBox>(modifiers, "cmbWhichInt")->itemText(0), QString("Might"));
+            QCOMPARE(Text(modifiers, "txtDexMod_1"), QString());
+            Find<QComboBox>(modifiers, "cmbDexMod")->setCurrentIndex(10);  // score 12
+            QCOMPARE(Text(modifiers, "txtDexMod_1"), QString("33"));
+            Click(modifiers, "cmdReset");
+            QCOMPARE(Find<QComboBox>(modifiers, "cmbDexMod")->currentIndex(), -1);
+            QCOMPARE(Text(modifiers, "txtDexMod_1"), QString());
+            Find<QComboBox>(modifiers, "cmbIntMod")->setCurrentIndex(10);
+            QCOMPARE(Text(modifiers, "txtLanguages"), QString("3"));  // the default shows in the working copy
+            Click(modifiers, "cmdCancel");
+        });
+        Click(window, "cmdModifiers");
+        QVERIFY(window.State().Rules == before);
+    }
+
+    void terminologyResetThenCancelKeepsTheDefaults() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenCustomRules(window, folder.path());
+        dialogs.QueueDialog([](QDialog& terminology) {
+            QCOMPARE(Text(terminology, "txtAbilityName_0"), QString("Might"));
+            QCOMPARE(Find<QLabel>(terminology, "lblSavingThrowName_4")->text(), QString("Saving Throw 5"));
+            Click(terminology, "cmdReset");
+            QCOMPARE(Text(terminology, "txtAbilityName_0"), QString("Str"));
+            QCOMPARE(Text(terminology, "txtSavingThrowName_0"), QString(" vs poison, paralysis, or death magic"));
+            Type(terminology, "txtAbilityName_1", "Typed but cancelled");
+            Click(terminology, "cmdCancel");
+        });
+        Click(window, "cmdTerminology");
+        QVERIFY(window.State().Rules.Names == qel::editor::StartEditor().Rules.Names);
+        QVERIFY(window.State().Modified);
+    }
+
+    void aNumberTheFieldCannotHoldIsRefusedNamingTheBox() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        dialogs.QueueDialog([](QDialog& race) {
+            Type(race, "txtRaceName", "giant");
+            Type(race, "txtRaceMax_0", "300");
+            Click(race, "cmdAccept");
+            QVERIFY(race.isVisible());
+            Type(race, "txtRaceMax_0", "25");
+            Click(race, "cmdAccept");
+        });
+        Click(window, "cmdAddRace");
+        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(dialogs.Messages().front().Text,
+                 std::string("The maximum score for Str must be a number from 0 to 255."));
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"giant"}));
+        QCOMPARE(window.State().Rules.Races[0].MaxScores[0], std::uint8_t{25});
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

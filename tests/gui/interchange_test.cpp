@@ -1,0 +1,104 @@
+// A rules file written by Quillorn is read by the generator, installed by its engine, and comes
+// back byte for byte through "qel convert".
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "generator/host.h"
+#include "generator/session.h"
+#include "gui_test_support.h"
+#include "homebrew.h"
+#include "rules/file_io.h"
+#include "rules/generator_reader.h"
+
+using namespace qel::gui_test;
+
+namespace {
+
+// Every fraction the same, every clock reading the same: the generator's rolls are known.
+class SteadyRandom final : public qel::gen::RandomSource {
+  public:
+    double NextFraction() override { return 0.5; }
+    void Seed(std::uint32_t) override {}
+};
+
+class SteadyClock final : public qel::gen::Clock {
+  public:
+    std::int64_t NowSeconds() override { return 1'000'000; }
+    std::uint32_t SecondsSinceMidnight() override { return 0; }
+};
+
+// The generator's window, reduced to recording its messages.
+class RecordingHost final : public qel::gen::GeneratorHost {
+  public:
+    qel::MessageAnswer ShowMessage(const qel::Message& message) override {
+        messages.push_back(message);
+        return qel::MessageAnswer::Ok;
+    }
+    void RunAdvancedRoll(qel::gen::AdvancedRoll&) override {}
+    void RunModify(qel::gen::ModifyCharacter&) override {}
+    void RunRollingMethod(qel::gen::RollingMethodChoice&) override {}
+    void RunRollFor(qel::gen::RollForChoice&) override {}
+    void RunColours(qel::gen::ColoursChoice&) override {}
+    void ColoursChanged() override {}
+    std::vector<qel::Message> messages;
+};
+
+}  // namespace
+
+class InterchangeTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir folder_;
+    QString saved_;
+
+  private slots:
+    void initTestCase() {
+        qel::ui::ScriptedDialogService dialogs;
+        qel::editor::ui::MainWindow window(dialogs, folder_.path());
+        saved_ = BuildHomebrewInWindows(window, dialogs, folder_.path());
+        QVERIFY(dialogs.Messages().empty());
+    }
+
+    void theGeneratorReadsTheFile() {
+        auto read = qel::ReadRulesFileForGenerator(saved_.toStdString());
+        QVERIFY2(read.Ok(), read.Error().Message().c_str());
+        const qel::GameSystem& rules = read.Value().Rules;
+        QCOMPARE(read.Value().Version, 2);
+        QCOMPARE(rules.SystemName, std::string("Homebrew"));
+        QCOMPARE(rules.ClassCount(), 2);
+        QVERIFY(rules.Races.at(0).AllowedClasses == std::vector<bool>({true, true}));
+        QVERIFY(rules.Classes.at(0).ExceptionalStrength);
+        QCOMPARE(rules.Names.AbilityNames[0], std::string("Might"));
+        QCOMPARE(rules.WhichInt, std::uint8_t{4});
+    }
+
+    void convertGivesBackTheSameBytes() {
+        QString converted = folder_.filePath("converted.Qel");
+        std::ostringstream out, err;
+        int code = qel::cli::RunQel({"convert", saved_.toStdString(), converted.toStdString()}, {out, err});
+        QVERIFY2(code == qel::cli::kExitOk, err.str().c_str());
+        auto original = qel::ReadWholeFile(saved_.toStdString());
+        auto again = qel::ReadWholeFile(converted.toStdString());
+        QVERIFY(original.Ok() && again.Ok());
+        QVERIFY(original.Value() == again.Value());
+    }
+
+    void theGeneratorEngineInstallsTheFile() {
+        SteadyRandom random;
+        SteadyClock clock;
+        RecordingHost host;
+        qel::gen::GeneratorSession session(random, clock, host);
+        session.LoadSystem(saved_.toStdString());
+        QVERIFY(host.messages.empty());
+        QCOMPARE(session.ActiveRulesPath, saved_.toStdString());
+        QCOMPARE(session.ActiveRules.SystemName, std::string("Homebrew"));
+        QCOMPARE(session.ActiveRules.RaceCount(), 1);
+        QCOMPARE(session.ActiveRules.Races[0].Name, std::string("human"));
+    }
+};
+
+QTEST_MAIN(InterchangeTest)
+#include "interchange_test.moc"

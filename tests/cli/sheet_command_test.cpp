@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -37,10 +37,11 @@ std::vector<std::string> Maren(const test::TempFolder& folder, const std::string
             "--seed",   "7"};
 }
 
-int NumberAfter(const std::string& text, const std::string& pattern) {
-    std::smatch match;
-    EXPECT_TRUE(std::regex_search(text, match, std::regex(pattern))) << pattern;
-    return match.empty() ? -1 : std::stoi(match[1]);
+// The whole number that directly follows the first occurrence of words in text (-1 if none).
+int NumberAfter(const std::string& text, const std::string& words) {
+    std::size_t at = text.find(words);
+    EXPECT_NE(at, std::string::npos) << words;
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + words.size());
 }
 
 TEST(QelSheet, ExportsWithFiguresDrawnAsTheClassListDrawsThem) {
@@ -52,9 +53,9 @@ TEST(QelSheet, ExportsWithFiguresDrawnAsTheClassListDrawsThem) {
     const std::string text = test::ReadBytes(path);
     EXPECT_EQ(text.rfind("Maren\r\nLevel 1 Dwarf Fighter\r\n\r\n\tStr: 18 ", 0), 0u);
     // A fighter's gold is 5d4 x 10; the percentile 1 to 100.
-    const int gold = NumberAfter(text, "begins the game with (\\d+) gp");
+    const int gold = NumberAfter(text, "begins the game with ");
     EXPECT_TRUE(gold >= 50 && gold <= 200 && gold % 10 == 0) << gold;
-    const int percentile = NumberAfter(text, "Str: 18 (\\d+)%");
+    const int percentile = NumberAfter(text, "Str: 18 ");
     EXPECT_TRUE(percentile >= 1 && percentile <= 100) << percentile;
     EXPECT_NE(text.find("\tCon: 14\r\n"), std::string::npos);  // the dwarf's +1
     EXPECT_NE(text.find("Maren can learn 2 languages.\r\n"), std::string::npos);
@@ -74,7 +75,7 @@ TEST(QelSheet, TheSameSeedGivesTheSameFiguresInDetailsAndEveryFormat) {
     EXPECT_EQ(shown.out.rfind("Dwarf Fighter\n\nStarting gold: ", 0), 0u);
     EXPECT_EQ(shown.out.back(), '\n');
     const std::string text = test::ReadBytes(folder.Path() / "Maren.txt");
-    EXPECT_EQ(NumberAfter(shown.out, "Starting gold: (\\d+)"), NumberAfter(text, "with (\\d+) gp"));
+    EXPECT_EQ(NumberAfter(shown.out, "Starting gold: "), NumberAfter(text, "begins the game with "));
 }
 
 TEST(QelSheet, PassesTheOptionsToTheWriter) {

@@ -175,3 +175,24 @@ TEST_F(Rolling, UsingTheDefaultRulesAgainKeepsScoresAndClassAndSelectsHuman) {
 
 }  // namespace
 }  // namespace qel::gen
+
+namespace qel::gen {
+namespace {
+
+using Menus = test::SessionTest;
+
+TEST_F(Menus, FormatChecksFollowTheChosenFormatAndTheRulesCheckFollowsThePath) {
+    EXPECT_TRUE(session.FormatChecked(kWordDocument)) << "Word before the settings are read";
+    session.ChooseExportFormat(kHtml);
+    for (int format = 0; format < 4; ++format)
+        EXPECT_EQ(session.FormatChecked(format), format == kHtml);
+    session.ChooseExportFormat(7);
+    EXPECT_EQ(session.ExportFormat, kHtml);
+    session.ActiveRulesPath = "/rules/x.Qel";
+    EXPECT_FALSE(session.DefaultRulesChecked());
+    StartWith({12, 9, 14, 10, 11, 8});
+    EXPECT_TRUE(session.DefaultRulesChecked());
+}
+
+}  // namespace
+}  // namespace qel::gen

@@ -6,7 +6,8 @@ namespace qel::tolvenar::test {
 
 void QueuedRandom::QueueScores(std::initializer_list<int> totals) {
     for (int total : totals)
-        for (int face : {total / 3, (total + 1) / 3, (total + 2) / 3}) queue.push_back((face - 0.5) / 6);
+        for (int face : {total / 3, (total + 1) / 3, (total + 2) / 3})
+            queue.push_back((face - 0.5) / 6);
 }
 
 Tolvenar::Tolvenar() : previousFolder_(QDir::currentPath()) {
@@ -33,7 +34,8 @@ void Tolvenar::WriteFile(const QString& name, const QByteArray& bytes) const {
 void ClickItem(const QObject& window, const QString& listName, int row) {
     QListWidget* list = Find<QListWidget>(window, listName);
     QListWidgetItem* item = list->item(row);
-    if (item == nullptr) throw std::runtime_error("no row " + std::to_string(row) + " in " + listName.toStdString());
+    if (item == nullptr)
+        throw std::runtime_error("no row " + std::to_string(row) + " in " + listName.toStdString());
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
@@ -41,7 +43,8 @@ void ClickItem(const QObject& window, const QString& listName, int row) {
 QStringList Items(const QObject& window, const QString& listName) {
     QStringList items;
     QListWidget* list = Find<QListWidget>(window, listName);
-    for (int row = 0; row < list->count(); ++row) items << list->item(row)->text();
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
     return items;
 }
 

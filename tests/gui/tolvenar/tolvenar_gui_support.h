@@ -22,9 +22,10 @@ namespace qel::tolvenar::test {
 
 // Hands out the queued fractions, then 0.5 for ever: every die shows its middle face, so 3d6 gives 12.
 class QueuedRandom final : public gen::RandomSource {
-public:
+  public:
     double NextFraction() override {
-        if (queue.empty()) return 0.5;
+        if (queue.empty())
+            return 0.5;
         double next = queue.front();
         queue.pop_front();
         return next;
@@ -38,7 +39,7 @@ public:
 
 // Each reading of the time moves it on by Step seconds.
 class SteppingClock final : public gen::Clock {
-public:
+  public:
     std::int64_t NowSeconds() override { return now += step; }
     std::uint32_t SecondsSinceMidnight() override { return 1234; }
 
@@ -49,7 +50,7 @@ public:
 // A main window in a fresh working folder; the folder and the previous working folder are restored
 // when the fixture ends.
 class Tolvenar {
-public:
+  public:
     Tolvenar();
     ~Tolvenar();
 
@@ -65,7 +66,7 @@ public:
     SteppingClock clock;
     ui::ScriptedDialogService dialogs;
 
-private:
+  private:
     QString previousFolder_;
     QTemporaryDir folder_;
     std::unique_ptr<GenerateWindow> window_;
@@ -74,13 +75,20 @@ private:
 template <class Control>
 Control* Find(const QObject& window, const QString& name) {
     auto* control = window.findChild<Control*>(name);
-    if (control == nullptr) throw std::runtime_error("no control named " + name.toStdString());
+    if (control == nullptr)
+        throw std::runtime_error("no control named " + name.toStdString());
     return control;
 }
 
-inline void Click(const QObject& window, const QString& name) { Find<QAbstractButton>(window, name)->click(); }
-inline void Trigger(const QObject& window, const QString& name) { Find<QAction>(window, name)->trigger(); }
-inline QString LabelText(const QObject& window, const QString& name) { return Find<QLabel>(window, name)->text(); }
+inline void Click(const QObject& window, const QString& name) {
+    Find<QAbstractButton>(window, name)->click();
+}
+inline void Trigger(const QObject& window, const QString& name) {
+    Find<QAction>(window, name)->trigger();
+}
+inline QString LabelText(const QObject& window, const QString& name) {
+    return Find<QLabel>(window, name)->text();
+}
 
 // A click with the mouse on an entry, as the player makes it.
 void ClickItem(const QObject& window, const QString& listName, int row);

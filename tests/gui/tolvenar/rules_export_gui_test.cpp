@@ -1,0 +1,150 @@
+// Loading custom rules through "Choose Custom Rules", and exporting the character.
+#include <QFile>
+
+#include "generator/ui/folder_lists.h"
+#include "rules/builtin_rules.h"
+#include "rules/rules_conversion.h"
+#include "rules/rules_writer.h"
+#include "tolvenar_gui_support.h"
+#include "tolvenar_gui_tests.h"
+
+namespace qel::tolvenar::test {
+namespace {
+
+// The built-in rules under another name, as the editor writes them.
+void WriteRulesFile(const Tolvenar& app, const QString& name, const std::string& systemName) {
+    EditorRules rules = EditorRulesFrom(BuildBuiltInRules());
+    rules.SystemName = systemName;
+    QVERIFY(!SaveGameSystem(rules, app.FilePath(name).toStdString()));
+}
+
+// Opens "Choose Custom Rules" on the test folder, selects the file and runs the rest of the script.
+void ChooseRulesFile(Tolvenar& app, const QString& fileName, std::function<void(QDialog&)> then) {
+    app.dialogs.QueueDialog([&app, fileName, then](QDialog& chooser) {
+        QVERIFY(Find<FolderList>(chooser, "Dir1")->Open(app.Folder()));
+        QCOMPARE(LabelText(chooser, "lblSystemName"), QString("No file selected"));
+        QVERIFY(!Find<QPushButton>(chooser, "cmdActivate")->isEnabled());
+        FileList* files = Find<FileList>(chooser, "File1");
+        QTRY_VERIFY(files->SelectName(fileName));
+        then(chooser);
+    });
+    Trigger(app.Window(), "itmCustomSys");
+}
+
+class RulesAndExportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void LoadsAGoodRulesFile() {
+        Tolvenar app;
+        app.Start();
+        WriteRulesFile(app, "house.qel", "House & Home");
+        ChooseRulesFile(app, "house.qel", [](QDialog& chooser) {
+            QCOMPARE(LabelText(chooser, "lblSystemName"), QString("House & Home"));
+            QVERIFY(Find<QPushButton>(chooser, "cmdActivate")->isEnabled());
+            Click(chooser, "cmdActivate");
+        });
+        QCOMPARE(app.Window().windowTitle(), QString("Tolvenar v2.10 - House & Home"));
+        QVERIFY(!Find<QAction>(app.Window(), "itmDefaultSys")->isChecked());
+        QVERIFY(app.dialogs.Messages().empty());
+        QVERIFY(QString::fromStdString(app.Session().RulesFolder).startsWith(app.Folder()));
+        // The scores survive the change of rules.
+        QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  12"));
+
+        Trigger(app.Window(), "itmDefaultSys");
+        QCOMPARE(app.Window().windowTitle(), QString("Tolvenar v2.10"));
+        QVERIFY(Find<QAction>(app.Window(), "itmDefaultSys")->isChecked());
+    }
+
+    void BrokenRulesFileRevertsToTheDefaults() {
+        Tolvenar app;
+        app.Start();
+        app.WriteFile("broken.Qel", "Qel Game System Format 2\r\nBroken Rules\r\nnot a number\r\n");
+        app.WriteFile("notes.txt.QEL", "shopping list\r\n");
+        ChooseRulesFile(app, "notes.txt.QEL", [](QDialog& chooser) {
+            QCOMPARE(LabelText(chooser, "lblSystemName"), QString("Not a valid Qel rules file"));
+            QCOMPARE(Find<QLabel>(chooser, "lblSystemName")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QVERIFY(!Find<QPushButton>(chooser, "cmdActivate")->isEnabled());
+            QVERIFY(Find<FileList>(chooser, "File1")->SelectName("broken.Qel"));
+            QCOMPARE(LabelText(chooser, "lblSystemName"), QString("Broken Rules"));
+            Click(chooser, "cmdActivate");
+        });
+        const Message problem = LastMessage(app.dialogs);
+        QCOMPARE(problem.Title, std::string("Problem loading file"));
+        const std::string path = QDir::toNativeSeparators(app.FilePath("broken.Qel")).toStdString();
+        QCOMPARE(problem.Text, "There was a problem loading " + path + ". Reverting to the default system.");
+        QVERIFY(!problem.Detail.empty());
+        QCOMPARE(app.Window().windowTitle(), QString("Tolvenar v2.10"));
+        QVERIFY(Find<QAction>(app.Window(), "itmDefaultSys")->isChecked());
+        QVERIFY(app.Session().ActiveRulesPath.empty());
+    }
+
+    void ExportNeedsANameAndAClass() {
+        Tolvenar app;
+        app.Start();
+        app.Session().ExportFolder = app.Folder().toStdString();
+        Trigger(app.Window(), "itmFormat_0");
+
+        Click(app.Window(), "cmdExport");
+        QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a name and a class."));
+        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Not enough information"));
+        Find<QLineEdit>(app.Window(), "txtName")->setText("Brom");
+        Trigger(app.Window(), "itmExport");
+        QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a class."));
+        Find<QLineEdit>(app.Window(), "txtName")->clear();
+        ClickItem(app.Window(), "lstClass", 0);
+        Click(app.Window(), "cmdExport");
+        QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a name."));
+        QVERIFY(QDir(app.Folder()).entryList({"*.txt"}).isEmpty());
+
+        Find<QLineEdit>(app.Window(), "txtName")->setText("Brom");
+        Click(app.Window(), "cmdExport");
+        const QString written = app.FilePath("Brom.txt");
+        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
+        QCOMPARE(LastMessage(app.dialogs).Text,
+                 "Character saved as " + QDir::toNativeSeparators(written).toStdString());
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("Brom"));
+        QVERIFY(text.contains("Human " + Items(app.Window(), "lstClass").value(0).toLatin1()));
+        QCOMPARE(app.Session().CurrentCharacter.Name, std::string("Brom"));
+    }
+
+    void ExportFailureBeepsAndNamesThePath() {
+        Tolvenar app;
+        app.Start();
+        app.Session().ExportFolder = app.Folder().toStdString();
+        ClickItem(app.Window(), "lstClass", 0);
+        Find<QLineEdit>(app.Window(), "txtName")->setText("a/b");
+        Click(app.Window(), "cmdExport");
+        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export unsuccessful"));
+        QVERIFY(LastMessage(app.dialogs).Beep);
+        QVERIFY(QString::fromStdString(LastMessage(app.dialogs).Text).startsWith("Could not write to "));
+    }
+
+    void ExportFolderDialogTakesTheOpenFolder() {
+        Tolvenar app;
+        app.Start();
+        QDir(app.Folder()).mkdir("sheets");
+        app.Session().ExportFolder = app.Folder().toStdString();
+        app.dialogs.QueueDialog([&app](QDialog& chooser) {
+            QCOMPARE(Find<FolderList>(chooser, "Dir1")->Folder(), QDir::cleanPath(app.Folder()));
+            QVERIFY(Find<FolderList>(chooser, "Dir1")->Open(app.FilePath("sheets")));
+            Click(chooser, "cmdOK");
+        });
+        Trigger(app.Window(), "itmFolder");
+        QCOMPARE(QString::fromStdString(app.Session().ExportFolder), QDir::toNativeSeparators(app.FilePath("sheets")));
+    }
+};
+
+}  // namespace
+
+int RunRulesAndExportTests(int argc, char** argv) {
+    RulesAndExportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace qel::tolvenar::test
+
+#include "rules_export_gui_test.moc"

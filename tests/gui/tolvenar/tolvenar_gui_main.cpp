@@ -1,0 +1,13 @@
+// Tolvenar's window tests: one program, every test class run in turn.
+#include <QApplication>
+
+#include "tolvenar_gui_tests.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += qel::tolvenar::test::RunMainWindowTests(argc, argv);
+    failures += qel::tolvenar::test::RunDialogTests(argc, argv);
+    failures += qel::tolvenar::test::RunRulesAndExportTests(argc, argv);
+    return failures == 0 ? 0 : 1;
+}

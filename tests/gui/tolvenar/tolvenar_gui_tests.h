@@ -1,0 +1,21 @@
+// Each file of window tests runs its cases from here.
+#pragma once
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "generator/ui/colours_dialog.h"
+
+#include "generator/ui/help_topics.h"
+
+namespace qel::tolvenar::test {
+
+int RunMainWindowTests(int argc, char** argv);
+int RunDialogTests(int argc, char** argv);
+int RunRulesAndExportTests(int argc, char** argv);
+
+}  // namespace qel::tolvenar::test

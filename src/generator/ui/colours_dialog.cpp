@@ -41,13 +41,13 @@ ColoursDialog::ColoursDialog(gen::ColoursChoice& choice, QWidget* parent)
     MakeFixedDialog(this, "dlgColours", tr("Colours"), kHelpColours);
     const double dpi = LogicalDpi(this);
     auto* layout = new QHBoxLayout(this);
-    // The swatch column is painted on the dialog itself, so its presses reach the dialog.
-    layout->addSpacing(TwipsToPixels(gen::kSwatchLeft + gen::kSwatchWidth, dpi));
+    // The swatch column is painted on the dialog itself, so its presses reach the dialog; the layout
+    // only keeps its place free.
+    layout->addItem(new QSpacerItem(TwipsToPixels(gen::kSwatchLeft + gen::kSwatchWidth, dpi),
+                                    TwipsToPixels(kPaletteBottomTwips, dpi), QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->addWidget(BuildControls(), 0, Qt::AlignTop);
-    setMinimumHeight(TwipsToPixels(kPaletteBottomTwips, dpi));
     RefreshPreview();
     FixSize(this);
-    setFixedHeight(std::max(height(), TwipsToPixels(kPaletteBottomTwips, dpi)));
 }
 
 QWidget* ColoursDialog::BuildControls() {

@@ -91,6 +91,11 @@ QWidget* FilesWindow::BuildLists() {
         if (current.isValid())
             SetFolder(folders_->filePath(current));
     });
+    // Folders are read in the background: keep the current one in view as its parents arrive.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (folder_.startsWith(loaded))
+            RevealFolder();
+    });
     connect(drive_, &QComboBox::activated, this, [this](int item) { ChooseDrive(item); });
     connect(file_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (mode_ == FileDialogMode::Save)
@@ -111,14 +116,20 @@ void FilesWindow::SetFolder(const QString& folder) {
     folder_ = folder;
     driveItem_ = DriveOf(folder);
     drive_->setCurrentIndex(driveItem_);
-    QModelIndex index = folders_->index(folder);
     dir_->setRootIndex(folders_->index(Drives().at(driveItem_)));
-    dir_->scrollTo(index);
-    dir_->setCurrentIndex(index);
+    RevealFolder();
     file_->setRootIndex(files_->setRootPath(folder));
     file_->clearSelection();
     if (mode_ == FileDialogMode::Load)
         ShowLabel(NoFileSelected());
+}
+
+void FilesWindow::RevealFolder() {
+    QModelIndex index = folders_->index(folder_);
+    for (QModelIndex open = index.parent(); open.isValid(); open = open.parent())
+        dir_->expand(open);
+    dir_->setCurrentIndex(index);
+    dir_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 // A drive that cannot be entered puts the list back on the drive of the folder shown before.

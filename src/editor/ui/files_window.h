@@ -26,6 +26,7 @@ class FilesWindow : public QDialog {
 
   private:
     QWidget* BuildLists();
+    void RevealFolder();  // expands the folder's parents in Dir1 and shows it selected
     void ChooseDrive(int item);
     void ExamineSelected();
     void NameEdited(const QString& name);

@@ -140,7 +140,8 @@ QWidget* MainWindow::BuildListColumn(const char* labelName, const QString& capti
     layout->addWidget(MakeLabel(column, caption, labelName));
     list = new QListWidget(column);
     list->setObjectName(listName);
-    list->setFixedSize(180, 220);
+    list->setFixedHeight(220);
+    list->setMinimumWidth(220);
     layout->addWidget(list);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeButton(column, "Add", addName));

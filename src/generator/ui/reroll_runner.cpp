@@ -52,10 +52,4 @@ void RerollRunner::Abandon() {
     Stop();
 }
 
-void RerollRunner::RunToEnd() {
-    while (!Idle())
-        steps_.Continue(kAttemptsPerBatch);
-    Stop();
-}
-
 }  // namespace qel::tolvenar

@@ -24,8 +24,6 @@ class RerollRunner : public QObject {
     bool Idle() const { return steps_.Finished(); }
     // Ends a running search with the character as it was (the window is closing).
     void Abandon();
-    // Runs the search to its end here, without returning to the event loop (tests).
-    void RunToEnd();
 
   signals:
     void RollingChanged(bool rolling);

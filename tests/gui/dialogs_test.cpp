@@ -83,6 +83,24 @@ class DialogsTest : public QObject {
         QCOMPARE(afterLeaving, shown);
     }
 
+    void numberBoxesSelectTheirTextOnFocusButAdjustmentsDoNot() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        QStringList selected;
+        dialogs.QueueDialog([&](QDialog& race) {
+            QApplication::setActiveWindow(&race);
+            QVERIFY(QTest::qWaitForWindowActive(&race));
+            for (const char* name : {"txtRaceMin_1", "txtRaceAdj_1", "txtRaceMax_1", "txtRaceName"}) {
+                FocusOn(Find<QLineEdit>(race, name));
+                QTest::qWait(20);  // the selection settles after the focus event
+                selected << Find<QLineEdit>(race, name)->selectedText();
+            }
+        });
+        Click(window, "cmdAddRace");
+        QCOMPARE(selected, QStringList({"3", "", "18", ""}));
+    }
+
     void importFillsOnlyTheFiguresOfThePickedClass() {
         QTemporaryDir folder;
         ScriptedDialogService dialogs;

@@ -35,6 +35,7 @@ ClassWindow::ClassWindow(EditorState& state, qel::ui::DialogService& dialogs, Di
     MakeFixedDialog(*this, "frmClass", "Class Form");
     qel::ui::SetHelpContext(this, kHelpClass);
     name_ = MakeBox(this, "txtClassName");
+    KeepCursorOnFocus(name_);
     QLabel* nameLabel = MakeLabel(this, "&Class Name", "lblClassName");
     nameLabel->setBuddy(name_);
     exceptional_ = new QCheckBox("Allow e&xceptional strength", this);

@@ -43,6 +43,7 @@ RaceWindow::RaceWindow(EditorState& state, qel::ui::DialogService& dialogs, Dial
     MakeFixedDialog(*this, "frmRace", "Race Form");
     qel::ui::SetHelpContext(this, kHelpRace);
     name_ = MakeBox(this, "txtRaceName", ToQt(work_.Name));
+    KeepCursorOnFocus(name_);
     QLabel* nameLabel = MakeLabel(this, "&Race Name", "lblRaceName");
     nameLabel->setBuddy(name_);
 
@@ -97,6 +98,7 @@ QWidget* RaceWindow::BuildScoresFrame() {
         min_[k] = NumberBox(frame, "txtRaceMin", k, work_.Min[k]);
         max_[k] = NumberBox(frame, "txtRaceMax", k, work_.Max[k]);
         adj_[k] = NumberBox(frame, "txtRaceAdj", k, work_.Adj[k]);
+        KeepCursorOnFocus(adj_[k]);
         SelectAllOnFocus(min_[k]);
         SelectAllOnFocus(max_[k]);
         grid->addWidget(label, k + 1, 0);

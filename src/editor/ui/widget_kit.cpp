@@ -23,6 +23,20 @@ class SelectAllFilter : public QObject {
     }
 };
 
+class DeselectFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, box, [box] { box->deselect(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 QString IndexedName(const char* name, int index) {
@@ -51,6 +65,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) 
 
 void SelectAllOnFocus(QLineEdit* box) {
     box->installEventFilter(new SelectAllFilter(box));
+}
+
+void KeepCursorOnFocus(QLineEdit* box) {
+    box->installEventFilter(new DeselectFilter(box));
 }
 
 void MakeFixedDialog(QDialog& dialog, const char* name, const QString& caption) {

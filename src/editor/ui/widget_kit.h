@@ -22,6 +22,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name);
 // The box selects its whole text whenever it gets focus.
 void SelectAllOnFocus(QLineEdit* box);
 
+// The box keeps the cursor, without selecting its text, when it gets focus (Qt's line edits select
+// everything when tabbed into).
+void KeepCursorOnFocus(QLineEdit* box);
+
 // A modal dialog with a fixed border and no close box: it closes only through its own buttons.
 void MakeFixedDialog(QDialog& dialog, const char* name, const QString& caption);
 

@@ -1,6 +1,5 @@
 #include "generator/eligibility.h"
 
-#include <cctype>
 
 namespace qel::gen {
 
@@ -52,20 +51,6 @@ bool ClassAllowed(const GameSystem& rules, const Character& character, int cls) 
     for (int i = 0; i < kAbilityCount; ++i)
         if (character.AdjustedScores[i] < rules.Classes[cls].MinScores[i])
             result = false;
-    return result;
-}
-
-std::string Capitalise(std::string_view text) {
-    std::string result(text);
-    if (!result.empty())
-        result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
-    return result;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
 }
 

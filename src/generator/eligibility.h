@@ -23,9 +23,5 @@ bool ApplyRaceAdjustments(const GameSystem& rules, Character& character);
 // The character's race allows the class and every adjusted score reaches the class minimum.
 bool ClassAllowed(const GameSystem& rules, const Character& character, int cls);
 
-// First character in upper case, the rest unchanged.
-std::string Capitalise(std::string_view text);
-// Every ASCII letter in lower case.
-std::string LowerCase(std::string_view text);
 
 }  // namespace qel::gen

@@ -1,4 +1,5 @@
 // The main window's list and score operations and the installing of rules.
+#include "rules/letter_case.h"
 #include "generator/session.h"
 
 #include "generator/dice.h"

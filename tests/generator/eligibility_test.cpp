@@ -81,12 +81,6 @@ TEST(ClassAllowed, JudgesAdjustedScoresAndTheRaceList) {
     EXPECT_FALSE(ClassAllowed(rules, dwarf, 16));
 }
 
-TEST(Capitalise, RaisesOnlyTheFirstCharacter) {
-    EXPECT_EQ(Capitalise("half-elf"), "Half-elf");
-    EXPECT_EQ(Capitalise("High Elf"), "High Elf");
-    EXPECT_EQ(Capitalise(""), "");
-    EXPECT_EQ(LowerCase("High Elf"), "high elf");
-}
 
 }  // namespace
 }  // namespace qel::gen

@@ -16,21 +16,6 @@ TEST(TableRow, UsesTheScoreItselfAndRow19AboveIt) {
         EXPECT_EQ(TableRow(score), row) << score;
 }
 
-TEST(Capitalise, RaisesOnlyTheFirstCharacter) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"half-elf", "Half-elf"},
-        {"High Elf", "High Elf"},
-        {"", ""},
-        {"1st", "1st"},
-        {"\u00E9lan", "\u00C9lan"},
-        {"\u00FFr", "\u0178r"},
-        {"\u0153uvre", "\u0152uvre"},
-        {"dwarf fighter", "Dwarf fighter"},
-    };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(Capitalise(text), expected) << text;
-}
-
 TEST(BuildCharacterSheet, CopiesTheFiguresOfRaceClassAndScores) {
     GameSystem rules = BuiltInWithDraws(kFighter, 130, 45);
     auto built = BuildCharacterSheet(rules, MakeCharacter("Maren", kDwarf, kFighter, {18, 9, 14, 10, 11, 8}));

@@ -1,29 +1,9 @@
 #include "generator/sheet/character_sheet.h"
 
-#include "rules/code_page.h"
+#include "rules/letter_case.h"
 
 namespace qel::sheet {
 namespace {
-
-// Upper case of the small letters the export code page holds; every other character stays.
-char32_t UpperCase(char32_t c) {
-    if (c >= U'a' && c <= U'z')
-        return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 0x20;
-    switch (c) {
-        case 0xFF:
-            return 0x178;  // y with diaeresis
-        case 0x161:
-            return 0x160;
-        case 0x153:
-            return 0x152;
-        case 0x17E:
-            return 0x17D;
-        default:
-            return c;
-    }
-}
 
 bool ValidIndex(int index, int count) {
     return index >= 0 && index < count;
@@ -39,19 +19,6 @@ std::string MissingRowReason(const GameSystem& rules, int ability, int score) {
 
 int TableRow(int adjustedScore) {
     return adjustedScore > kHighestTableScore ? kHighestTableScore : adjustedScore;
-}
-
-std::string Capitalise(std::string_view utf8) {
-    std::size_t pos = 0;
-    if (utf8.empty())
-        return {};
-    std::optional<char32_t> first = NextCodePoint(utf8, pos);
-    if (!first)
-        return std::string(utf8);
-    std::string out;
-    AppendUtf8(out, UpperCase(*first));
-    out.append(utf8.substr(pos));
-    return out;
 }
 
 Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character) {

@@ -39,7 +39,5 @@ int TableRow(int adjustedScore);
 // class; the sheet cannot be built when a score that needs a table row is below the lowest row.
 Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character);
 
-// The text with its first character raised to upper case ("half-elf" gives "Half-elf").
-std::string Capitalise(std::string_view utf8);
 
 }  // namespace qel::sheet

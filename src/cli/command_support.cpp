@@ -14,6 +14,9 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
             return kExitOk;
         }
         return body(parsed);
+    } catch (const InputRefused& refusal) {
+        io.Err << "qel: " << refusal.what() << "\n";
+        return kExitRefused;
     } catch (const UsageError& error) {
         io.Err << "qel: " << error.what() << "\nusage: " << usage << "\n";
         return kExitUsage;

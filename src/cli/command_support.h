@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,16 @@
 
 namespace qel::cli {
 
+// The arguments are well formed but name something that cannot be (a race the rules lack, scores
+// no race accepts): the command prints the reason and exits 1.
+class InputRefused : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // Parses args; on "--help" prints help and returns kExitOk, on a usage error prints it with the
-// usage line and returns kExitUsage; otherwise runs body.
+// usage line and returns kExitUsage; on InputRefused prints the reason and returns kExitRefused;
+// otherwise runs body.
 int RunWithArguments(const std::vector<std::string>& args, Streams io, const std::string& usage,
                      const std::string& help, const std::set<std::string>& flags, const std::set<std::string>& options,
                      const std::function<int(const Arguments&)>& body);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "rules/letter_case.h"
 #include "generator/eligibility.h"
 #include "generator/rules_refusals.h"
 
@@ -18,14 +19,13 @@ int Resolve(const std::vector<Entry>& entries, const std::string& text, const st
     if (AllDigits(text)) {
         if (text.size() <= 5 && std::stoi(text) < static_cast<int>(entries.size()))
             return std::stoi(text);
-        throw UsageError("there is no " + kind + " " + text + " (the rules have " + std::to_string(entries.size()) +
-                         ")");
+        throw InputRefused("there is no " + kind + " with index " + text);
     }
-    const std::string wanted = gen::LowerCase(text);
+    const std::string wanted = LowerCase(text);
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (gen::LowerCase(entries[i].Name) == wanted)
+        if (LowerCase(entries[i].Name) == wanted)
             return static_cast<int>(i);
-    throw UsageError("there is no " + kind + " named '" + text + "'");
+    throw InputRefused("there is no " + kind + " named '" + text + "'");
 }
 
 }  // namespace

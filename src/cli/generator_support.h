@@ -15,7 +15,7 @@ namespace qel::cli {
 bool InstallRules(gen::GeneratorSession& session, const Arguments& args, std::ostream& err);
 
 // A race or class named by its index or by its name, compared without regard to case; throws
-// UsageError when nothing matches.
+// InputRefused when nothing matches.
 int ResolveRace(const GameSystem& rules, const std::string& text);
 int ResolveClass(const GameSystem& rules, const std::string& text);
 

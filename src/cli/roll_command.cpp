@@ -68,7 +68,7 @@ void AimSearch(gen::GeneratorSession& session, const Arguments& args) {
     if (std::optional<std::string> cls = args.Option("--class")) {
         session.RollForClass = ResolveClass(rules, *cls);
         if (!rules.Races[session.RollForRace].AllowedClasses[session.RollForClass])
-            throw UsageError("race '" + rules.Races[session.RollForRace].Name + "' does not allow class '" +
+            throw InputRefused("race '" + rules.Races[session.RollForRace].Name + "' does not allow class '" +
                              rules.Classes[session.RollForClass].Name + "'");
     }
 }

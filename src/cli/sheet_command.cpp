@@ -7,7 +7,8 @@
 
 #include "cli/command_support.h"
 #include "generator/eligibility.h"
-#include "generator/host.h"
+#include "cli/generator_support.h"
+#include "generator/headless_host.h"
 #include "generator/rules_refusals.h"
 #include "generator/session.h"
 #include "generator/sheet/details_text.h"
@@ -37,30 +38,6 @@ const char* const kHelp =
     "  --monospace        monospaced ability scores in HTML exports\n"
     "  --seed N           seed the dice (default: the clock, as the generator does)\n"
     "  --details          print the character details text instead of writing a file\n";
-
-// The input names something that cannot be: exit 1 with the reason.
-class Refusal : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// The command shows no windows: it keeps the messages the engine hands over.
-class QuietHost final : public gen::GeneratorHost {
-  public:
-    MessageAnswer ShowMessage(const Message& message) override {
-        if (!Shown)
-            Shown = message;
-        return MessageAnswer::Ok;
-    }
-    void RunAdvancedRoll(gen::AdvancedRoll&) override {}
-    void RunModify(gen::ModifyCharacter&) override {}
-    void RunRollingMethod(gen::RollingMethodChoice&) override {}
-    void RunRollFor(gen::RollForChoice&) override {}
-    void RunColours(gen::ColoursChoice&) override {}
-    void ColoursChanged() override {}
-
-    std::optional<Message> Shown;
-};
 
 std::string RequiredOption(const Arguments& args, const std::string& name) {
     std::optional<std::string> value = args.Option(name);
@@ -96,20 +73,6 @@ sheet::ExportFormat ParseFormat(const std::optional<std::string>& text) {
     throw UsageError("--format takes txt, htm, rtf or doc");
 }
 
-// An index, or a name compared without regard to case.
-template <class Record>
-int FindByNameOrIndex(const std::vector<Record>& records, const std::string& text, const std::string& kind) {
-    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
-        if (text.size() < 6 && std::stoi(text) < static_cast<int>(records.size()))
-            return std::stoi(text);
-        throw Refusal("there is no " + kind + " with index " + text);
-    }
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (gen::LowerCase(records[i].Name) == gen::LowerCase(text))
-            return static_cast<int>(i);
-    throw Refusal("there is no " + kind + " named '" + text + "'");
-}
-
 std::string JoinScores(const Scores& scores) {
     std::string text;
     for (int i = 0; i < kAbilityCount; ++i)
@@ -119,21 +82,23 @@ std::string JoinScores(const Scores& scores) {
 
 // Installs the rules and picks race and class through the session's own lists, so that the
 // class list is rebuilt (and gold and percentile drawn) exactly as when a player clicks the race.
-void ChooseCharacter(gen::GeneratorSession& session, QuietHost& host, const std::optional<std::string>& rulesFile,
+void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host, const std::optional<std::string>& rulesFile,
                      int race, int cls) {
     if (rulesFile)
         session.LoadSystem(*rulesFile);
     else
         session.LoadDefault();
-    if (host.Shown)
-        throw Refusal(host.Shown->Text + (host.Shown->Detail.empty() ? "" : ": " + host.Shown->Detail));
+    if (!host.Shown.empty()) {
+        const Message& shown = host.Shown.front();
+        throw InputRefused(shown.Text + (shown.Detail.empty() ? "" : ": " + shown.Detail));
+    }
 
     const std::vector<std::int32_t> races = session.RaceList.ItemValues();
     session.SelectRace(static_cast<int>(std::find(races.begin(), races.end(), race) - races.begin()));
     const std::vector<std::int32_t> classes = session.ClassList.ItemValues();
     auto listed = std::find(classes.begin(), classes.end(), cls);
     if (listed == classes.end())
-        throw Refusal("the class " + session.ActiveRules.Classes[cls].Name + " is not open to the race " +
+        throw InputRefused("the class " + session.ActiveRules.Classes[cls].Name + " is not open to the race " +
                       session.ActiveRules.Races[race].Name + " with the adjusted scores " +
                       JoinScores(session.CurrentCharacter.AdjustedScores));
     session.SelectClass(static_cast<int>(listed - classes.begin()));
@@ -163,16 +128,16 @@ int RunSheet(const Arguments& args, Streams io) {
             return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
         rules = read.Value();
     }
-    const int race = FindByNameOrIndex(rules.Races, RequiredOption(args, "--race"), "race");
-    const int cls = FindByNameOrIndex(rules.Classes, RequiredOption(args, "--class"), "class");
+    const int race = ResolveRace(rules, RequiredOption(args, "--race"));
+    const int cls = ResolveClass(rules, RequiredOption(args, "--class"));
     Character rolled;
     rolled.RolledScores = scores;
     if (!gen::RaceQualifies(rules, rolled, race))
-        throw Refusal("the race " + rules.Races[race].Name + " does not accept the scores " + JoinScores(scores));
+        throw InputRefused("the race " + rules.Races[race].Name + " does not accept the scores " + JoinScores(scores));
 
     gen::MersenneRandomSource random;
     gen::SystemClock clock;
-    QuietHost host;
+    gen::HeadlessHost host;
     gen::GeneratorSession session(random, clock, host);
     if (seed >= 0)
         random.Seed(static_cast<std::uint32_t>(seed));
@@ -186,7 +151,7 @@ int RunSheet(const Arguments& args, Streams io) {
         session.CurrentCharacter.Name = name;
         auto built = sheet::BuildCharacterSheet(session.ActiveRules, session.CurrentCharacter);
         if (!built)
-            throw Refusal("the character sheet cannot be built: " + built.Reason());
+            throw InputRefused("the character sheet cannot be built: " + built.Reason());
         io.Out << ForTerminal(sheet::DetailsText(session.ActiveRules, built.Value()));
         return kExitOk;
     }
@@ -220,12 +185,7 @@ int SheetCommand(const std::vector<std::string>& args, Streams io) {
                             [&](const Arguments& parsed) {
                                 if (!parsed.Positional.empty())
                                     throw UsageError("unexpected argument " + parsed.Positional[0]);
-                                try {
-                                    return RunSheet(parsed, io);
-                                } catch (const Refusal& refusal) {
-                                    io.Err << "qel: " << refusal.what() << "\n";
-                                    return kExitRefused;
-                                }
+                                return RunSheet(parsed, io);
                             });
 }
 

@@ -84,8 +84,8 @@ TEST(QelOdds, AgreesWithABruteForceCountOfEveryOutcome) {
 TEST(QelOdds, NamesRacesAndClassesWithoutRegardToCase) {
     EXPECT_EQ(Qel({"odds", "--race", "GNOME", "--class", "illusionist"}).out,
               Qel({"odds", "--race", "3", "--class", "8"}).out);
-    EXPECT_EQ(Qel({"odds", "--race", "orc"}).exit, 2);
-    EXPECT_EQ(Qel({"odds", "--race", "6"}).exit, 2);
+    EXPECT_EQ(Qel({"odds", "--race", "orc"}).exit, 1);
+    EXPECT_EQ(Qel({"odds", "--race", "6"}).exit, 1);
     EXPECT_EQ(Qel({"odds", "--class", "thief"}).exit, 2);
 }
 
@@ -127,7 +127,7 @@ TEST(QelRoll, TheSearchGivesTheChosenRaceAndListsTheChosenClass) {
         const auto classes = line.at("Classes").get<std::vector<int>>();
         EXPECT_NE(std::find(classes.begin(), classes.end(), 2), classes.end());
     }
-    EXPECT_EQ(Qel({"roll", "--race", "dwarf", "--class", "mage"}).exit, 2) << "not open to dwarves";
+    EXPECT_EQ(Qel({"roll", "--race", "dwarf", "--class", "mage"}).exit, 1) << "not open to dwarves";
     EXPECT_EQ(Qel({"roll", "--class", "mage"}).exit, 2);
 }
 

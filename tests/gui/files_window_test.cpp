@@ -33,6 +33,14 @@ class FilesWindowTest : public QObject {
         list->setCurrentIndex(found);
     }
 
+    // Clicks a folder in Dir1 by its name (the list indents the way down with blanks).
+    static void ClickFolder(FilesWindow& window, const QString& name) {
+        auto* list = Find<QListWidget>(window, "Dir1");
+        QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchEndsWith);
+        QVERIFY(!found.isEmpty());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    }
+
     static QStringList Listed(FilesWindow& window) {
         auto* list = Find<QListView>(window, "File1");
         QStringList names;
@@ -89,7 +97,8 @@ class FilesWindowTest : public QObject {
         FilesWindow load(state, FileDialogMode::Load, folder.path(), nullptr);
         ClickFile(load, "good.Qel");
         QVERIFY(Find<QWidget>(load, "cmdActivate")->isEnabled());
-        load.SetFolder(folder.filePath("sub"));
+        ClickFolder(load, "sub");
+        QCOMPARE(load.Folder(), folder.filePath("sub"));
         QCOMPARE(Find<QLabel>(load, "lblSystemName")->text(), QString("No file selected"));
         QVERIFY(!Find<QWidget>(load, "cmdActivate")->isEnabled());
 

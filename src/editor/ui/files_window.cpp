@@ -1,6 +1,7 @@
 #include "editor/ui/files_window.h"
 
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,16 +62,10 @@ QWidget* FilesWindow::BuildLists() {
     auto* lists = new QWidget(this);
     auto* grid = new QGridLayout(lists);
     grid->setContentsMargins(0, 0, 0, 0);
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    folders_->setRootPath(QDir::rootPath());
-    dir_ = new QTreeView(lists);
+    dir_ = new QListWidget(lists);
     dir_->setObjectName("Dir1");
-    dir_->setModel(folders_);
-    for (int column = 1; column < folders_->columnCount(); ++column)
-        dir_->hideColumn(column);
-    dir_->setHeaderHidden(true);
     dir_->setFixedSize(260, 220);
+    dir_->setIconSize(QSize(16, 16));
     drive_ = new QComboBox(lists);
     drive_->setObjectName("Drive1");
     drive_->addItems(Drives());
@@ -87,15 +82,10 @@ QWidget* FilesWindow::BuildLists() {
     grid->addWidget(drive_, 1, 0);
     grid->addWidget(file_, 0, 1, 2, 1);
 
-    connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (current.isValid())
-            SetFolder(folders_->filePath(current));
-    });
-    // Folders are read in the background: keep the current one in view as its parents arrive.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (folder_.startsWith(loaded))
-            RevealFolder();
-    });
+    connect(dir_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
+    connect(dir_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
     connect(drive_, &QComboBox::activated, this, [this](int item) { ChooseDrive(item); });
     connect(file_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (mode_ == FileDialogMode::Save)
@@ -116,20 +106,40 @@ void FilesWindow::SetFolder(const QString& folder) {
     folder_ = folder;
     driveItem_ = DriveOf(folder);
     drive_->setCurrentIndex(driveItem_);
-    dir_->setRootIndex(folders_->index(Drives().at(driveItem_)));
-    RevealFolder();
+    ShowFolderList();
     file_->setRootIndex(files_->setRootPath(folder));
     file_->clearSelection();
     if (mode_ == FileDialogMode::Load)
         ShowLabel(NoFileSelected());
 }
 
-void FilesWindow::RevealFolder() {
-    QModelIndex index = folders_->index(folder_);
-    for (QModelIndex open = index.parent(); open.isValid(); open = open.parent())
-        dir_->expand(open);
-    dir_->setCurrentIndex(index);
-    dir_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+// As a folder list box shows it: the way down from the drive to the folder, each step indented,
+// then the folders inside it. The list is read at once, so it never changes under the user.
+void FilesWindow::ShowFolderList() {
+    QStringList way;
+    QString drive = QDir(Drives().at(driveItem_)).absolutePath();
+    for (QDir step(folder_);;) {
+        way.prepend(step.absolutePath());
+        if (step.absolutePath() == drive || !step.cdUp())
+            break;
+    }
+    QFileIconProvider icons;
+    dir_->clear();
+    int depth = 0;
+    auto add = [&](const QString& path, const QString& name) {
+        auto* item = new QListWidgetItem(icons.icon(QFileIconProvider::Folder), QString(depth * 2, ' ') + name, dir_);
+        item->setData(Qt::UserRole, path);
+    };
+    for (const QString& path : way) {
+        add(path, path == "/" ? path : QFileInfo(path).fileName());
+        ++depth;
+    }
+    dir_->setCurrentRow(dir_->count() - 1);
+    QDir inside(folder_);
+    for (const QString& name : inside.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                                QDir::Name | QDir::IgnoreCase))
+        add(inside.filePath(name), name);
+    dir_->scrollToItem(dir_->currentItem());
 }
 
 // A drive that cannot be entered puts the list back on the drive of the folder shown before.

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
-#include <QTreeView>
 
 #include "editor/file_dialog.h"
 
@@ -26,7 +26,7 @@ class FilesWindow : public QDialog {
 
   private:
     QWidget* BuildLists();
-    void RevealFolder();  // expands the folder's parents in Dir1 and shows it selected
+    void ShowFolderList();
     void ChooseDrive(int item);
     void ExamineSelected();
     void NameEdited(const QString& name);
@@ -38,9 +38,8 @@ class FilesWindow : public QDialog {
     FileDialogMode mode_;
     QString folder_;
     int driveItem_ = 0;
-    QFileSystemModel* folders_ = nullptr;
     QFileSystemModel* files_ = nullptr;
-    QTreeView* dir_ = nullptr;
+    QListWidget* dir_ = nullptr;
     QComboBox* drive_ = nullptr;
     QListView* file_ = nullptr;
     QLabel* label_ = nullptr;

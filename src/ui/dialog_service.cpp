@@ -40,8 +40,9 @@ MessageAnswer QtDialogService::ShowMessage(QWidget* parent, const Message& messa
         QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, ToQt(message.Title), ToQt(message.Text), ButtonsFor(message.Buttons), parent);
     box.setTextFormat(Qt::PlainText);
+    // The underlying reason goes behind "Show Details...", under the message's own words.
     if (!message.Detail.empty())
-        box.setInformativeText(ToQt(message.Detail));
+        box.setDetailedText(ToQt(message.Detail));
     if (message.Buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     return AnswerFor(box.exec());

@@ -6,24 +6,13 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "qel_run.h"
 #include "cli/roll_command.h"
 #include "rules/builtin_rules.h"
 #include "rules_fixtures.h"
 
 namespace qel::cli {
 namespace {
-
-struct QelRun {
-    int exit;
-    std::string out;
-    std::string err;
-};
-
-QelRun Qel(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int exit = RunQel(args, {out, err});
-    return {exit, out.str(), err.str()};
-}
 
 std::vector<nlohmann::json> JsonLines(const std::string& text) {
     std::vector<nlohmann::json> lines;

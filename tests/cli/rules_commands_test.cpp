@@ -5,23 +5,12 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "qel_run.h"
 #include "rules/rules_writer.h"
 #include "rules_fixtures.h"
 
 namespace qel::cli {
 namespace {
-
-struct QelRun {
-    int exit;
-    std::string out;
-    std::string err;
-};
-
-QelRun Qel(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int exit = RunQel(args, {out, err});
-    return {exit, out.str(), err.str()};
-}
 
 TEST(QelCheck, ReportsSummaryOrCompilerStyleError) {
     test::TempFolder folder;

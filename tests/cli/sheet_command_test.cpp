@@ -8,22 +8,15 @@
 #include "cli/commands.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
+#include "qel_run.h"
 #include "rules_fixtures.h"
 
 namespace qel::cli {
 namespace {
 
-struct SheetRun {
-    int exit;
-    std::string out;
-    std::string err;
-};
-
-SheetRun Sheet(std::vector<std::string> args) {
+QelRun Sheet(std::vector<std::string> args) {
     args.insert(args.begin(), "sheet");
-    std::ostringstream out, err;
-    int exit = RunQel(args, {out, err});
-    return {exit, out.str(), err.str()};
+    return Qel(args);
 }
 
 // A dwarf fighter with an adjusted strength of 18 and two languages.
@@ -46,7 +39,7 @@ int NumberAfter(const std::string& text, const std::string& words) {
 
 TEST(QelSheet, ExportsWithFiguresDrawnAsTheClassListDrawsThem) {
     test::TempFolder folder;
-    SheetRun run = Sheet(Maren(folder, "txt"));
+    QelRun run = Sheet(Maren(folder, "txt"));
     const std::string path = (folder.Path() / "Maren.txt").string();
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(run.out, "Character saved as " + path + "\n");
@@ -70,7 +63,7 @@ TEST(QelSheet, TheSameSeedGivesTheSameFiguresInDetailsAndEveryFormat) {
 
     std::vector<std::string> details = Maren(folder, "txt");
     details.push_back("--details");
-    SheetRun shown = Sheet(details);
+    QelRun shown = Sheet(details);
     EXPECT_EQ(shown.exit, 0);
     EXPECT_EQ(shown.out.rfind("Dwarf Fighter\n\nStarting gold: ", 0), 0u);
     EXPECT_EQ(shown.out.back(), '\n');
@@ -92,7 +85,7 @@ TEST(QelSheet, WritesIntoTheCurrentFolderByDefault) {
     test::TempFolder folder;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
-    SheetRun run = Sheet({"--scores", "12,12,12,12,12,12", "--race", "0", "--class", "2", "--name", "Pip"});
+    QelRun run = Sheet({"--scores", "12,12,12,12,12,12", "--race", "0", "--class", "2", "--name", "Pip"});
     std::filesystem::current_path(previous);
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Pip.doc"));
@@ -126,7 +119,7 @@ TEST(QelSheet, RefusesWithTheReason) {
          "qel: Could not write to /tmp/a\\b.doc: a character's name cannot contain a slash, a backslash or a colon\n"},
     };
     for (const Case& c : cases) {
-        SheetRun run = Sheet(c.args);
+        QelRun run = Sheet(c.args);
         EXPECT_EQ(run.exit, c.exit) << c.err;
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
@@ -144,7 +137,7 @@ TEST(QelSheet, UsageErrors) {
         {"--scores", "12,12,12,12,12,12", "--race", "human", "--class", "mage", "extra"},
     };
     for (const auto& args : cases) {
-        SheetRun run = Sheet(args);
+        QelRun run = Sheet(args);
         EXPECT_EQ(run.exit, 2) << run.err;
         EXPECT_NE(run.err.find("usage: qel sheet"), std::string::npos);
     }
@@ -160,7 +153,7 @@ TEST(QelSheet, ACustomRulesSheetThatCannotBeBuiltIsRefused) {
     std::vector<std::string> args = {"--rules", file,    "--scores", "12,12,12,3,12,12",
                                      "--race",  "human", "--class",  "fighter",
                                      "--name",  "Dim",   "--out",    folder.Path().string()};
-    SheetRun exported = Sheet(args);
+    QelRun exported = Sheet(args);
     EXPECT_EQ(exported.exit, 1);
     EXPECT_EQ(exported.err,
               "qel: Could not write to " + (folder.Path() / "Dim.doc").string() +
@@ -172,7 +165,7 @@ TEST(QelSheet, ACustomRulesSheetThatCannotBeBuiltIsRefused) {
               "modifier tables hold\n");
 
     std::string bad = folder.Write("bad.Qel", "not a rules file\r\n").string();
-    SheetRun refused = Sheet({"--rules", bad, "--scores", "12,12,12,12,12,12", "--race", "0", "--class", "0"});
+    QelRun refused = Sheet({"--rules", bad, "--scores", "12,12,12,12,12,12", "--race", "0", "--class", "0"});
     EXPECT_EQ(refused.exit, 1);
     EXPECT_EQ(refused.err.rfind(bad + ":", 0), 0u) << refused.err;
 }

@@ -1,32 +1,7 @@
 #include "editor_test_support.h"
 
-#include <fstream>
-#include <random>
 
 namespace qel::editor::testing {
-
-TempFolder::TempFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("qel-editor-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempFolder::Folder() const {
-    return path_.string() + "/";
-}
-
-std::filesystem::path TempFolder::Write(const std::string& name, const std::string& bytes) const {
-    std::filesystem::path file = path_ / name;
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-    return file;
-}
 
 EditorClass MakeClass(const std::string& name) {
     EditorClass cls;

@@ -25,6 +25,13 @@ struct RemovalCase {
     std::vector<std::int16_t> After;
 };
 
+// Names the case in test listings: "{0,2,3} less 2".
+void PrintTo(const RemovalCase& c, std::ostream* out) {
+    *out << "{";
+    for (std::size_t i = 0; i < c.Before.size(); ++i) *out << (i ? "," : "") << c.Before[i];
+    *out << "} less " << c.Removed;
+}
+
 class RemoveClassTest : public ::testing::TestWithParam<RemovalCase> {};
 
 TEST_P(RemoveClassTest, RenumbersAndCompactsEveryRaceList) {

@@ -24,14 +24,14 @@ class DialogsTest : public QObject {
         rules.Names.AbilityNames[0] = "Might";
         rules.Tables.DexMod(12, 1) = 33;
         rules.Tables.IntMod(12) = 9;
-        qel::EditorClass cleric = NewClass("Cleric");
+        qel::EditorClass cleric = MakeClass("Cleric");
         cleric.GoldDice = {3, 6, 0};
         cleric.MinScores = {9, 0, 0, 0, 0, 0};
         cleric.SavingThrows = {14, 16, 15, 17, 17};
         cleric.WeaponProficiencies = 1;
         cleric.NonweaponProficiencies = 4;
         rules.Classes = {cleric};
-        rules.Races = {NewRace("human", {0})};
+        rules.Races = {MakeRace("human", {0})};
         WriteRules(folder + "/custom.Qel", rules);
         window.OpenCommandLine((folder + "/custom.Qel").toStdString());
     }

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "editor_test_support.h"
 #include "rules/editor_model.h"
 #include "rules/file_io.h"
 #include "rules/rules_writer.h"
@@ -59,24 +60,8 @@ inline QStringList Items(const QWidget& window, const QString& listName) {
 namespace qel::gui_test {
 
 // A class and a race as a new-class and new-race dialog would leave them.
-inline EditorClass NewClass(const std::string& name) {
-    EditorClass cls;
-    cls.Name = name;
-    cls.GoldDice = {1, 0, 0};
-    cls.SavingThrows.fill(20);
-    cls.WeaponProficiencies = 2;
-    cls.NonweaponProficiencies = 3;
-    return cls;
-}
-
-inline EditorRace NewRace(const std::string& name, std::vector<std::int16_t> classes = {}) {
-    EditorRace race;
-    race.Name = name;
-    race.MinScores.fill(3);
-    race.MaxScores.fill(18);
-    race.Classes = std::move(classes);
-    return race;
-}
+using editor::testing::MakeClass;
+using editor::testing::MakeRace;
 
 // Writes the rules as a rules file; the test fails when they cannot be written.
 inline void WriteRules(const QString& path, const EditorRules& rules) {

@@ -32,8 +32,8 @@ class MainWindowTest : public QObject {
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Four";
         for (const char* name : {"A", "B", "C", "D"})
-            rules.Classes.push_back(NewClass(name));
-        rules.Races = {NewRace("r", {0, 2, 3})};
+            rules.Classes.push_back(MakeClass(name));
+        rules.Races = {MakeRace("r", {0, 2, 3})};
         WriteRules(folder + "/four.Qel", rules);
         window.OpenCommandLine((folder + "/four.Qel").toStdString());
     }

@@ -31,6 +31,9 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The folder as the editor holds folders: ending in a separator.
+    std::string Folder() const { return path_.string() + "/"; }
+    // Writes bytes to a file in the folder and returns its path.
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
 
   private:

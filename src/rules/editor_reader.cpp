@@ -1,6 +1,5 @@
 #include "rules/editor_reader.h"
 
-#include "rules/file_io.h"
 #include "rules/rules_format.h"
 
 namespace qel {
@@ -73,12 +72,6 @@ EditorRules ReadLayout(LineReader& in, int version) {
     return rules;
 }
 
-ReadResult<EditorRules> ReadFile(const std::filesystem::path& path, int version) {
-    ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes)
-        return bytes.Error();
-    return ParseEditorRules(bytes.Value(), version);
-}
 
 }  // namespace
 
@@ -96,17 +89,14 @@ ReadResult<Versioned<EditorRules>> ParseRulesForEditor(std::string_view bytes) {
 }
 
 ReadResult<Versioned<EditorRules>> ReadRulesFileForEditor(const std::filesystem::path& path) {
-    ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes)
-        return bytes.Error();
-    return ParseRulesForEditor(bytes.Value());
+    return ParseFile(path, &ParseRulesForEditor);
 }
 
 ReadResult<EditorRules> LoadGameSystem1(const std::filesystem::path& path) {
-    return ReadFile(path, 1);
+    return ParseFile(path, [](std::string_view bytes) { return ParseEditorRules(bytes, 1); });
 }
 ReadResult<EditorRules> LoadGameSystem2(const std::filesystem::path& path) {
-    return ReadFile(path, 2);
+    return ParseFile(path, [](std::string_view bytes) { return ParseEditorRules(bytes, 2); });
 }
 
 }  // namespace qel

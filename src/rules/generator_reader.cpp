@@ -1,6 +1,5 @@
 #include "rules/generator_reader.h"
 
-#include "rules/file_io.h"
 #include "rules/rules_format.h"
 
 namespace qel {
@@ -67,12 +66,6 @@ GameSystem ReadLayout(LineReader& in, int version) {
     return rules;  // whatever follows the last class block is not looked at
 }
 
-ReadResult<GameSystem> ReadFile(const std::filesystem::path& path, int version) {
-    ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes)
-        return bytes.Error();
-    return ParseGeneratorRules(bytes.Value(), version);
-}
 
 }  // namespace
 
@@ -86,10 +79,10 @@ ReadResult<GameSystem> ParseGeneratorRules(std::string_view bytes, int version) 
 }
 
 ReadResult<GameSystem> ReadSystem1(const std::filesystem::path& path) {
-    return ReadFile(path, 1);
+    return ParseFile(path, [](std::string_view bytes) { return ParseGeneratorRules(bytes, 1); });
 }
 ReadResult<GameSystem> ReadSystem2(const std::filesystem::path& path) {
-    return ReadFile(path, 2);
+    return ParseFile(path, [](std::string_view bytes) { return ParseGeneratorRules(bytes, 2); });
 }
 
 ReadResult<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes) {
@@ -97,10 +90,7 @@ ReadResult<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes)
 }
 
 ReadResult<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path) {
-    ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes)
-        return bytes.Error();
-    return ParseRulesForGenerator(bytes.Value());
+    return ParseFile(path, &ParseRulesForGenerator);
 }
 
 }  // namespace qel

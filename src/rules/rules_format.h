@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/file_io.h"
 #include "rules/line_reader.h"
 #include "rules/model.h"
 
@@ -81,6 +82,14 @@ ReadResult<Versioned<T>> ParseEitherVersion(std::string_view bytes, ReadResult<T
     if (!rules)
         return rules.Error();
     return Versioned<T>{std::move(rules.Value()), version};
+}
+
+// Reads the file at path and hands its bytes to parse; a file that cannot be read is refused as such.
+template <class Parse>
+auto ParseFile(const std::filesystem::path& path, Parse parse) -> decltype(parse(std::string_view())) {
+    ReadResult<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return bytes.Error();
+    return parse(bytes.Value());
 }
 
 std::string RaceSection(int race);

@@ -6,30 +6,15 @@
 
 namespace qel {
 
-std::string_view LineReader::NextLine() {
-    if (AtEnd())
-        FailOnNextLine("the file ends inside " + section_);
-    std::size_t end = pos_;
-    while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
-        ++end;
-    std::string_view line = bytes_.substr(pos_, end - pos_);
-    pos_ = end;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
-        ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
-        ++pos_;
-    ++line_;
-    return line;
-}
-
 std::string LineReader::ReadText() {
     return DecodeWindows1252(NextLine());
 }
 
-std::int64_t LineReader::ReadNumber(NumberType type, std::string_view what, int classCount) {
-    std::int64_t value = qel::ReadNumber(NextLine());
-    if (FitsNumberType(value, type, classCount))
-        return value;
+void LineReader::FailAtEnd() const {
+    FailOnNextLine("the file ends inside " + section_);
+}
+
+void LineReader::FailOutOfRange(std::int64_t value, NumberType type, std::string_view what, int classCount) const {
     if (type == NumberType::ClassIndex) {
         if (value < 0)
             Fail(std::string(what) + " " + std::to_string(value) + " is negative");

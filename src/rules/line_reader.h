@@ -31,12 +31,31 @@ class LineReader {
     // What is being read, for "the file ends inside ..." messages: "the block of race 2".
     void SetSection(std::string section) { section_ = std::move(section); }
 
-    // The next line's raw bytes.
-    std::string_view NextLine();
+    // The next line's raw bytes. Inline: the readers call it once for every line of a file.
+    std::string_view NextLine() {
+        if (AtEnd())
+            FailAtEnd();
+        std::size_t end = pos_;
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
+        std::string_view line = bytes_.substr(pos_, end - pos_);
+        pos_ = end;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
+            ++pos_;
+        ++line_;
+        return line;
+    }
     // The next line as UTF-8 text.
     std::string ReadText();
     // The next line as a number of the given type; what names the value in messages.
-    std::int64_t ReadNumber(NumberType type, std::string_view what, int classCount = 0);
+    std::int64_t ReadNumber(NumberType type, std::string_view what, int classCount = 0) {
+        std::int64_t value = qel::ReadNumber(NextLine());
+        if (!FitsNumberType(value, type, classCount))
+            FailOutOfRange(value, type, what, classCount);
+        return value;
+    }
     std::int16_t ReadInt16(std::string_view what) {
         return static_cast<std::int16_t>(ReadNumber(NumberType::Int16, what));
     }
@@ -52,6 +71,10 @@ class LineReader {
     [[noreturn]] void FailOnNextLine(std::string reason) const;
 
   private:
+    // The rare endings of the two inline readers above, kept out of line.
+    [[noreturn]] void FailAtEnd() const;
+    [[noreturn]] void FailOutOfRange(std::int64_t value, NumberType type, std::string_view what, int classCount) const;
+
     std::string_view bytes_;
     std::size_t pos_ = 0;
     int line_ = 0;

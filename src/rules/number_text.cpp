@@ -16,7 +16,7 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-std::int64_t ReadNumber(std::string_view text) {
+std::int64_t number_text_detail::ReadAnyNumber(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && IsBlank(text[pos]))
         ++pos;
@@ -55,20 +55,6 @@ std::int64_t ReadNumber(std::string_view text) {
     return negative ? -whole : whole;
 }
 
-bool FitsNumberType(std::int64_t value, NumberType type, int classCount) {
-    switch (type) {
-        case NumberType::Byte:
-            return value >= 0 && value <= 255;
-        case NumberType::Int16:
-            return value >= -32768 && value <= 32767;
-        case NumberType::Flag:
-            return true;
-        case NumberType::ClassIndex:
-            return value >= 0 && value < classCount;
-    }
-    return false;
-}
-
 std::string DescribeRange(NumberType type, int classCount) {
     switch (type) {
         case NumberType::Byte:
@@ -91,7 +77,11 @@ std::optional<std::int64_t> ReadNumberAs(std::string_view text, NumberType type,
 }
 
 std::string FormatSignPadded(std::int64_t value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    // Built in place: prepending to a temporary trips a false -Wrestrict of GCC 12 at -O3.
+    std::string text = std::to_string(value);
+    if (value >= 0)
+        text.insert(text.begin(), ' ');
+    return text;
 }
 
 std::string FormatPlain(std::int64_t value) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rules/number_text.h"
 
 namespace qel {
@@ -19,6 +21,25 @@ TEST(ReadNumber, FollowsTheOneReadingRule) {
     };
     for (const ReadCase& c : cases)
         EXPECT_EQ(ReadNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// The short forms a rules file is full of are read by a quicker path; every text on either side
+// of its edges (other blanks and signs, ten digits, a fraction, more text after) must read as the
+// general reader reads it.
+TEST(ReadNumber, QuickPathAgreesWithTheGeneralReader) {
+    const char* const prefixes[] = {"", " ", "-", "+", "  ", "\t", " -", "- ", "x"};
+    const char* const digits[] = {
+        "", "0", "7", "12", "255", "32767", "123456789", "1234567890", "99999999999999999999"};
+    const char* const suffixes[] = {"", " ", "  ", "\t", ".5", ".51", ".", "x", " 3", "0"};
+    for (const char* prefix : prefixes)
+        for (const char* number : digits)
+            for (const char* suffix : suffixes) {
+                const std::string text = std::string(prefix) + number + suffix;
+                EXPECT_EQ(ReadNumber(text), number_text_detail::ReadAnyNumber(text)) << '"' << text << '"';
+            }
+    EXPECT_EQ(ReadNumber(" 123456789 "), 123456789);
+    EXPECT_EQ(ReadNumber("-32768"), -32768);
+    EXPECT_EQ(ReadNumber("-0"), 0);
 }
 
 TEST(ReadNumber, HugeValuesSaturateAndStillFailRangeChecks) {

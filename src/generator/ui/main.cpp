@@ -7,6 +7,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/main_window.h"
 #include "ui/dialog_service.h"
+#include "ui/first_paint_probe.h"
 #include "ui/help_viewer.h"
 
 int main(int argc, char* argv[]) {
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     // The help window runs beside the program; closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &qel::tolvenar::GenerateWindow::Closed, &app, &QCoreApplication::quit);
+    qel::ui::WatchFirstPaint(window);
     window.show();
     return QApplication::exec();
 }

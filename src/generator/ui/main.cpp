@@ -1,6 +1,7 @@
 // Tolvenar: the character generator.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QSessionManager>
 
 #include "generator/random_source.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tolvenar");
     QApplication::setApplicationVersion("2.10");
+    // Every window and dialog of the program shows the die.
+    QApplication::setWindowIcon(QIcon(":/icons/tolvenar.png"));
 
     qel::gen::MersenneRandomSource random;
     qel::gen::SystemClock clock;

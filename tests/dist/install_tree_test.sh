@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs a build into a fresh prefix and checks what a desktop needs from it: the three
+# programs, the desktop entries pointing at installed programs and icons, the rules-file type the
+# editor's entry claims, and a manual page that renders without warnings.
+#   install_tree_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for program in tolvenar quillorn qel; do
+  [[ -x $prefix/bin/$program ]] || fail "bin/$program is not installed"
+done
+"$prefix/bin/qel" --help >/dev/null || fail "the installed qel does not run"
+
+share=$prefix/share
+mime_xml=$share/mime/packages/qel-rules.xml
+[[ -f $mime_xml ]] || fail "the rules-file type is not installed"
+rules_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime_xml")
+
+# The value of KEY in a desktop entry.
+entry() { sed -n "s/^$2=//p" "$1"; }
+
+for program in tolvenar quillorn; do
+  desktop=$share/applications/$program.desktop
+  if [[ ! -f $desktop ]]; then
+    fail "$program.desktop is not installed"
+    continue
+  fi
+  exec_line=$(entry "$desktop" Exec)
+  [[ -x $prefix/bin/${exec_line%% *} ]] || fail "$program.desktop starts '${exec_line%% *}', which is not installed"
+  icon=$(entry "$desktop" Icon)
+  [[ -f $share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "$program.desktop shows icon '$icon', which is not installed"
+done
+
+# Only the editor takes a file: the generator must not be offered as a way to open rules files.
+quillorn=$share/applications/quillorn.desktop
+tolvenar=$share/applications/tolvenar.desktop
+[[ $(entry "$quillorn" Exec) == "quillorn %f" ]] || fail "quillorn.desktop does not pass the file to open"
+[[ $(entry "$quillorn" MimeType) == "$rules_type;" ]] || fail "quillorn.desktop does not claim $rules_type"
+[[ -z $(entry "$tolvenar" MimeType) && $(entry "$tolvenar" Exec) != *%* ]] || fail "tolvenar.desktop takes files"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$share/applications/tolvenar.desktop" "$quillorn" || fail "desktop-file-validate"
+fi
+
+manual=$share/man/man1/qel.1.gz
+[[ -f $manual ]] || manual=$share/man/man1/qel.1
+if [[ ! -f $manual ]]; then
+  fail "the qel manual page is not installed"
+elif command -v man >/dev/null; then
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "the manual page renders with warnings: $warnings"
+  for command in check dump convert roll odds sheet; do
+    zcat -f "$manual" | grep -q "^\.SS \"qel $command" || fail "the manual page does not describe 'qel $command'"
+    # Every option the command's own help names is in the manual too (written with escaped hyphens).
+    for option in $("$prefix/bin/qel" "$command" --help | grep -o -- '--[a-z-]*' | sort -u); do
+      zcat -f "$manual" | grep -qF -- "${option//-/\\-}" || fail "the manual page lacks 'qel $command $option'"
+    done
+  done
+fi
+
+if ((failures)); then
+  exit 1
+fi
+echo "install tree ok"

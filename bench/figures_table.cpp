@@ -68,7 +68,7 @@ Row RowOf(const benchmark::BenchmarkReporter::Run& run) {
 
 void PrintRow(std::ostream& out, const Row& row) {
     char line[256];
-    std::snprintf(line, sizeof line, "%-34s %12s %12s %7s  %-18s %s\n", row.Figure.c_str(), row.Time.c_str(),
+    std::snprintf(line, sizeof line, "%-42s %12s %12s %7s  %-18s %s\n", row.Figure.c_str(), row.Time.c_str(),
                   row.Floor.c_str(), row.Ratio.c_str(), row.Goal.c_str(), row.Met.c_str());
     out << line;
 }

@@ -12,18 +12,26 @@ const char* const kContextProperty = "qelHelpContext";
 
 }  // namespace
 
-HelpViewer::HelpViewer(HelpBook book, QWidget* parent)
-    : QWidget(parent, Qt::Window), book_(std::move(book)), browser_(new QTextBrowser(this)) {
+HelpViewer::HelpViewer(HelpBook book, QWidget* parent) : QWidget(parent, Qt::Window), book_(std::move(book)) {
     setObjectName("HelpViewer");
     setWindowTitle(book_.Title);
-    browser_->setObjectName("HelpText");
-    browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(false);
-    browser_->setSearchPaths({book_.BaseUrl});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
     resize(640, 520);
+}
+
+// Made when help is first asked for: a text browser lays out its document as soon as it exists,
+// which would lengthen every start of the program for a window most sessions never open.
+QTextBrowser& HelpViewer::Browser() {
+    if (browser_ == nullptr) {
+        browser_ = new QTextBrowser(this);
+        browser_->setObjectName("HelpText");
+        browser_->setOpenLinks(true);
+        browser_->setOpenExternalLinks(false);
+        browser_->setSearchPaths({book_.BaseUrl});
+        layout()->addWidget(browser_);
+    }
+    return *browser_;
 }
 
 void HelpViewer::ShowTopic(int context) {
@@ -32,14 +40,14 @@ void HelpViewer::ShowTopic(int context) {
         page = book_.Topics.find(0);
     currentTopic_ = page == book_.Topics.end() ? 0 : page->first;
     if (page != book_.Topics.end())
-        browser_->setSource(QUrl(book_.BaseUrl + page->second));
+        Browser().setSource(QUrl(book_.BaseUrl + page->second));
     show();
     raise();
     activateWindow();
 }
 
 QString HelpViewer::CurrentPage() const {
-    return browser_->source().toString();
+    return browser_ == nullptr ? QString() : browser_->source().toString();
 }
 
 void SetHelpContext(QWidget* window, int context) {

@@ -34,8 +34,10 @@ class HelpViewer : public QWidget {
     QString CurrentPage() const;
 
   private:
+    QTextBrowser& Browser();
+
     HelpBook book_;
-    QTextBrowser* browser_;
+    QTextBrowser* browser_ = nullptr;
     int currentTopic_ = 0;
 };
 

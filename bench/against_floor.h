@@ -18,6 +18,7 @@ inline constexpr const char* kRatio = "ratio";              // subject time / fl
 inline constexpr const char* kMaxRatio = "goal_max_ratio";  // goal: ratio at most this
 inline constexpr const char* kMaxSeconds = "goal_max_s";    // goal: subject time at most this
 inline constexpr const char* kItemsPerBatch = "items";      // for figures given as a rate
+inline constexpr const char* kCallsPerBatch = "calls";      // figures shown per call, not per batch
 
 double Median(std::vector<double> values);
 

@@ -1,5 +1,6 @@
 #include "bench/figures_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -38,8 +39,9 @@ struct Row {
 // A figure with items per batch is shown as a rate, so its ratio is the floor's time over its own
 // and its goal is the least share of the floor's rate.
 Row RowOf(const benchmark::BenchmarkReporter::Run& run) {
-    const double subject = CounterOf(run, kSubjectSeconds);
-    const double floor = CounterOf(run, kFloorSeconds);
+    const double calls = std::max(1.0, CounterOf(run, kCallsPerBatch));
+    const double subject = CounterOf(run, kSubjectSeconds) / calls;
+    const double floor = CounterOf(run, kFloorSeconds) / calls;
     const double ratio = CounterOf(run, kRatio);
     const double maxRatio = CounterOf(run, kMaxRatio);
     const double maxSeconds = CounterOf(run, kMaxSeconds);

@@ -13,7 +13,7 @@ namespace qel::bench {
 namespace {
 
 // Batches keep each timed stretch far above the clock's resolution.
-constexpr int kCallsPerBatch = 1000;
+constexpr int kRepeats = 1000;
 
 const GameSystem& Rules() {
     static const GameSystem rules = BuildBuiltInRules();
@@ -33,7 +33,7 @@ Character Bard() {
 
 template <class Work>
 void Repeat(Work work) {
-    for (int n = 0; n < kCallsPerBatch; ++n)
+    for (int n = 0; n < kRepeats; ++n)
         work();
 }
 
@@ -67,6 +67,7 @@ void BuildSheet(benchmark::State& state) {
     RunAgainstFloor(
         state, [&] { Repeat([&] { benchmark::DoNotOptimize(sheet::CharacterSheet(finished.Value())); }); },
         [&] { Repeat([&] { benchmark::DoNotOptimize(sheet::BuildCharacterSheet(Rules(), character)); }); });
+    state.counters[kCallsPerBatch] = kRepeats;
 }
 
 using ExportWriter = sheet::Result<std::string> (*)(const GameSystem&, const Character&, const sheet::ExportOptions&);
@@ -81,6 +82,7 @@ void Export(benchmark::State& state, ExportWriter writer) {
     RunAgainstFloor(
         state, [&] { Repeat([&] { benchmark::DoNotOptimize(Joined(lines)); }); },
         [&] { Repeat([&] { benchmark::DoNotOptimize(writer(Rules(), character, options)); }); });
+    state.counters[kCallsPerBatch] = kRepeats;
 }
 
 BENCHMARK(BuildSheet)->Name("sheet: build")->UseManualTime()->MinTime(0.5);

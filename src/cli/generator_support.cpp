@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "rules/letter_case.h"
 #include "generator/eligibility.h"
 #include "generator/rules_refusals.h"
+#include "rules/letter_case.h"
 
 namespace qel::cli {
 namespace {

@@ -69,7 +69,7 @@ void AimSearch(gen::GeneratorSession& session, const Arguments& args) {
         session.RollForClass = ResolveClass(rules, *cls);
         if (!rules.Races[session.RollForRace].AllowedClasses[session.RollForClass])
             throw InputRefused("race '" + rules.Races[session.RollForRace].Name + "' does not allow class '" +
-                             rules.Classes[session.RollForClass].Name + "'");
+                               rules.Classes[session.RollForClass].Name + "'");
     }
 }
 

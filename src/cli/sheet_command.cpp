@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "cli/command_support.h"
-#include "generator/eligibility.h"
 #include "cli/generator_support.h"
+#include "generator/eligibility.h"
 #include "generator/headless_host.h"
 #include "generator/rules_refusals.h"
 #include "generator/session.h"
@@ -82,8 +82,8 @@ std::string JoinScores(const Scores& scores) {
 
 // Installs the rules and picks race and class through the session's own lists, so that the
 // class list is rebuilt (and gold and percentile drawn) exactly as when a player clicks the race.
-void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host, const std::optional<std::string>& rulesFile,
-                     int race, int cls) {
+void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host,
+                     const std::optional<std::string>& rulesFile, int race, int cls) {
     if (rulesFile)
         session.LoadSystem(*rulesFile);
     else
@@ -99,8 +99,8 @@ void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host, co
     auto listed = std::find(classes.begin(), classes.end(), cls);
     if (listed == classes.end())
         throw InputRefused("the class " + session.ActiveRules.Classes[cls].Name + " is not open to the race " +
-                      session.ActiveRules.Races[race].Name + " with the adjusted scores " +
-                      JoinScores(session.CurrentCharacter.AdjustedScores));
+                           session.ActiveRules.Races[race].Name + " with the adjusted scores " +
+                           JoinScores(session.CurrentCharacter.AdjustedScores));
     session.SelectClass(static_cast<int>(listed - classes.begin()));
 }
 

@@ -1,6 +1,5 @@
 #include "generator/eligibility.h"
 
-
 namespace qel::gen {
 
 bool RaceQualifies(const GameSystem& rules, const Character& character, int race) {

@@ -23,5 +23,4 @@ bool ApplyRaceAdjustments(const GameSystem& rules, Character& character);
 // The character's race allows the class and every adjusted score reaches the class minimum.
 bool ClassAllowed(const GameSystem& rules, const Character& character, int cls);
 
-
 }  // namespace qel::gen

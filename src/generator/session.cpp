@@ -1,6 +1,6 @@
 // The main window's list and score operations and the installing of rules.
-#include "rules/letter_case.h"
 #include "generator/session.h"
+#include "rules/letter_case.h"
 
 #include "generator/dice.h"
 #include "generator/eligibility.h"

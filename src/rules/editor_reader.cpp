@@ -72,7 +72,6 @@ EditorRules ReadLayout(LineReader& in, int version) {
     return rules;
 }
 
-
 }  // namespace
 
 ReadResult<EditorRules> ParseEditorRules(std::string_view bytes, int version) {

@@ -66,7 +66,6 @@ GameSystem ReadLayout(LineReader& in, int version) {
     return rules;  // whatever follows the last class block is not looked at
 }
 
-
 }  // namespace
 
 ReadResult<GameSystem> ParseGeneratorRules(std::string_view bytes, int version) {

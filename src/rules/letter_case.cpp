@@ -14,30 +14,40 @@ struct LetterPair {
 };
 constexpr LetterPair kOddPairs[] = {{0xFF, 0x178}, {0x161, 0x160}, {0x153, 0x152}, {0x17E, 0x17D}};
 
-bool IsSmallLatin1(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7); }
-bool IsCapitalLatin1(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
+bool IsSmallLatin1(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+}
+bool IsCapitalLatin1(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
 
 char32_t UpperCase(char32_t c) {
-    if (IsSmallLatin1(c)) return c - 0x20;
+    if (IsSmallLatin1(c))
+        return c - 0x20;
     for (const LetterPair& pair : kOddPairs)
-        if (pair.Small == c) return pair.Capital;
+        if (pair.Small == c)
+            return pair.Capital;
     return c;
 }
 
 char32_t LowerCase(char32_t c) {
-    if (IsCapitalLatin1(c)) return c + 0x20;
+    if (IsCapitalLatin1(c))
+        return c + 0x20;
     for (const LetterPair& pair : kOddPairs)
-        if (pair.Capital == c) return pair.Small;
+        if (pair.Capital == c)
+            return pair.Small;
     return c;
 }
 
 }  // namespace
 
 std::string Capitalise(std::string_view utf8) {
-    if (utf8.empty()) return {};
+    if (utf8.empty())
+        return {};
     std::size_t pos = 0;
     std::optional<char32_t> first = NextCodePoint(utf8, pos);
-    if (!first) return std::string(utf8);
+    if (!first)
+        return std::string(utf8);
     std::string out;
     AppendUtf8(out, UpperCase(*first));
     out.append(utf8.substr(pos));

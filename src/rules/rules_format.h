@@ -88,7 +88,8 @@ ReadResult<Versioned<T>> ParseEitherVersion(std::string_view bytes, ReadResult<T
 template <class Parse>
 auto ParseFile(const std::filesystem::path& path, Parse parse) -> decltype(parse(std::string_view())) {
     ReadResult<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return bytes.Error();
+    if (!bytes)
+        return bytes.Error();
     return parse(bytes.Value());
 }
 

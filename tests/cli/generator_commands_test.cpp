@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "qel_run.h"
 #include "cli/roll_command.h"
+#include "qel_run.h"
 #include "rules/builtin_rules.h"
 #include "rules_fixtures.h"
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "qel_run.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
-#include "qel_run.h"
 #include "rules_fixtures.h"
 
 namespace qel::cli {

@@ -1,6 +1,5 @@
 #include "editor_test_support.h"
 
-
 namespace qel::editor::testing {
 
 EditorClass MakeClass(const std::string& name) {

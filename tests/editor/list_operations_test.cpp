@@ -28,7 +28,8 @@ struct RemovalCase {
 // Names the case in test listings: "{0,2,3} less 2".
 void PrintTo(const RemovalCase& c, std::ostream* out) {
     *out << "{";
-    for (std::size_t i = 0; i < c.Before.size(); ++i) *out << (i ? "," : "") << c.Before[i];
+    for (std::size_t i = 0; i < c.Before.size(); ++i)
+        *out << (i ? "," : "") << c.Before[i];
     *out << "} less " << c.Removed;
 }
 

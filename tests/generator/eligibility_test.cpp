@@ -81,6 +81,5 @@ TEST(ClassAllowed, JudgesAdjustedScoresAndTheRaceList) {
     EXPECT_FALSE(ClassAllowed(rules, dwarf, 16));
 }
 
-
 }  // namespace
 }  // namespace qel::gen

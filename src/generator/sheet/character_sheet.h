@@ -39,5 +39,4 @@ int TableRow(int adjustedScore);
 // class; the sheet cannot be built when a score that needs a table row is below the lowest row.
 Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character);
 
-
 }  // namespace qel::sheet

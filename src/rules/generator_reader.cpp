@@ -51,13 +51,13 @@ GameSystem ReadLayout(LineReader& in, int version) {
     // A count of 0 or less sizes nothing; races cannot be read without classes to allow.
     if (counts.Classes > 0)
         rules.ResizeClasses(counts.Classes);
-    if (counts.Races > 0)
-        rules.ResizeRaces(counts.Races);
     if (counts.Races > 0 && counts.Classes <= 0)
         in.FailOnNextLine("a race block follows, but the class count is " + std::to_string(counts.Classes));
-    for (int r = 0; r < rules.RaceCount(); ++r) {
+    // Each race is added as its block is read, so a count far beyond what the file holds costs
+    // nothing before the file runs out.
+    for (int r = 0; r < counts.Races; ++r) {
         in.SetSection(RaceSection(r));
-        ReadRace(in, rules.Races[r], rules.ClassCount(), version);
+        ReadRace(in, rules.Races.emplace_back(), rules.ClassCount(), version);
     }
     for (int c = 0; c < rules.ClassCount(); ++c) {
         in.SetSection(ClassSection(c));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generator/dice.h"
+#include "generator/odds.h"
 #include "rules/generator_reader.h"
 
 namespace qel::gen {
@@ -11,6 +12,10 @@ namespace {
 
 constexpr int kLowestRoll = 3;
 constexpr int kHighestRoll = 18;
+
+// Method I rolls until some race accepts the scores. Below one roll in a million for the likeliest
+// race the search would keep the generator busy for seconds to years, so such rules are refused.
+constexpr double kLeastLikelyRace = 1e-6;
 
 std::string RaceLabel(const GameSystem& rules, int r) {
     return "race " + std::to_string(r) + " (\"" + rules.Races[r].Name + "\")";
@@ -74,6 +79,22 @@ std::optional<std::string> GoldProblem(const GameSystem& rules, int c) {
     return std::nullopt;
 }
 
+std::optional<std::string> RollsTooUnlikely(const GameSystem& rules) {
+    int likeliest = 0;
+    Odds best = MethodOneOdds(rules, 0);
+    for (int r = 1; r < rules.RaceCount(); ++r) {
+        Odds odds = MethodOneOdds(rules, r);
+        if (odds.Probability() > best.Probability()) {
+            best = odds;
+            likeliest = r;
+        }
+    }
+    if (best.Probability() >= kLeastLikelyRace)
+        return std::nullopt;
+    return "even the likeliest race, " + RaceLabel(rules, likeliest) + ", accepts only about 1 in " +
+           std::to_string(RollsPerSuccess(best)) + " rolls, so rolling a character could take hours";
+}
+
 }  // namespace
 
 std::optional<ReadError> FindGeneratorRefusal(const GameSystem& rules) {
@@ -87,6 +108,8 @@ std::optional<ReadError> FindGeneratorRefusal(const GameSystem& rules) {
     }
     if (!anyRace)
         return ReadError{0, "no race accepts any roll of 3 to 18, so no character can be rolled"};
+    if (auto unlikely = RollsTooUnlikely(rules))
+        return ReadError{0, *unlikely};
     for (int c = 0; c < rules.ClassCount(); ++c)
         if (auto problem = GoldProblem(rules, c))
             return ReadError{0, *problem};

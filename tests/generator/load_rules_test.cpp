@@ -98,6 +98,14 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
          },
          "no race accepts any roll of 3 to 18"},
         {"no races at all", [](EditorRules& r) { r.Races.clear(); }, "no race accepts any roll of 3 to 18"},
+        {"every race accepts only a 3 in every ability",
+         [](EditorRules& r) {
+             for (auto& race : r.Races) {
+                 race.MinScores.fill(3);
+                 race.MaxScores.fill(3);
+             }
+         },
+         "accepts only about 1 in 101559956668416 rolls"},
         {"adjusted score below 0", [](EditorRules& r) { r.Races[0].AbilityAdj[4] = -4; }, "gives -1"},
         {"adjusted score above 255", [](EditorRules& r) { r.Races[1].AbilityAdj[0] = 238; }, "gives 256"},
         {"gold dice count",

@@ -7,34 +7,28 @@
 namespace qel::editor::ui {
 namespace {
 
-// Selecting on focus-in must wait until the mouse press that gave the focus has placed the cursor.
-class SelectAllFilter : public QObject {
+// What a box does with its text when it gains the focus. Either way it acts again once the event
+// queue has run, after the mouse press that gave the focus has placed the cursor.
+class FocusFilter : public QObject {
   public:
-    using QObject::QObject;
+    FocusFilter(QLineEdit* box, bool selectAll) : QObject(box), selectAll_(selectAll) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
             auto* box = static_cast<QLineEdit*>(watched);
-            box->selectAll();
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            if (selectAll_) {
+                box->selectAll();
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            } else {
+                QTimer::singleShot(0, box, [box] { box->deselect(); });
+            }
         }
         return QObject::eventFilter(watched, event);
     }
-};
 
-class DeselectFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            QTimer::singleShot(0, box, [box] { box->deselect(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
+  private:
+    bool selectAll_;
 };
 
 }  // namespace
@@ -64,11 +58,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) 
 }
 
 void SelectAllOnFocus(QLineEdit* box) {
-    box->installEventFilter(new SelectAllFilter(box));
+    box->installEventFilter(new FocusFilter(box, true));
 }
 
 void KeepCursorOnFocus(QLineEdit* box) {
-    box->installEventFilter(new DeselectFilter(box));
+    box->installEventFilter(new FocusFilter(box, false));
 }
 
 void MakeFixedDialog(QDialog& dialog, const char* name, const QString& caption) {

@@ -17,6 +17,10 @@ Arguments ParseArguments(const std::vector<std::string>& words, const std::set<s
     bool onlyPositional = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        if (!onlyPositional && word == "-h" && flags.count("--help")) {
+            args.Flags.insert("--help");
+            continue;
+        }
         if (onlyPositional || word.size() < 2 || word.rfind("--", 0) != 0) {
             if (!onlyPositional && word.size() > 1 && word[0] == '-' && word != "-")
                 throw UsageError("unknown option " + word);

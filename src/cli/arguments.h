@@ -24,7 +24,8 @@ struct Arguments {
     std::optional<std::string> Option(const std::string& name) const;
 };
 
-// Throws UsageError for an unknown switch or a missing value. "--option=VALUE" works too.
+// Throws UsageError for an unknown switch or a missing value. "--option=VALUE" works too, and "-h"
+// stands for "--help" wherever that is a switch.
 Arguments ParseArguments(const std::vector<std::string>& words, const std::set<std::string>& flags,
                          const std::set<std::string>& options);
 

@@ -1,6 +1,25 @@
 #include "cli/command_support.h"
 
+#include "cli/terminal_text.h"
+
 namespace qel::cli {
+namespace {
+
+// A usage of several lines on one, for the line that follows a usage error.
+std::string OneLine(const std::string& usage) {
+    std::string line;
+    bool blank = false;
+    for (char c : usage) {
+        const bool space = c == ' ' || c == '\n';
+        if (space && blank)
+            continue;
+        line += space ? ' ' : c;
+        blank = space;
+    }
+    return line;
+}
+
+}  // namespace
 
 int RunWithArguments(const std::vector<std::string>& args, Streams io, const std::string& usage,
                      const std::string& help, const std::set<std::string>& flags, const std::set<std::string>& options,
@@ -15,19 +34,29 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
         }
         return body(parsed);
     } catch (const InputRefused& refusal) {
-        io.Err << "qel: " << refusal.what() << "\n";
+        io.Err << "qel: " << ForTerminal(refusal.what()) << "\n";
         return kExitRefused;
     } catch (const UsageError& error) {
-        io.Err << "qel: " << error.what() << "\nusage: " << usage << "\n";
+        io.Err << "qel: " << ForTerminal(error.what()) << "\nqel: usage: " << OneLine(usage) << "\n";
         return kExitUsage;
     }
 }
 
 void ReportReadError(std::ostream& err, const std::string& file, const ReadError& error) {
-    err << file;
+    const std::string reason = ForTerminal(error.Reason);
     if (error.Line > 0)
-        err << ":" << error.Line;
-    err << ": error: " << error.Reason << "\n";
+        err << ForTerminal(file) << ":" << error.Line << ": error: " << reason << "\n";
+    else if (error.Reason.find(file) != std::string::npos)
+        err << "qel: " << reason << "\n";  // the reason names the file already
+    else
+        err << "qel: " << ForTerminal(file) << ": " << reason << "\n";
+}
+
+int FinishOutput(bool outputWritten, const std::string& reason, std::ostream& err, int exit) {
+    if (outputWritten)
+        return exit;
+    err << "qel: cannot write to standard output: " << reason << "\n";
+    return exit == kExitOk ? kExitRefused : exit;
 }
 
 }  // namespace qel::cli

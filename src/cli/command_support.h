@@ -21,14 +21,19 @@ class InputRefused : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses args; on "--help" prints help and returns kExitOk, on a usage error prints it with the
+// Parses args; on "--help" or "-h" prints help and returns kExitOk, on a usage error prints it with the
 // usage line and returns kExitUsage; on InputRefused prints the reason and returns kExitRefused;
 // otherwise runs body.
 int RunWithArguments(const std::vector<std::string>& args, Streams io, const std::string& usage,
                      const std::string& help, const std::set<std::string>& flags, const std::set<std::string>& options,
                      const std::function<int(const Arguments&)>& body);
 
-// "FILE:LINE: error: REASON", or "FILE: error: REASON" when no line is concerned.
+// "FILE:LINE: error: REASON"; "qel: FILE: REASON" when no line is concerned (the file cannot be
+// read), without the file when the reason names it already.
 void ReportReadError(std::ostream& err, const std::string& file, const ReadError& error);
+
+// The exit code once the command's output has been flushed. Output that did not reach its reader
+// (a full disk, a closed pipe) is a failure, reported with the system's reason.
+int FinishOutput(bool outputWritten, const std::string& reason, std::ostream& err, int exit);
 
 }  // namespace qel::cli

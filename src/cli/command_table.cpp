@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cstring>
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/terminal_text.h"
 
 namespace qel::cli {
 
@@ -16,26 +19,43 @@ const std::vector<Command>& AllCommands() {
     return commands;
 }
 
+namespace {
+
+constexpr const char* kVersionLine = "qel 2.10";
+constexpr const char* kUsageLine = "usage: qel COMMAND [OPTIONS]";
+constexpr const char* kSeeHelp = "'qel --help' lists the commands";
+
+// The command list with the summaries lined up by blanks: a tab stop depends on the terminal.
+void PrintHelp(std::ostream& out) {
+    std::size_t widest = 0;
+    for (const Command& command : AllCommands())
+        widest = std::max(widest, std::strlen(command.Name));
+    out << kUsageLine << "\n       qel --version\n\nCommands:\n";
+    for (const Command& command : AllCommands())
+        out << "  " << command.Name << std::string(widest + 2 - std::strlen(command.Name), ' ') << command.Summary
+            << "\n";
+    out << "\n'qel COMMAND --help' (or -h) tells more about a command.\n";
+}
+
+}  // namespace
+
 int RunQel(const std::vector<std::string>& args, Streams io) {
-    const auto usage = [&](std::ostream& out) {
-        out << "usage: qel COMMAND [OPTIONS]\n\nCommands:\n";
-        for (const Command& command : AllCommands())
-            out << "  " << command.Name << "\t" << command.Summary << "\n";
-        out << "\n'qel COMMAND --help' tells more about a command.\n";
-    };
     if (args.empty()) {
-        usage(io.Err);
+        io.Err << "qel: no command given; " << kSeeHelp << "\nqel: " << kUsageLine << "\n";
         return kExitUsage;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        usage(io.Out);
+        PrintHelp(io.Out);
+        return kExitOk;
+    }
+    if (args[0] == "--version" || args[0] == "-V") {
+        io.Out << kVersionLine << "\n";
         return kExitOk;
     }
     for (const Command& command : AllCommands())
         if (args[0] == command.Name)
             return command.Run({args.begin() + 1, args.end()}, io);
-    io.Err << "qel: unknown command '" << args[0] << "'\n";
-    usage(io.Err);
+    io.Err << "qel: unknown command '" << ForTerminal(args[0]) << "'; " << kSeeHelp << "\n";
     return kExitUsage;
 }
 

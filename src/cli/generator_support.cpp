@@ -14,12 +14,21 @@ bool AllDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+// The digits without leading zeros: the number they mean, however long.
+std::string MeantNumber(const std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
 template <class Entry>
 int Resolve(const std::vector<Entry>& entries, const std::string& text, const std::string& kind) {
     if (AllDigits(text)) {
-        if (text.size() <= 5 && std::stoi(text) < static_cast<int>(entries.size()))
-            return std::stoi(text);
-        throw InputRefused("there is no " + kind + " with index " + text);
+        const std::string number = MeantNumber(text);
+        if (number.size() <= 5 && std::stoi(number) < static_cast<int>(entries.size()))
+            return std::stoi(number);
+        const std::string known =
+            entries.empty() ? "the rules have none" : "the indices run from 0 to " + std::to_string(entries.size() - 1);
+        throw InputRefused("there is no " + kind + " with index " + number + "; " + known);
     }
     const std::string wanted = LowerCase(text);
     for (std::size_t i = 0; i < entries.size(); ++i)

@@ -1,8 +1,17 @@
+#include <unistd.h>
+
 #include <iostream>
 
+#include "cli/command_support.h"
 #include "cli/commands.h"
+#include "cli/output_buffer.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return qel::cli::RunQel(args, {std::cout, std::cerr});
+    qel::cli::DescriptorBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    const int exit = qel::cli::RunQel(args, {out, std::cerr});
+    // A failed write may only show once the last of the output leaves the buffer.
+    out.flush();
+    return qel::cli::FinishOutput(buffer.Failure().empty(), buffer.Failure(), std::cerr, exit);
 }

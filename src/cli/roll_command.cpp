@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/generator_support.h"
+#include "cli/terminal_text.h"
 #include "generator/headless_host.h"
 
 namespace qel::cli {
@@ -27,14 +28,14 @@ nlohmann::json ScoresJson(const Scores& scores) {
 std::string ScoresText(const GameSystem& rules, const Scores& scores) {
     std::string text;
     for (int i = 0; i < kAbilityCount; ++i)
-        text += (i ? "  " : "") + rules.Names.AbilityNames[i] + " " + std::to_string(scores[i]);
+        text += (i ? "  " : "") + ForTerminal(rules.Names.AbilityNames[i]) + " " + std::to_string(scores[i]);
     return text;
 }
 
 std::string ListText(const gen::ListModel& list) {
     std::string text;
     for (int p = 0; p < list.Count(); ++p) {
-        text += (p ? ", " : "") + list.Entry(p).Text;
+        text += (p ? ", " : "") + ForTerminal(list.Entry(p).Text);
         if (p == list.Selected())
             text += " (selected)";
     }
@@ -92,10 +93,11 @@ int RunRollCommand(const std::vector<std::string>& args, Streams io, gen::Clock&
                                     return kExitRefused;
                                 if (parsed.Option("--race"))
                                     AimSearch(session, parsed);
-                                for (long long n = 0; n < count; ++n) {
+                                // Output that no longer reaches its reader ends the rolling.
+                                for (long long n = 0; n < count && io.Out; ++n) {
                                     session.Reroll();
                                     if (!host.Shown.empty()) {
-                                        io.Err << host.Shown.back().Text << "\n";
+                                        io.Err << "qel: " << ForTerminal(host.Shown.back().Text) << "\n";
                                         return kExitRefused;
                                     }
                                     PrintCharacter(io.Out, session, parsed.Has("--json"));

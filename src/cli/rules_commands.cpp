@@ -3,6 +3,7 @@
 
 #include "cli/command_support.h"
 #include "cli/rules_json.h"
+#include "cli/terminal_text.h"
 #include "generator/rules_refusals.h"
 #include "rules/builtin_rules.h"
 #include "rules/editor_reader.h"
@@ -25,8 +26,62 @@ const std::string& SingleFile(const Arguments& args) {
 
 template <class Rules>
 void PrintSummary(std::ostream& out, const std::string& file, const Versioned<Rules>& read) {
-    out << file << ": ok: version " << read.Version << ", \"" << read.Rules.SystemName << "\", "
-        << read.Rules.RaceCount() << " races, " << read.Rules.ClassCount() << " classes\n";
+    out << ForTerminal(file) << ": ok: version " << read.Version << ", \"" << ForTerminal(read.Rules.SystemName)
+        << "\", " << Counted(read.Rules.RaceCount(), "race", "races") << ", "
+        << Counted(read.Rules.ClassCount(), "class", "classes") << "\n";
+}
+
+// Standard output as the target of convert, as command-line tools take "-".
+constexpr const char* kStandardOutput = "-";
+
+// Tells when the generator would refuse what convert wrote: the editor keeps, and so writes, what
+// the generator reads as an error (a class index beyond the classes, an ability number outside 0
+// to 5, ...).
+void WarnIfTheGeneratorRefuses(std::ostream& err, const std::string& out, const std::string& bytes) {
+    auto read = gen::ParseRulesForInstalling(bytes);
+    if (read)
+        return;
+    const ReadError& error = read.Error();
+    const std::string reason = ForTerminal(error.Reason);
+    if (out == kStandardOutput)
+        err << "qel: warning: the character generator will refuse the converted rules (line " << error.Line
+            << "): " << reason << "\n";
+    else
+        err << ForTerminal(out) << ":" << error.Line
+            << ": warning: the character generator will refuse this file: " << reason << "\n";
+}
+
+// The editor's save checks and layout; the bytes, or nothing when refused (and reported).
+std::optional<std::string> ConvertedBytes(std::ostream& err, const std::string& in, const EditorRules& rules) {
+    const std::string missing = MissingInformation(rules);
+    if (!missing.empty()) {
+        err << "qel: " << ForTerminal(in) << ": " << ForTerminal(missing) << "\n";
+        return std::nullopt;
+    }
+    ReadResult<std::string> bytes = BuildRulesFile(rules);
+    if (!bytes) {
+        err << "qel: " << ForTerminal(in) << ": the rules cannot be saved: " << ForTerminal(bytes.Error().Reason)
+            << "\n";
+        return std::nullopt;
+    }
+    return std::move(bytes.Value());
+}
+
+int Convert(Streams io, const std::string& in, const std::string& out) {
+    auto read = ReadRulesFileForEditor(in);
+    if (!read)
+        return ReportReadError(io.Err, in, read.Error()), kExitRefused;
+    std::optional<std::string> bytes = ConvertedBytes(io.Err, in, read.Value().Rules);
+    if (!bytes)
+        return kExitRefused;
+    if (out == kStandardOutput) {
+        io.Out << *bytes;
+    } else if (std::optional<std::string> failure = WriteFileAtomically(out, *bytes)) {
+        io.Err << "qel: could not write " << ForTerminal(out) << ": " << ForTerminal(*failure) << "\n";
+        return kExitRefused;
+    }
+    WarnIfTheGeneratorRefuses(io.Err, out, *bytes);
+    return kExitOk;
 }
 
 }  // namespace
@@ -45,12 +100,10 @@ int CheckCommand(const std::vector<std::string>& args, Streams io) {
                     return ReportReadError(io.Err, file, read.Error()), kExitRefused;
                 PrintSummary(io.Out, file, read.Value());
             } else {
-                auto read = ReadRulesFileForGenerator(file);
+                // Tolvenar also refuses rules under which no character could be rolled or kept.
+                auto read = gen::ReadRulesFileForInstalling(file);
                 if (!read)
                     return ReportReadError(io.Err, file, read.Error()), kExitRefused;
-                // Tolvenar also refuses rules under which no character could be rolled or kept.
-                if (auto refusal = gen::FindGeneratorRefusal(read.Value().Rules))
-                    return ReportReadError(io.Err, file, *refusal), kExitRefused;
                 PrintSummary(io.Out, file, read.Value());
             }
             return kExitOk;
@@ -89,23 +142,12 @@ int ConvertCommand(const std::vector<std::string>& args, Streams io) {
     return RunWithArguments(
         args, io, "qel convert IN OUT",
         "Reads IN as the rules editor does and saves it to OUT as the editor would: in the current layout,\n"
-        "after the editor's save checks. A file that is refused writes nothing.\n",
+        "after the editor's save checks. A file that is refused writes nothing. OUT '-' writes the converted\n"
+        "file to standard output. Warns when the character generator would refuse what was written.\n",
         {}, {}, [&](const Arguments& parsed) {
             if (parsed.Positional.size() != 2)
                 throw UsageError("expected IN and OUT");
-            const std::string& in = parsed.Positional[0];
-            const std::string& out = parsed.Positional[1];
-            auto read = ReadRulesFileForEditor(in);
-            if (!read)
-                return ReportReadError(io.Err, in, read.Error()), kExitRefused;
-            if (auto failure = SaveGameSystem(read.Value().Rules, out)) {
-                io.Err << out << ": error: " << failure->Text;
-                if (!failure->Detail.empty())
-                    io.Err << ": " << failure->Detail;
-                io.Err << "\n";
-                return kExitRefused;
-            }
-            return kExitOk;
+            return Convert(io, parsed.Positional[0], parsed.Positional[1]);
         });
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/command_support.h"
 #include "cli/generator_support.h"
+#include "cli/terminal_text.h"
 #include "generator/eligibility.h"
 #include "generator/headless_host.h"
 #include "generator/rules_refusals.h"
@@ -105,14 +106,14 @@ void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host,
 }
 
 // Line ends of this system for the terminal, and a final one.
-std::string ForTerminal(const std::string& crlfText) {
+std::string DetailsForTerminal(const std::string& crlfText) {
     std::string text;
     for (char c : crlfText)
         if (c != '\r')
             text += c;
     if (text.empty() || text.back() != '\n')
         text += '\n';
-    return text;
+    return ForTerminal(text, true);
 }
 
 int RunSheet(const Arguments& args, Streams io) {
@@ -152,7 +153,7 @@ int RunSheet(const Arguments& args, Streams io) {
         auto built = sheet::BuildCharacterSheet(session.ActiveRules, session.CurrentCharacter);
         if (!built)
             throw InputRefused("the character sheet cannot be built: " + built.Reason());
-        io.Out << ForTerminal(sheet::DetailsText(session.ActiveRules, built.Value()));
+        io.Out << DetailsForTerminal(sheet::DetailsText(session.ActiveRules, built.Value()));
         return kExitOk;
     }
 
@@ -167,13 +168,13 @@ int RunSheet(const Arguments& args, Streams io) {
                                  {session.Options.AddLanguages, session.Options.Monospace}};
     sheet::ExportOutcome outcome = sheet::ExportCharacter(session.ActiveRules, session.CurrentCharacter, request);
     if (!outcome.ExportSucceeded) {
-        io.Err << "qel: " << outcome.Report.Text;
+        io.Err << "qel: " << ForTerminal(outcome.Report.Text);
         if (!outcome.Report.Detail.empty())
-            io.Err << ": " << outcome.Report.Detail;
+            io.Err << ": " << ForTerminal(outcome.Report.Detail);
         io.Err << "\n";
         return kExitRefused;
     }
-    io.Out << outcome.Report.Text << "\n";
+    io.Out << ForTerminal(outcome.Report.Text) << "\n";
     return kExitOk;
 }
 

@@ -17,12 +17,20 @@ constexpr int kHighestRoll = 18;
 // race the search would keep the generator busy for seconds to years, so such rules are refused.
 constexpr double kLeastLikelyRace = 1e-6;
 
-std::string RaceLabel(const GameSystem& rules, int r) {
-    return "race " + std::to_string(r) + " (\"" + rules.Races[r].Name + "\")";
+std::string Label(const char* kind, const std::string& name, int index) {
+    if (name.empty())
+        return std::string(kind) + " " + std::to_string(index + 1);
+    return std::string(kind) + " \"" + name + "\"";
 }
 
-std::string ClassLabel(const GameSystem& rules, int c) {
-    return "class " + std::to_string(c) + " (\"" + rules.Classes[c].Name + "\")";
+RulesPlace RacePlace(int r) {
+    return {RulesPlace::Kind::Race, r};
+}
+RulesPlace ClassPlace(int c) {
+    return {RulesPlace::Kind::Class, c};
+}
+RulesPlace WholeSet() {
+    return {RulesPlace::Kind::RaceCount, 0};
 }
 
 // The rolls of one ability that a race accepts: an empty range when lowest > highest.
@@ -95,33 +103,68 @@ std::optional<std::string> RollsTooUnlikely(const GameSystem& rules) {
            std::to_string(RollsPerSuccess(best)) + " rolls, so rolling a character could take hours";
 }
 
+// Every sheet looks up the languages row, and every sheet with thief skills the thief-skill row,
+// by the adjusted score of the ability these two lines name.
+std::optional<GeneratorRefusal> SelectorProblem(const GameSystem& rules) {
+    const auto outside = [](int ability) { return ability < 0 || ability >= kAbilityCount; };
+    const auto reason = [](const char* row, int ability) {
+        return std::string("the ability that selects the ") + row + " is " + std::to_string(ability) +
+               ", but abilities are numbered 0 to 5, so no character sheet could be built";
+    };
+    if (outside(rules.WhichDex))
+        return GeneratorRefusal{{RulesPlace::Kind::ThiefSkillAbility, 0}, reason("thief-skill row", rules.WhichDex)};
+    if (outside(rules.WhichInt))
+        return GeneratorRefusal{{RulesPlace::Kind::LanguagesAbility, 0}, reason("languages value", rules.WhichInt)};
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<ReadError> FindGeneratorRefusal(const GameSystem& rules) {
+std::string RaceLabel(const GameSystem& rules, int race) {
+    return Label("race", rules.Races[race].Name, race);
+}
+std::string ClassLabel(const GameSystem& rules, int cls) {
+    return Label("class", rules.Classes[cls].Name, cls);
+}
+
+std::optional<GeneratorRefusal> FindGeneratorRefusal(const GameSystem& rules) {
+    if (auto selector = SelectorProblem(rules))
+        return selector;
     bool anyRace = false;
     for (int r = 0; r < rules.RaceCount(); ++r) {
         if (!AcceptsSomeRoll(rules.Races[r]))
             continue;
         anyRace = true;
         if (auto overflow = AdjustmentOverflow(rules, r))
-            return ReadError{0, *overflow};
+            return GeneratorRefusal{RacePlace(r), *overflow};
     }
     if (!anyRace)
-        return ReadError{0, "no race accepts any roll of 3 to 18, so no character can be rolled"};
+        return GeneratorRefusal{WholeSet(), "no race accepts any roll of 3 to 18, so no character can be rolled"};
     if (auto unlikely = RollsTooUnlikely(rules))
-        return ReadError{0, *unlikely};
+        return GeneratorRefusal{WholeSet(), *unlikely};
     for (int c = 0; c < rules.ClassCount(); ++c)
         if (auto problem = GoldProblem(rules, c))
-            return ReadError{0, *problem};
+            return GeneratorRefusal{ClassPlace(c), *problem};
     return std::nullopt;
 }
 
-ReadResult<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) {
-    auto read = ReadRulesFileForGenerator(path);
+ReadResult<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes) {
+    auto read = ParseRulesForGenerator(bytes);
     if (!read)
         return read.Error();
     if (auto refusal = FindGeneratorRefusal(read.Value().Rules))
-        return *refusal;
+        return ReadError{LineOfPlace(bytes, refusal->Place), refusal->Reason};
+    return read;
+}
+
+ReadResult<Versioned<GameSystem>> ReadRulesFileForInstalling(const std::filesystem::path& path) {
+    return ParseFile(path, &ParseRulesForInstalling);
+}
+
+ReadResult<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) {
+    auto read = ReadRulesFileForInstalling(path);
+    if (!read)
+        return read.Error();
     return std::move(read.Value().Rules);
 }
 

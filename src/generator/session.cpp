@@ -151,7 +151,7 @@ bool GeneratorSession::InstallRulesFile(const std::string& fileName, std::string
     CurrentCharacter.ClassIndex = kNone;
     FindRaces();
     if (!ApplyRaceAdjustments()) {
-        reason = "the current scores with the adjustments of race " + std::to_string(CurrentCharacter.RaceIndex) +
+        reason = "the current scores with the adjustments of " + RaceLabel(ActiveRules, CurrentCharacter.RaceIndex) +
                  " do not fit 0 to 255";
         return false;
     }

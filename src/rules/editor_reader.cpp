@@ -14,8 +14,9 @@ void CheckCount(int count, int line, const std::string& what, bool zeroAllowed) 
         throw LineReadFailure(ReadError{line, what + " " + std::to_string(count) + problem});
 }
 
-void ReadRace(LineReader& in, EditorRace& race, int version) {
+void ReadRace(LineReader& in, int index, EditorRace& race, int version) {
     race.Name = in.ReadText();
+    in.SetSection(RaceSection(index, race.Name));
     for (int a = 0; a < kAbilityCount; ++a) {
         race.MinScores[a] = in.ReadByte("minimum score");
         race.MaxScores[a] = in.ReadByte("maximum score");
@@ -36,8 +37,9 @@ void ReadRace(LineReader& in, EditorRace& race, int version) {
     }
 }
 
-void ReadClass(LineReader& in, EditorClass& cls) {
+void ReadClass(LineReader& in, int index, EditorClass& cls) {
     cls.Name = in.ReadText();
+    in.SetSection(ClassSection(index, cls.Name));
     for (std::uint8_t& min : cls.MinScores)
         min = in.ReadByte("minimum score");
     cls.ExceptionalStrength = in.ReadByte("exceptional strength");
@@ -63,11 +65,11 @@ EditorRules ReadLayout(LineReader& in, int version) {
     rules.Classes.resize(static_cast<std::size_t>(counts.Classes));
     for (int r = 0; r < counts.Races; ++r) {
         in.SetSection(RaceSection(r));
-        ReadRace(in, rules.Races[r], version);
+        ReadRace(in, r, rules.Races[r], version);
     }
     for (int c = 0; c < counts.Classes; ++c) {
         in.SetSection(ClassSection(c));
-        ReadClass(in, rules.Classes[c]);
+        ReadClass(in, c, rules.Classes[c]);
     }
     return rules;
 }

@@ -5,8 +5,9 @@
 namespace qel {
 namespace {
 
-void ReadRace(LineReader& in, Race& race, int classCount, int version) {
+void ReadRace(LineReader& in, int index, Race& race, int classCount, int version) {
     race.Name = in.ReadText();
+    in.SetSection(RaceSection(index, race.Name));
     for (int a = 0; a < kAbilityCount; ++a) {
         race.MinScores[a] = in.ReadByte("minimum score");
         race.MaxScores[a] = in.ReadByte("maximum score");
@@ -27,8 +28,9 @@ void ReadRace(LineReader& in, Race& race, int classCount, int version) {
     }
 }
 
-void ReadClass(LineReader& in, CharacterClass& cls) {
+void ReadClass(LineReader& in, int index, CharacterClass& cls) {
     cls.Name = in.ReadText();
+    in.SetSection(ClassSection(index, cls.Name));
     for (std::uint8_t& min : cls.MinScores)
         min = in.ReadByte("minimum score");
     cls.ExceptionalStrength = in.ReadNumber(NumberType::Flag, "exceptional strength") != 0;
@@ -57,11 +59,11 @@ GameSystem ReadLayout(LineReader& in, int version) {
     // nothing before the file runs out.
     for (int r = 0; r < counts.Races; ++r) {
         in.SetSection(RaceSection(r));
-        ReadRace(in, rules.Races.emplace_back(), rules.ClassCount(), version);
+        ReadRace(in, r, rules.Races.emplace_back(), rules.ClassCount(), version);
     }
     for (int c = 0; c < rules.ClassCount(); ++c) {
         in.SetSection(ClassSection(c));
-        ReadClass(in, rules.Classes[c]);
+        ReadClass(in, c, rules.Classes[c]);
     }
     return rules;  // whatever follows the last class block is not looked at
 }

@@ -5,6 +5,30 @@
 #include "rules/code_page.h"
 
 namespace qel {
+namespace {
+
+// The number at the start of a line as it is written there ("  300.5 xyz" gives "300.5"), so that
+// a value too large for any field is reported as the file has it, not as the reader capped it.
+std::string NumberAsWritten(std::string_view line) {
+    std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return "0";
+    std::size_t end = start;
+    if (line[end] == '+' || line[end] == '-')
+        ++end;
+    const auto skipDigits = [&] {
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+            ++end;
+    };
+    skipDigits();
+    if (end < line.size() && line[end] == '.') {
+        ++end;
+        skipDigits();
+    }
+    return std::string(line.substr(start, end - start));
+}
+
+}  // namespace
 
 std::string LineReader::ReadText() {
     return DecodeWindows1252(NextLine());
@@ -15,13 +39,13 @@ void LineReader::FailAtEnd() const {
 }
 
 void LineReader::FailOutOfRange(std::int64_t value, NumberType type, std::string_view what, int classCount) const {
+    const std::string quoted = std::string(what) + " " + NumberAsWritten(lastLine_);
     if (type == NumberType::ClassIndex) {
         if (value < 0)
-            Fail(std::string(what) + " " + std::to_string(value) + " is negative");
-        Fail(std::string(what) + " " + std::to_string(value) + " is not below the class count " +
-             std::to_string(classCount));
+            Fail(quoted + " is negative");
+        Fail(quoted + " is not below the class count " + std::to_string(classCount));
     }
-    Fail(std::string(what) + " " + std::to_string(value) + " does not fit " + DescribeRange(type, classCount));
+    Fail(quoted + " does not fit " + DescribeRange(type, classCount));
 }
 
 void LineReader::Fail(std::string reason) const {

@@ -39,6 +39,7 @@ class LineReader {
         while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
             ++end;
         std::string_view line = bytes_.substr(pos_, end - pos_);
+        lastLine_ = line;
         pos_ = end;
         if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
             ++pos_;
@@ -76,6 +77,7 @@ class LineReader {
     [[noreturn]] void FailOutOfRange(std::int64_t value, NumberType type, std::string_view what, int classCount) const;
 
     std::string_view bytes_;
+    std::string_view lastLine_;  // for messages that quote a number as the file writes it
     std::size_t pos_ = 0;
     int line_ = 0;
     std::string section_ = "the header";

@@ -30,11 +30,23 @@ ReadError NotARulesFile() {
                             "\" nor \"" + std::string(kVersion2FirstLine) + "\""};
 }
 
-std::string RaceSection(int race) {
-    return "the block of race " + std::to_string(race);
+namespace {
+
+// Counted from 1 as the editor's lists show them; the name once the block's first line is read.
+std::string BlockSection(const char* kind, int index, std::string_view name) {
+    std::string section = std::string("the block of ") + kind + " " + std::to_string(index + 1);
+    if (!name.empty())
+        section += " (\"" + std::string(name) + "\")";
+    return section;
 }
-std::string ClassSection(int cls) {
-    return "the block of class " + std::to_string(cls);
+
+}  // namespace
+
+std::string RaceSection(int race, std::string_view name) {
+    return BlockSection("race", race, name);
+}
+std::string ClassSection(int cls, std::string_view name) {
+    return BlockSection("class", cls, name);
 }
 
 }  // namespace qel

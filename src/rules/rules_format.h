@@ -93,7 +93,8 @@ auto ParseFile(const std::filesystem::path& path, Parse parse) -> decltype(parse
     return parse(bytes.Value());
 }
 
-std::string RaceSection(int race);
-std::string ClassSection(int cls);
+// "the block of race 3" for messages, counted from 1; with the name once it is known.
+std::string RaceSection(int race, std::string_view name = {});
+std::string ClassSection(int cls, std::string_view name = {});
 
 }  // namespace qel

@@ -141,7 +141,7 @@ TEST(QelRoll, ASearchThatTimesOutPrintsTheMessageAndFails) {
     EXPECT_EQ(exit, 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(),
-              "Tolvenar gave itself 10 seconds to roll your desired character. 10 seconds has passed without this "
+              "qel: Tolvenar gave itself 10 seconds to roll your desired character. 10 seconds has passed without this "
               "happening, and so no more attempts will be made. Feel free to try again.\n");
 }
 
@@ -153,7 +153,7 @@ TEST(QelCheck, RefusesWhatTolvenarWouldNotInstall) {
     const std::string file = folder.Write("nobody.Qel", test::WrittenBytes(rules)).string();
     QelRun check = Qel({"check", file});
     EXPECT_EQ(check.exit, 1);
-    EXPECT_EQ(check.err, file + ": error: no race accepts any roll of 3 to 18, so no character can be rolled\n");
+    EXPECT_EQ(check.err, file + ":167: error: no race accepts any roll of 3 to 18, so no character can be rolled\n");
     EXPECT_EQ(Qel({"check", "--editor", file}).exit, 0) << "the editor may still open it";
     QelRun roll = Qel({"roll", "--rules", file});
     EXPECT_EQ(roll.exit, 1);

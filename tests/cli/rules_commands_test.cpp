@@ -30,7 +30,8 @@ TEST(QelCheck, ReportsSummaryOrCompilerStyleError) {
 
     QelRun missing = Qel({"check", (folder.Path() / "none.Qel").string()});
     EXPECT_EQ(missing.exit, 1);
-    EXPECT_NE(missing.err.find("none.Qel: error: cannot open"), std::string::npos);
+    EXPECT_EQ(missing.err,
+              "qel: cannot open " + (folder.Path() / "none.Qel").string() + ": No such file or directory\n");
 }
 
 TEST(QelCheck, UsageErrorsAndHelp) {

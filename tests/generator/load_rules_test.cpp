@@ -1,4 +1,7 @@
 #include "generator/rules_refusals.h"
+
+#include <string>
+
 #include "session_fixture.h"
 
 namespace qel::gen {
@@ -84,11 +87,26 @@ TEST_F(LoadRules, AMissingFileOrAnUnknownFirstLineIsAProblemToo) {
     }
 }
 
+// The line a load-time refusal names: the first line of the block that opens with blockName, the
+// thief-skill ability's line, or for the whole set the line of the race count.
+int ExpectedLine(const std::string& bytes, const char* blockName, bool thiefSkillAbility) {
+    if (thiefSkillAbility)
+        return 3;
+    if (blockName == nullptr)
+        return 167;
+    int line = 1;
+    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2, ++line)
+        if (line > 187 && bytes.compare(start, end - start, blockName) == 0)
+            return line;
+    return 0;
+}
+
 TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
     struct Case {
         const char* what;
         void (*spoil)(EditorRules&);
         const char* reason;
+        const char* block;  // the name that opens the block at fault; none: the race count's line
     };
     const Case cases[] = {
         {"no race accepts a roll",
@@ -96,8 +114,8 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
              for (auto& race : r.Races)
                  race.MinScores[3] = 19;
          },
-         "no race accepts any roll of 3 to 18"},
-        {"no races at all", [](EditorRules& r) { r.Races.clear(); }, "no race accepts any roll of 3 to 18"},
+         "no race accepts any roll of 3 to 18", nullptr},
+        {"no races at all", [](EditorRules& r) { r.Races.clear(); }, "no race accepts any roll of 3 to 18", nullptr},
         {"every race accepts only a 3 in every ability",
          [](EditorRules& r) {
              for (auto& race : r.Races) {
@@ -105,24 +123,28 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
                  race.MaxScores.fill(3);
              }
          },
-         "accepts only about 1 in 101559956668416 rolls"},
-        {"adjusted score below 0", [](EditorRules& r) { r.Races[0].AbilityAdj[4] = -4; }, "gives -1"},
-        {"adjusted score above 255", [](EditorRules& r) { r.Races[1].AbilityAdj[0] = 238; }, "gives 256"},
+         "accepts only about 1 in 101559956668416 rolls", nullptr},
+        {"adjusted score below 0", [](EditorRules& r) { r.Races[0].AbilityAdj[4] = -4; },
+         "race \"elf\": an accepted Wis of 3 with the adjustment -4 gives -1", "elf"},
+        {"adjusted score above 255", [](EditorRules& r) { r.Races[1].AbilityAdj[0] = 238; },
+         "race \"giant\": an accepted Str of 18 with the adjustment 238 gives 256", "giant"},
         {"gold dice count",
          [](EditorRules& r) {
              r.Classes[1].GoldDice = {256, 4, 0};
          },
-         "starting-gold dice count 256"},
+         "class \"Thief\": the starting-gold dice count 256", "Thief"},
         {"negative gold dice count",
          [](EditorRules& r) {
              r.Classes[0].GoldDice = {-1, 4, 0};
          },
-         "starting-gold dice count -1"},
+         "class \"Fighter\": the starting-gold dice count -1", "Fighter"},
         {"gold beyond 16 bits",
          [](EditorRules& r) {
              r.Classes[0].GoldDice = {255, 20, 0};
          },
-         "51000"},
+         "51000", "Fighter"},
+        {"thief-skill ability outside 0 to 5", [](EditorRules& r) { r.WhichDex = 6; },
+         "the ability that selects the thief-skill row is 6", nullptr},
     };
     for (const Case& c : cases) {
         EditorRules rules = test::SmallRules();
@@ -131,6 +153,7 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
         auto read = ReadRulesForGenerator(path);
         ASSERT_FALSE(read.Ok()) << c.what;
         EXPECT_NE(read.Error().Reason.find(c.reason), std::string::npos) << c.what << ": " << read.Error().Reason;
+        EXPECT_EQ(read.Error().Line, ExpectedLine(test::RulesFileBytes(rules), c.block, rules.WhichDex != 1)) << c.what;
 
         host.Shown.clear();
         session.LoadSystem(path);

@@ -120,9 +120,9 @@ TEST(RulesFile, EachProgramRefusesWhatDoesNotFitItsTypes) {
         {kFirstClassLine + 21, " 256", "", "saving throw 256 does not fit 0 to 255"},
         {kFirstClassLine + 17, "40000", "extra thief-skill points 40000 does not fit -32768 to 32767",
          "extra thief-skill points 40000 does not fit -32768 to 32767"},
-        {kRaceCountLine, " 256", "the file ends inside the block of race 2", "race count 256 is above 255"},
+        {kRaceCountLine, " 256", "the file ends inside the block of race 3", "race count 256 is above 255"},
         {kClassCountLine, " 0", "a race block follows, but the class count is 0", "class count 0 is not at least 1"},
-        {kRaceClassCountLine, " 256 ", "the file ends inside the block of race 0",
+        {kRaceClassCountLine, " 256 ", "the file ends inside the block of race 1 (\"lonely\")",
          "number of classes 256 is above 255"},
     };
     for (const Case& c : cases) {
@@ -159,8 +159,13 @@ TEST(RulesFile, RefusalsNameTheLine) {
 
     std::vector<std::string> lines = SplitCrlf(good);
     lines.resize(200);
-    EXPECT_EQ(GeneratorError(JoinCrlf(lines)).Message(), "line 201: the file ends inside the block of race 0");
-    EXPECT_EQ(EditorError(JoinCrlf(lines)).Message(), "line 201: the file ends inside the block of race 0");
+    // Races are counted from 1, as the editor lists them, and named once the block's name is read.
+    EXPECT_EQ(GeneratorError(JoinCrlf(lines)).Message(),
+              "line 201: the file ends inside the block of race 1 (\"lonely\")");
+    EXPECT_EQ(EditorError(JoinCrlf(lines)).Message(),
+              "line 201: the file ends inside the block of race 1 (\"lonely\")");
+    lines.resize(kFirstRaceLine - 1);
+    EXPECT_EQ(GeneratorError(JoinCrlf(lines)).Message(), "line 188: the file ends inside the block of race 1");
 }
 
 TEST(RulesFile, NoRacesIsReadByTheGeneratorOnly) {

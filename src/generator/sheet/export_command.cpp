@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "generator/sheet/export_text_checks.h"
 #include "rules/file_io.h"
 
 namespace qel::sheet {
@@ -33,9 +34,10 @@ std::optional<Message> MissingInformation(const ExportRequest& request) {
     return std::nullopt;
 }
 
-// A file is only ever made directly inside the export folder.
+// A file is only ever made directly inside the export folder. (A NUL, which would cut the file's
+// name short, is refused with the other control characters before this.)
 std::optional<std::string> UnsafeNameReason(const std::string& name) {
-    if (name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
+    if (name.find_first_of("/\\:") != std::string::npos)
         return "a character's name cannot contain a slash, a backslash or a colon";
     return std::nullopt;
 }
@@ -56,6 +58,8 @@ std::optional<std::string> WriteExport(const GameSystem& rules, const ExportOutc
                                        const ExportRequest& request) {
     if (request.Folder.empty())
         return "no export folder is chosen";
+    if (auto unprintable = UnprintableTextReason(rules, outcome.Exported))
+        return unprintable;
     if (auto unsafe = UnsafeNameReason(outcome.Exported.Name))
         return unsafe;
     Result<std::string> document = BuildDocument(rules, outcome.Exported, request);

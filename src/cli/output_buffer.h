@@ -1,0 +1,34 @@
+// Standard output for qel, written straight to a file descriptor so that a failed write keeps the
+// system's reason (a full disk, a pipe whose reader has gone) until the command ends and reports it.
+#pragma once
+
+#include <array>
+#include <streambuf>
+#include <string>
+
+namespace qel::cli {
+
+class DescriptorBuffer final : public std::streambuf {
+  public:
+    explicit DescriptorBuffer(int descriptor);
+    ~DescriptorBuffer() override;
+    DescriptorBuffer(const DescriptorBuffer&) = delete;
+    DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
+
+    // Empty while every byte was written; otherwise the reason of the first failure. Once a write
+    // fails, the rest of the output is dropped.
+    const std::string& Failure() const { return failure_; }
+
+  protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+  private:
+    bool WritePending();
+
+    int descriptor_;
+    std::array<char, 65536> buffer_{};
+    std::string failure_;
+};
+
+}  // namespace qel::cli

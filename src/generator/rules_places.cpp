@@ -1,0 +1,74 @@
+#include "generator/rules_places.h"
+
+#include "rules/line_reader.h"
+#include "rules/rules_format.h"
+
+namespace qel::gen {
+namespace {
+
+// The fixed lines at the top of both versions of the layout.
+constexpr int kThiefSkillAbilityLine = 3;
+constexpr int kLanguagesAbilityLine = 4;
+constexpr int kRaceCountLine = 167;
+constexpr int kFirstBlockLine = 188;
+
+// Lines of a race block before its count of class lines, and after those class lines.
+constexpr int kRaceLinesBeforeClassList = 1 + 2 * kAbilityCount + kThiefSkillCount;
+constexpr int kRaceAdjustmentLines[] = {0, 2, kAbilityCount};  // by version
+constexpr int kClassBlockLines = 28;
+
+void Skip(LineReader& in, int lines) {
+    for (int i = 0; i < lines; ++i)
+        in.NextLine();
+}
+
+void SkipRaceBlocks(LineReader& in, int version, int races) {
+    for (int r = 0; r < races; ++r) {
+        Skip(in, kRaceLinesBeforeClassList);
+        const std::int64_t listed = ReadNumber(in.NextLine());
+        Skip(in, static_cast<int>(listed > 0 ? listed : 0) + kRaceAdjustmentLines[version]);
+    }
+}
+
+int RaceBlockLine(LineReader& in, int version, int race) {
+    Skip(in, kFirstBlockLine - 1);
+    SkipRaceBlocks(in, version, race);
+    return in.LineNumber() + 1;
+}
+
+int ClassBlockLine(LineReader& in, int version, int cls) {
+    Skip(in, kRaceCountLine - 1);
+    const std::int64_t races = ReadNumber(in.NextLine());
+    Skip(in, kFirstBlockLine - 1 - kRaceCountLine);
+    SkipRaceBlocks(in, version, static_cast<int>(races > 0 ? races : 0));
+    Skip(in, cls * kClassBlockLines);
+    return in.LineNumber() + 1;
+}
+
+}  // namespace
+
+int LineOfPlace(std::string_view bytes, const RulesPlace& place) {
+    switch (place.What) {
+        case RulesPlace::Kind::RaceCount:
+            return kRaceCountLine;
+        case RulesPlace::Kind::ThiefSkillAbility:
+            return kThiefSkillAbilityLine;
+        case RulesPlace::Kind::LanguagesAbility:
+            return kLanguagesAbilityLine;
+        default:
+            break;
+    }
+    const int version = RulesFileVersion(FirstLineOf(bytes));
+    if (version == 0)
+        return 0;
+    LineReader in(bytes);
+    try {
+        if (place.What == RulesPlace::Kind::Race)
+            return RaceBlockLine(in, version, place.Index);
+        return ClassBlockLine(in, version, place.Index);
+    } catch (const LineReadFailure&) {
+        return 0;  // the reader accepted the file, so this cannot happen; no line is better than a wrong one
+    }
+}
+
+}  // namespace qel::gen

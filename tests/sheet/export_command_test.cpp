@@ -154,6 +154,49 @@ TEST_F(ExportCommand, FailuresBeepNameThePathAndLeaveEarlierFilesAlone) {
     EXPECT_FALSE(fs::exists(folder_.parent_path() / "Maren.rtf"));
 }
 
+TEST_F(ExportCommand, ControlCharactersInTheNameOrThePrintedRulesTextsAreRefusedInEveryFormat) {
+    struct Case {
+        std::string name;
+        void (*spoil)(GameSystem&);
+        std::string detail;
+    };
+    const auto keep = [](GameSystem&) {};
+    const Case cases[] = {
+        {"Ma\nren", keep, "the character's name holds a line break, which an export cannot hold"},
+        {"Ma\rren", keep, "the character's name holds a line break, which an export cannot hold"},
+        {"Ma\tren", keep, "the character's name holds a tab, which an export cannot hold"},
+        {std::string("Ma\0ren", 6), keep, "the character's name holds a NUL character, which an export cannot hold"},
+        {"Ma\x1b[2Jren", keep, "the character's name holds the control character 0x1B, which an export cannot hold"},
+        {"Ma\x7fren", keep, "the character's name holds the control character 0x7F, which an export cannot hold"},
+        {"Maren", [](GameSystem& r) { r.Races[kDwarf].Name = "dw\narf"; },
+         "the race's name holds a line break, which an export cannot hold"},
+        {"Maren", [](GameSystem& r) { r.Classes[kFighter].Name += "\x01"; },
+         "the class's name holds the control character 0x01, which an export cannot hold"},
+        {"Maren", [](GameSystem& r) { r.Names.AbilityNames[5] = "Ch\ta"; },
+         "the name of ability 6 holds a tab, which an export cannot hold"},
+        {"Maren", [](GameSystem& r) { r.Names.SavingThrowNames[0] = " vs\x0c death"; },
+         "the name of saving throw 1 holds the control character 0x0C, which an export cannot hold"},
+    };
+    for (const Case& c : cases) {
+        GameSystem pristine = rules_;
+        c.spoil(rules_);
+        for (int number = 0; number < 4; ++number) {
+            const ExportFormat format = *ExportFormatFromNumber(number);
+            ExportOutcome outcome = Export(c.name, kFighter, format);
+            EXPECT_FALSE(outcome.ExportSucceeded) << c.detail;
+            EXPECT_EQ(outcome.Report.Detail, c.detail) << number;
+        }
+        rules_ = pristine;
+    }
+    EXPECT_TRUE(FilesInFolder().empty());
+
+    // A thief-skill name is printed only for a class that has the skill.
+    rules_.Names.ThiefSkillNames[0] = "Pick\npockets";
+    EXPECT_TRUE(Export("Maren", kFighter, ExportFormat::PlainText).ExportSucceeded);
+    ExportOutcome thief = Export("Maren", kThief, ExportFormat::PlainText);
+    EXPECT_EQ(thief.Report.Detail, "the name of thief skill 1 holds a line break, which an export cannot hold");
+}
+
 TEST_F(ExportCommand, AFolderThatCannotBeWrittenGivesTheSystemsReason) {
     const std::string missing = (folder_ / "gone").string();
     ExportOutcome outcome = Export("Maren", kFighter, ExportFormat::Html, missing);

@@ -31,6 +31,8 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
             io.Out << "probability: " << gen::FormatProbability(odds) << "\n";
             if (odds.Never())
                 io.Out << "this combination can never be rolled\n";
+            else if (gen::RollsPerSuccess(odds) == 1)
+                io.Out << "about every roll\n";
             else
                 io.Out << "about 1 in " << gen::RollsPerSuccess(odds) << " rolls\n";
             return kExitOk;

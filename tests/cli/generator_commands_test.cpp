@@ -64,7 +64,9 @@ TEST(QelOdds, AgreesWithABruteForceCountOfEveryOutcome) {
             const double p = favourable / outcomes;
             ASSERT_EQ(run.out.rfind("probability: ", 0), 0u) << run.out;
             EXPECT_NEAR(std::stod(run.out.substr(13)), p, p * 1e-5) << where;
-            const std::string oneIn = "about 1 in " + std::to_string(std::llround(1 / p)) + " rolls\n";
+            const long long rolls = std::llround(1 / p);
+            const std::string oneIn =
+                rolls == 1 ? "about every roll\n" : "about 1 in " + std::to_string(rolls) + " rolls\n";
             EXPECT_NE(run.out.find("\n" + oneIn), std::string::npos) << where << ": " << run.out;
         }
     }

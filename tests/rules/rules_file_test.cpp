@@ -113,6 +113,13 @@ TEST(RulesFile, EachProgramRefusesWhatDoesNotFitItsTypes) {
         {kFirstRaceMinimumLine, " 256", "minimum score 256 does not fit 0 to 255",
          "minimum score 256 does not fit 0 to 255"},
         {3, " 300", "thief-skill ability 300 does not fit 0 to 255", ""},
+        // A number beyond every field is quoted as written, not as the reader capped it.
+        {kFirstRaceMinimumLine, " 123456789012345678901234 ",
+         "minimum score 123456789012345678901234 does not fit 0 to 255",
+         "minimum score 123456789012345678901234 does not fit 0 to 255"},
+        {kFirstClassLine + 17, "-99999999999999.5x",
+         "extra thief-skill points -99999999999999.5 does not fit -32768 to 32767",
+         "extra thief-skill points -99999999999999.5 does not fit -32768 to 32767"},
         {3, "-40000", "thief-skill ability -40000 does not fit 0 to 255",
          "thief-skill ability -40000 does not fit -32768 to 32767"},
         {kFirstClassLine + 7, "-1", "", "exceptional strength -1 does not fit 0 to 255"},

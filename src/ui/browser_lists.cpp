@@ -1,5 +1,7 @@
 #include "ui/browser_lists.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileIconProvider>
@@ -153,12 +155,31 @@ void FileList::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// Space on the file already chosen chooses it again, as a click on it does.
+namespace {
+
+bool MovesTheChoice(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// Until a file is chosen, the first move chooses the file marked on entering the list (or the last
+// one, for End and Page Down) instead of skipping past it. Space on the file already chosen
+// chooses it again, as a click on it does.
 void FileList::keyPressEvent(QKeyEvent* event) {
-    // With no file marked yet, Qt would take every move to the first file: End goes to the last.
-    const bool toLast = event->key() == Qt::Key_End || event->key() == Qt::Key_PageDown;
-    if (toLast && currentItem() == nullptr && count() > 0) {
-        setCurrentRow(count() - 1);
+    if (selectedItems().isEmpty() && count() > 0 && MovesTheChoice(event->key())) {
+        const bool toLast = event->key() == Qt::Key_End || event->key() == Qt::Key_PageDown;
+        setCurrentRow(toLast ? count() - 1 : std::max(currentRow(), 0));
         event->accept();
         return;
     }
@@ -167,15 +188,6 @@ void FileList::keyPressEvent(QKeyEvent* event) {
     SingleChoiceList::keyPressEvent(event);
     if (event->key() == Qt::Key_Space && wasChosen && !choiceMadeByPress_)
         ChosenAgain();
-}
-
-// Qt marks the first file when the list gains the focus, without choosing it, so that Down would
-// then skip it. Until the player chooses, no file is marked: Down or Home then chooses the first.
-void FileList::focusInEvent(QFocusEvent* event) {
-    const bool marked = currentIndex().isValid();
-    SingleChoiceList::focusInEvent(event);
-    if (!marked && selectedItems().isEmpty())
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 }  // namespace qel::ui

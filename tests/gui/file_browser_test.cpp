@@ -144,6 +144,7 @@ class FileBrowserTest : public QObject {
         QTest::newRow("typed letter") << QList<int>{Qt::Key_G} << "gamma.Qel";
         QTest::newRow("Up") << QList<int>{Qt::Key_Up} << "alpha.Qel";
         QTest::newRow("Page Down") << QList<int>{Qt::Key_PageDown} << "gamma.Qel";
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << "alpha.Qel";
     }
 
     void everyWayOfChoosingAnnouncesTheFile() {

@@ -63,9 +63,12 @@ void FolderList::Fill(const QString& cameFrom) {
     QDir above(folder_);
     if (!open.isRoot() && above.cdUp())
         add("..", above.absolutePath());
-    // Without QDir::Hidden, names beginning with a dot stay out, as on any Linux desktop.
-    for (const QString& name : open.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        add(name, open.filePath(name));
+    // Without QDir::Hidden, names beginning with a dot stay out, as on any Linux desktop. QDir lets
+    // a link to a pipe through as a folder: isDir() keeps it out.
+    const QFileInfoList folders = open.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& folder : folders)
+        if (folder.isDir())
+            add(folder.fileName(), folder.absoluteFilePath());
     if (count() == 0)
         return;
     int highlight = 0;

@@ -122,13 +122,17 @@ class FileBrowserTest : public QObject {
         WriteFile(folder + "/Upper.QEL", "");
         WriteFile(folder + "/lower.qel", "");
         WriteFile(folder + "/notes.txt", "");
+        QVERIFY(QFile::link(folder + "/x.Qel", folder + "/to-pipe.Qel"));
+        QVERIFY(QFile::link(folder + "/lower.qel", folder + "/to-lower.Qel"));
         Watchdog watchdog(20);
         Chooser chooser(Path("a/a"));
         DoubleClickEntry(chooser.Folders(), "..");
         DoubleClickEntry(chooser.Folders(), "..");
         DoubleClickEntry(chooser.Folders(), "mixed");
+        DoubleClickEntry(chooser.Folders(), "folder.Qel");
+        DoubleClickEntry(chooser.Folders(), "..");
         QCOMPARE(chooser.browser.Folder(), folder);
-        QCOMPARE(Entries(chooser.Files()), QStringList({"lower.qel", "Upper.QEL"}));
+        QCOMPARE(Entries(chooser.Files()), QStringList({"lower.qel", "to-lower.Qel", "Upper.QEL"}));
         QCOMPARE(Entries(chooser.Folders()), QStringList({"..", "folder.Qel"}));
         QVERIFY(Chosen(chooser.Files()).isEmpty());
     }
@@ -220,6 +224,21 @@ class FileBrowserTest : public QObject {
         PressKeys(drives, {Qt::Key_Home});
         QCOMPARE(chooser.browser.Folder(), roots.first());
         QCOMPARE(drives->Drive(), roots.first());
+    }
+
+    // A drive that cannot be entered puts the drive list back, silently; the open folder stays.
+    void aDriveThatCannotBeEnteredIsNotKept() {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(Path("gone-home")));
+        Chooser chooser(Path("a"));
+        qputenv("HOME", home);
+        auto* drives = chooser.browser.Drives();
+        QCOMPARE(drives->itemText(drives->count() - 1), Path("gone-home"));
+        const QString shown = drives->Drive();
+        drives->setFocus();
+        PressKeys(drives, {Qt::Key_End});
+        QCOMPARE(drives->Drive(), shown);
+        QCOMPARE(chooser.browser.Folder(), Path("a"));
     }
 
     void aFolderThatHasGoneOpensTheHomeFolder() {

@@ -19,9 +19,9 @@ SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
 QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QModelIndex& index,
                                                                        const QEvent* event) const {
     QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    // Ctrl+click and Ctrl+Space on the chosen entry ask to deselect it: a choice of one cannot be
-    // taken back, only moved to another entry.
-    if (command & QItemSelectionModel::Deselect)
+    // A click below the entries, Ctrl+click and Ctrl+Space on the chosen entry would empty the
+    // list: a choice of one cannot be taken back, only moved to another entry.
+    if (!index.isValid() || (command & QItemSelectionModel::Deselect))
         return QItemSelectionModel::NoUpdate;
     return command;
 }

@@ -7,8 +7,8 @@
 
 namespace qel::ui {
 
-// A list in which exactly one entry stays chosen once the player has chosen one: Ctrl+click and
-// Ctrl+Space, which would empty it, leave the choice as it was.
+// A list in which exactly one entry stays chosen once the player has chosen one: a click below the
+// entries, Ctrl+click and Ctrl+Space, which would empty it, leave the choice as it was.
 class SingleChoiceList : public QListWidget {
   public:
     explicit SingleChoiceList(QWidget* parent);

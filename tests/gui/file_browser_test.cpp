@@ -184,27 +184,28 @@ class FileBrowserTest : public QObject {
     }
 
     // A list of one choice cannot be emptied by the player.
-    void controlKeepsTheChoice_data() {
+    void theChoiceStays_data() {
         QTest::addColumn<QString>("list");
-        QTest::addColumn<bool>("byMouse");
-        QTest::newRow("files, Ctrl+click") << "File1" << true;
-        QTest::newRow("files, Ctrl+Space") << "File1" << false;
-        QTest::newRow("folders, Ctrl+click") << "Dir1" << true;
-        QTest::newRow("folders, Ctrl+Space") << "Dir1" << false;
+        QTest::addColumn<QString>("how");
+        for (const char* list : {"File1", "Dir1"})
+            for (const char* how : {"Ctrl+click", "Ctrl+Space", "click below the entries"})
+                QTest::addRow("%s, %s", list, how) << list << how;
     }
 
-    void controlKeepsTheChoice() {
+    void theChoiceStays() {
         QFETCH(QString, list);
-        QFETCH(bool, byMouse);
+        QFETCH(QString, how);
         Chooser chooser(Path("a"));
         auto* view = chooser.findChild<QListWidget*>(list);
         const QString entry = list == "File1" ? "outer.Qel" : "b";
         ClickEntry(view, entry);
         QCOMPARE(Chosen(view), entry);
-        if (byMouse)
+        if (how == "Ctrl+click")
             ClickEntry(view, entry, Qt::ControlModifier);
-        else
+        else if (how == "Ctrl+Space")
             PressKeys(view, {Qt::Key_Space}, Qt::ControlModifier);
+        else
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, {10, view->viewport()->height() - 5});
         QCOMPARE(Chosen(view), entry);
     }
 

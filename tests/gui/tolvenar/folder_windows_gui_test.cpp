@@ -273,6 +273,27 @@ class FolderWindowsTest : public QObject {
         QCOMPARE(QString::fromStdString(app.Session().ExportFolder), app.Folder());
     }
 
+    // A drive that cannot be entered returns the drive list to the drive the dialog opened on,
+    // silently, and the open folder stays.
+    void anUnreadableDriveGoesBackToTheOpeningDrive() {
+        Tolvenar app;
+        app.Start();
+        app.Session().ExportFolder = app.Folder().toStdString();
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(app.FilePath("gone-home")));
+        InExportFolderChooser(app, [&](QDialog& chooser) {
+            auto* drives = Find<QComboBox>(chooser, "Drive1");
+            const QString opening = drives->currentText();
+            QCOMPARE(drives->itemText(drives->count() - 1), app.FilePath("gone-home"));
+            PressKeys(drives, {Qt::Key_End});
+            QCOMPARE(drives->currentText(), opening);
+            Press(chooser, "cmdOK");
+        });
+        qputenv("HOME", home);
+        QVERIFY(app.dialogs.Messages().empty());
+        QCOMPARE(QString::fromStdString(app.Session().ExportFolder), app.Folder());
+    }
+
     void theExportFolderChooserTabsAsItIsLaidOut() {
         Tolvenar app;
         app.Start();

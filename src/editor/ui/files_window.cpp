@@ -1,34 +1,29 @@
 #include "editor/ui/files_window.h"
 
-#include <QDir>
-#include <QFileIconProvider>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "editor/file_paths.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/browser_lists.h"
+#include "ui/drive_list.h"
+#include "ui/file_browser.h"
 
 namespace qel::editor::ui {
-namespace {
 
-// The platform has no drive letters: the "drives" are the root folder and the home folder.
-QStringList Drives() {
-    return {QDir::rootPath(), QDir::homePath()};
-}
-
-int DriveOf(const QString& folder) {
-    QString home = QDir::homePath();
-    return folder == home || folder.startsWith(home + "/") ? 1 : 0;
-}
-
-}  // namespace
+using qel::ui::FileBrowser;
+using qel::ui::FileList;
 
 FilesWindow::FilesWindow(EditorState& state, FileDialogMode mode, const QString& startFolder, QWidget* parent)
     : QDialog(parent), state_(state), mode_(mode) {
     MakeFixedDialog(*this, "frmFiles", ToQt(FileDialogCaption(mode)));
     qel::ui::SetHelpContext(this, kHelpFiles);
+    browser_ = new FileBrowser(this, "*.Qel", FileBrowser::DriveFailure::ShowDriveOfFolder);
     confirm_ = MakeButton(this, ToQt(ConfirmCaption(mode)), "cmdActivate");
     confirm_->setDefault(true);
     confirm_->setEnabled(false);
@@ -40,129 +35,70 @@ FilesWindow::FilesWindow(EditorState& state, FileDialogMode mode, const QString&
     name_ = MakeBox(this, "txtFileName");
     label_->setVisible(mode == FileDialogMode::Load);
     name_->setVisible(mode == FileDialogMode::Save);
+    LayOut(cancel);
 
+    connect(browser_, &FileBrowser::FolderOpened, this, [this] { FolderChanged(); });
+    connect(browser_->Files(), &FileList::FileChosen, this, [this](const QString& name) { FileChosen(name); });
+    connect(browser_->Files(), &FileList::FileDoubleClicked, this, [this] {
+        if (confirm_->isEnabled())
+            Confirm();
+    });
+    connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { NameEdited(name); });
+    ShowLabel(NoFileSelected());
+    browser_->Start(startFolder);
+    // The cursor starts where the player acts first: the name box when saving, the files when loading.
+    if (mode == FileDialogMode::Save)
+        name_->setFocus();
+    else
+        browser_->Files()->setFocus();
+    FixSize(*this);
+}
+
+// Folders upper left with the drives below them, the files on the right, and along the bottom the
+// confirm button, the label or name box, and "&Cancel"; Tab follows the same order.
+void FilesWindow::LayOut(QPushButton* cancel) {
+    browser_->Folders()->setFixedSize(260, 200);
+    browser_->Drives()->setFixedWidth(260);
+    browser_->Files()->setFixedSize(240, 252);
+    auto* grid = new QGridLayout;
+    auto* folders = new QVBoxLayout;
+    folders->addWidget(browser_->Path());
+    folders->addWidget(browser_->Folders());
+    grid->addLayout(folders, 0, 0);
+    grid->addWidget(browser_->Drives(), 1, 0);
+    grid->addWidget(browser_->Files(), 0, 1, 2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(confirm_);
     bottom->addWidget(label_, 1);
     bottom->addWidget(name_, 1);
     bottom->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BuildLists());
+    layout->addLayout(grid);
     layout->addLayout(bottom);
-
-    connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { NameEdited(name); });
-    ShowLabel(NoFileSelected());
-    SetFolder(QFileInfo(startFolder).absoluteFilePath());
-    FixSize(*this);
+    setTabOrder(browser_->Folders(), browser_->Drives());
+    setTabOrder(browser_->Drives(), browser_->Files());
+    setTabOrder(browser_->Files(), confirm_);
+    setTabOrder(confirm_, name_);
+    setTabOrder(name_, cancel);
 }
 
-QWidget* FilesWindow::BuildLists() {
-    auto* lists = new QWidget(this);
-    auto* grid = new QGridLayout(lists);
-    grid->setContentsMargins(0, 0, 0, 0);
-    dir_ = new QListWidget(lists);
-    dir_->setObjectName("Dir1");
-    dir_->setFixedSize(260, 220);
-    dir_->setIconSize(QSize(16, 16));
-    drive_ = new QComboBox(lists);
-    drive_->setObjectName("Drive1");
-    drive_->addItems(Drives());
-    drive_->setFixedWidth(260);
-    files_ = new QFileSystemModel(this);
-    files_->setFilter(QDir::Files | QDir::Hidden | QDir::System);
-    files_->setNameFilters({"*.Qel"});
-    files_->setNameFilterDisables(false);
-    file_ = new QListView(lists);
-    file_->setObjectName("File1");
-    file_->setModel(files_);
-    file_->setFixedSize(240, 252);
-    grid->addWidget(dir_, 0, 0);
-    grid->addWidget(drive_, 1, 0);
-    grid->addWidget(file_, 0, 1, 2, 1);
-
-    connect(dir_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
-    connect(dir_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
-    connect(drive_, &QComboBox::activated, this, [this](int item) { ChooseDrive(item); });
-    connect(file_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (mode_ == FileDialogMode::Save)
-            name_->setText(SelectedFile());
-        else
-            ExamineSelected();
-    });
-    connect(file_, &QListView::doubleClicked, this, [this] {
-        if (confirm_->isEnabled())
-            Confirm();
-    });
-    return lists;
+QString FilesWindow::Folder() const {
+    return browser_->Folder();
 }
 
-void FilesWindow::SetFolder(const QString& folder) {
-    if (folder == folder_)
-        return;
-    folder_ = folder;
-    driveItem_ = DriveOf(folder);
-    drive_->setCurrentIndex(driveItem_);
-    ShowFolderList();
-    file_->setRootIndex(files_->setRootPath(folder));
-    file_->clearSelection();
+// Loading starts over in another folder; a name typed for saving stays, to be saved there.
+void FilesWindow::FolderChanged() {
     if (mode_ == FileDialogMode::Load)
         ShowLabel(NoFileSelected());
 }
 
-// As a folder list box shows it: the way down from the drive to the folder, each step indented,
-// then the folders inside it. The list is read at once, so it never changes under the user.
-void FilesWindow::ShowFolderList() {
-    QStringList way;
-    QString drive = QDir(Drives().at(driveItem_)).absolutePath();
-    for (QDir step(folder_);;) {
-        way.prepend(step.absolutePath());
-        if (step.absolutePath() == drive || !step.cdUp())
-            break;
-    }
-    QFileIconProvider icons;
-    dir_->clear();
-    int depth = 0;
-    auto add = [&](const QString& path, const QString& name) {
-        auto* item = new QListWidgetItem(icons.icon(QFileIconProvider::Folder), QString(depth * 2, ' ') + name, dir_);
-        item->setData(Qt::UserRole, path);
-    };
-    for (const QString& path : way) {
-        add(path, path == "/" ? path : QFileInfo(path).fileName());
-        ++depth;
-    }
-    dir_->setCurrentRow(dir_->count() - 1);
-    QDir inside(folder_);
-    for (const QString& name : inside.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                                QDir::Name | QDir::IgnoreCase))
-        add(inside.filePath(name), name);
-    dir_->scrollToItem(dir_->currentItem());
-}
-
-// A drive that cannot be entered puts the list back on the drive of the folder shown before.
-void FilesWindow::ChooseDrive(int item) {
-    QString drive = Drives().value(item);
-    QDir target(drive);
-    if (!target.isReadable()) {
-        drive_->setCurrentIndex(driveItem_);
-        return;
-    }
-    SetFolder(drive);
-}
-
-QString FilesWindow::SelectedFile() const {
-    QModelIndex current = file_->currentIndex();
-    if (!current.isValid() || !file_->selectionModel()->isSelected(current))
-        return {};
-    return files_->fileName(current);
-}
-
-void FilesWindow::ExamineSelected() {
-    FileLabel label = ExamineFile(FromQt(folder_), FromQt(SelectedFile()));
-    ShowLabel(label);
+void FilesWindow::FileChosen(const QString& name) {
+    if (mode_ == FileDialogMode::Save)
+        name_->setText(name);
+    else
+        ShowLabel(ExamineFile(FromQt(Folder()), FromQt(name)));
 }
 
 void FilesWindow::ShowLabel(const FileLabel& label) {
@@ -178,8 +114,8 @@ void FilesWindow::NameEdited(const QString& name) {
 }
 
 void FilesWindow::Confirm() {
-    QString name = mode_ == FileDialogMode::Save ? name_->text() : SelectedFile();
-    ConfirmFile(state_, FromQt(folder_), FromQt(name));
+    QString name = mode_ == FileDialogMode::Save ? name_->text() : browser_->Files()->ChosenName();
+    ConfirmFile(state_, FromQt(Folder()), FromQt(name));
     accept();
 }
 

@@ -6,17 +6,17 @@
 #include <QVBoxLayout>
 
 #include "generator/ui/dialog_frame.h"
-#include "generator/ui/folder_lists.h"
 #include "generator/ui/help_topics.h"
+#include "ui/browser_lists.h"
+#include "ui/drive_list.h"
+#include "ui/file_browser.h"
 
 namespace qel::tolvenar {
 
 ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* parent)
-    : QDialog(parent), drive1_(new DriveList(this)), dir1_(new FolderList(this)) {
+    : QDialog(parent), browser_(new ui::FileBrowser(this, {}, ui::FileBrowser::DriveFailure::ShowOpeningDrive)) {
     MakeFixedDialog(this, "frmExportFolder", tr("Choose export folder"), kHelpExports);
-    drive1_->setObjectName("Drive1");
-    dir1_->setObjectName("Dir1");
-    dir1_->setFixedSize(300, 240);
+    browser_->Folders()->setFixedSize(300, 240);
 
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName("cmdOK");
@@ -29,32 +29,29 @@ ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* par
     buttons->addStretch();
 
     auto* lists = new QVBoxLayout;
-    lists->addWidget(drive1_);
-    lists->addWidget(dir1_);
+    lists->addWidget(browser_->Drives());
+    lists->addWidget(browser_->Path());
+    lists->addWidget(browser_->Folders());
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(buttons);
 
-    // A folder that has gone since it was chosen opens the home folder instead.
-    if (!dir1_->Open(exportFolder))
-        dir1_->Open(QDir::homePath());
-    drive1_->ShowDriveOf(dir1_->Folder());
-    openingDrive_ = drive1_->Drive();
+    // Top to bottom, then the buttons beside the lists.
+    setTabOrder(browser_->Drives(), browser_->Folders());
+    setTabOrder(browser_->Folders(), ok);
+    setTabOrder(ok, cancel);
 
-    connect(drive1_, &DriveList::DriveChosen, this, &ExportFolderDialog::DriveChosen);
+    browser_->Start(exportFolder);
+    // The player's first move is through the folders.
+    browser_->Folders()->setFocus();
+
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     FixSize(this);
 }
 
 QString ExportFolderDialog::Folder() const {
-    return QDir::toNativeSeparators(dir1_->Folder());
-}
-
-// A drive that cannot be read returns the list to the drive the dialog opened on, silently.
-void ExportFolderDialog::DriveChosen(const QString& root) {
-    if (!dir1_->Open(root))
-        drive1_->setCurrentText(openingDrive_);
+    return QDir::toNativeSeparators(browser_->Folder());
 }
 
 }  // namespace qel::tolvenar

@@ -3,10 +3,11 @@
 
 #include <QDialog>
 
-namespace qel::tolvenar {
+namespace qel::ui {
+class FileBrowser;
+}
 
-class DriveList;
-class FolderList;
+namespace qel::tolvenar {
 
 class ExportFolderDialog : public QDialog {
     Q_OBJECT
@@ -16,15 +17,9 @@ class ExportFolderDialog : public QDialog {
 
     // The folder the folder list has open (not the one merely highlighted).
     QString Folder() const;
-    DriveList* Drives() const { return drive1_; }
-    FolderList* Folders() const { return dir1_; }
 
   private:
-    void DriveChosen(const QString& root);
-
-    DriveList* drive1_;
-    FolderList* dir1_;
-    QString openingDrive_;
+    ui::FileBrowser* browser_;
 };
 
 }  // namespace qel::tolvenar

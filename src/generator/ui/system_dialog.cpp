@@ -2,30 +2,29 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "generator/rules_file_preview.h"
 #include "generator/session.h"
 #include "generator/ui/dialog_frame.h"
-#include "generator/ui/folder_lists.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
+#include "ui/browser_lists.h"
+#include "ui/drive_list.h"
+#include "ui/file_browser.h"
 
 namespace qel::tolvenar {
 
 SystemDialog::SystemDialog(gen::GeneratorSession& session, QWidget* parent)
     : QDialog(parent),
       session_(session),
-      drive1_(new DriveList(this)),
-      dir1_(new FolderList(this)),
-      file1_(new FileList("*.Qel", this)),
+      browser_(new ui::FileBrowser(this, "*.Qel", ui::FileBrowser::DriveFailure::ShowDriveOfFolder)),
       lblSystemName_(new QLabel(this)),
       cmdActivate_(new QPushButton(tr("&Activate"), this)) {
     MakeFixedDialog(this, "frmSystem", tr("Choose Custom Rules"), kHelpCustomRules);
-    drive1_->setObjectName("Drive1");
-    dir1_->setObjectName("Dir1");
-    file1_->setObjectName("File1");
     lblSystemName_->setObjectName("lblSystemName");
     lblSystemName_->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
     lblSystemName_->setAlignment(Qt::AlignCenter);
@@ -34,13 +33,36 @@ SystemDialog::SystemDialog(gen::GeneratorSession& session, QWidget* parent)
     cmdActivate_->setDefault(true);
     auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("cmbCancel");
+    LayOut(cancel);
 
-    dir1_->setFixedSize(260, 230);
-    file1_->setFixedSize(240, 270);
+    ui::FileList* files = browser_->Files();
+    connect(browser_, &ui::FileBrowser::FolderOpened, this, &SystemDialog::FolderChanged);
+    connect(files, &ui::FileList::FileChosen, this, &SystemDialog::ExamineFile);
+    connect(files, &ui::FileList::FileDoubleClicked, this, [this] {
+        if (cmdActivate_->isEnabled())
+            Activate();
+    });
+    connect(cmdActivate_, &QPushButton::clicked, this, &SystemDialog::Activate);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    browser_->Start(QString::fromStdString(session_.RulesFolder));
+    // The player comes here to pick a rules file: the cursor starts in the file list.
+    files->setFocus();
+    FixSize(this);
+}
+
+// Folders upper left with the drives below them, the files on the right, and along the bottom
+// "&Activate", the label and "&Cancel"; Tab follows the same order.
+void SystemDialog::LayOut(QPushButton* cancel) {
+    browser_->Folders()->setFixedSize(260, 210);
+    browser_->Files()->setFixedSize(240, 270);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(dir1_, 0, 0);
-    layout->addWidget(drive1_, 1, 0);
-    layout->addWidget(file1_, 0, 1, 2, 1);
+    auto* folders = new QVBoxLayout;
+    folders->addWidget(browser_->Path());
+    folders->addWidget(browser_->Folders());
+    layout->addLayout(folders, 0, 0);
+    layout->addWidget(browser_->Drives(), 1, 0);
+    layout->addWidget(browser_->Files(), 0, 1, 2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cmdActivate_);
     bottom->addStretch();
@@ -48,42 +70,19 @@ SystemDialog::SystemDialog(gen::GeneratorSession& session, QWidget* parent)
     bottom->addStretch();
     bottom->addWidget(cancel);
     layout->addLayout(bottom, 2, 0, 1, 2);
-
-    connect(drive1_, &DriveList::DriveChosen, this, &SystemDialog::DriveChosen);
-    connect(dir1_, &FolderList::FolderChanged, this, &SystemDialog::FolderChanged);
-    connect(file1_, &FileList::Clicked, this, &SystemDialog::ExamineFile);
-    connect(file1_, &FileList::DoubleClicked, this, [this] {
-        if (cmdActivate_->isEnabled())
-            Activate();
-    });
-    connect(cmdActivate_, &QPushButton::clicked, this, &SystemDialog::Activate);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    // A remembered folder that has gone opens the home folder instead.
-    if (!dir1_->Open(QString::fromStdString(session_.RulesFolder)))
-        dir1_->Open(QDir::homePath());
-    drive1_->ShowDriveOf(dir1_->Folder());
-    FixSize(this);
+    setTabOrder(browser_->Folders(), browser_->Drives());
+    setTabOrder(browser_->Drives(), browser_->Files());
+    setTabOrder(browser_->Files(), cmdActivate_);
+    setTabOrder(cmdActivate_, cancel);
 }
 
-// A drive that cannot be read puts the list back on the drive of the folder shown.
-void SystemDialog::DriveChosen(const QString& root) {
-    if (!dir1_->Open(root))
-        drive1_->ShowDriveOf(dir1_->Folder());
-}
-
-void SystemDialog::FolderChanged(const QString& folder) {
-    file1_->ShowFolder(folder);
+void SystemDialog::FolderChanged() {
     ShowVerdict(tr(gen::kNoFileSelected), false);
 }
 
-void SystemDialog::ExamineFile() {
-    const QString name = file1_->SelectedName();
-    if (name.isEmpty()) {
-        ShowVerdict(tr(gen::kNoFileSelected), false);
-        return;
-    }
-    gen::RulesFilePreview preview = gen::ExamineRulesFile(QDir(file1_->Folder()).filePath(name).toStdString());
+void SystemDialog::ExamineFile(const QString& name) {
+    const QString path = QDir(browser_->Folder()).filePath(name);
+    const gen::RulesFilePreview preview = gen::ExamineRulesFile(path.toStdString());
     ShowVerdict(QString::fromStdString(preview.Text), preview.Usable);
 }
 
@@ -97,16 +96,10 @@ void SystemDialog::ShowVerdict(const QString& text, bool usable) {
     cmdActivate_->setEnabled(usable);
 }
 
-QString SystemDialog::OpenFolderWithSeparator() const {
-    QString folder = QDir::toNativeSeparators(dir1_->Folder());
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
-    return folder;
-}
-
+// Installs the file the label names: the one chosen in the file list of the folder that is open.
 void SystemDialog::Activate() {
-    const QString folder = OpenFolderWithSeparator();
-    session_.LoadSystem((folder + file1_->SelectedName()).toStdString());
+    const QString folder = browser_->FolderWithSeparator();
+    session_.LoadSystem((folder + browser_->Files()->ChosenName()).toStdString());
     session_.RulesFolder = folder.toStdString();
     accept();
 }

@@ -10,11 +10,11 @@ namespace qel::gen {
 class GeneratorSession;
 }
 
-namespace qel::tolvenar {
+namespace qel::ui {
+class FileBrowser;
+}
 
-class DriveList;
-class FileList;
-class FolderList;
+namespace qel::tolvenar {
 
 class SystemDialog : public QDialog {
     Q_OBJECT
@@ -22,22 +22,15 @@ class SystemDialog : public QDialog {
   public:
     SystemDialog(gen::GeneratorSession& session, QWidget* parent);
 
-    DriveList* Drives() const { return drive1_; }
-    FolderList* Folders() const { return dir1_; }
-    FileList* Files() const { return file1_; }
-
   private:
-    void DriveChosen(const QString& root);
-    void FolderChanged(const QString& folder);
-    void ExamineFile();
+    void LayOut(QPushButton* cancel);
+    void FolderChanged();
+    void ExamineFile(const QString& name);
     void ShowVerdict(const QString& text, bool usable);
     void Activate();
-    QString OpenFolderWithSeparator() const;
 
     gen::GeneratorSession& session_;
-    DriveList* drive1_;
-    FolderList* dir1_;
-    FileList* file1_;
+    ui::FileBrowser* browser_;
     QLabel* lblSystemName_;
     QPushButton* cmdActivate_;
 };

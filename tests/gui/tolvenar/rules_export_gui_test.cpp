@@ -1,7 +1,7 @@
 // Loading custom rules through "Choose Custom Rules", and exporting the character.
 #include <QFile>
 
-#include "generator/ui/folder_lists.h"
+#include "../browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
@@ -18,14 +18,13 @@ void WriteRulesFile(const Tolvenar& app, const QString& name, const std::string&
     QVERIFY(!SaveGameSystem(rules, app.FilePath(name).toStdString()));
 }
 
-// Opens "Choose Custom Rules" on the test folder, selects the file and runs the rest of the script.
+// Opens "Choose Custom Rules" on the test folder, clicks the file and runs the rest of the script.
 void ChooseRulesFile(Tolvenar& app, const QString& fileName, std::function<void(QDialog&)> then) {
-    app.dialogs.QueueDialog([&app, fileName, then](QDialog& chooser) {
-        QVERIFY(Find<FolderList>(chooser, "Dir1")->Open(app.Folder()));
+    app.Session().RulesFolder = app.Folder().toStdString();
+    app.dialogs.QueueDialog([fileName, then](QDialog& chooser) {
         QCOMPARE(LabelText(chooser, "lblSystemName"), QString("No file selected"));
         QVERIFY(!Find<QPushButton>(chooser, "cmdActivate")->isEnabled());
-        FileList* files = Find<FileList>(chooser, "File1");
-        QTRY_VERIFY(files->SelectName(fileName));
+        browser_test::ClickEntry(Find<QListWidget>(chooser, "File1"), fileName);
         then(chooser);
     });
     Trigger(app.Window(), "itmCustomSys");
@@ -65,7 +64,7 @@ class RulesAndExportTest : public QObject {
             QCOMPARE(LabelText(chooser, "lblSystemName"), QString("Not a valid Qel rules file"));
             QCOMPARE(Find<QLabel>(chooser, "lblSystemName")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
             QVERIFY(!Find<QPushButton>(chooser, "cmdActivate")->isEnabled());
-            QVERIFY(Find<FileList>(chooser, "File1")->SelectName("broken.Qel"));
+            browser_test::ClickEntry(Find<QListWidget>(chooser, "File1"), "broken.Qel");
             QCOMPARE(LabelText(chooser, "lblSystemName"), QString("Broken Rules"));
             Click(chooser, "cmdActivate");
         });
@@ -129,8 +128,7 @@ class RulesAndExportTest : public QObject {
         QDir(app.Folder()).mkdir("sheets");
         app.Session().ExportFolder = app.Folder().toStdString();
         app.dialogs.QueueDialog([&app](QDialog& chooser) {
-            QCOMPARE(Find<FolderList>(chooser, "Dir1")->Folder(), QDir::cleanPath(app.Folder()));
-            QVERIFY(Find<FolderList>(chooser, "Dir1")->Open(app.FilePath("sheets")));
+            browser_test::DoubleClickEntry(Find<QListWidget>(chooser, "Dir1"), "sheets");
             Click(chooser, "cmdOK");
         });
         Trigger(app.Window(), "itmFolder");

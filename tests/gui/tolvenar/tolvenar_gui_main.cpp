@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     failures += qel::tolvenar::test::RunMainWindowTests(argc, argv);
     failures += qel::tolvenar::test::RunDialogTests(argc, argv);
     failures += qel::tolvenar::test::RunRulesAndExportTests(argc, argv);
+    failures += qel::tolvenar::test::RunFolderWindowTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -17,5 +17,6 @@ namespace qel::tolvenar::test {
 int RunMainWindowTests(int argc, char** argv);
 int RunDialogTests(int argc, char** argv);
 int RunRulesAndExportTests(int argc, char** argv);
+int RunFolderWindowTests(int argc, char** argv);
 
 }  // namespace qel::tolvenar::test

@@ -1,8 +1,9 @@
-#include "generator/ui/platform_folders.h"
+#include "ui/drive_list.h"
 
 #include <QDir>
+#include <QSignalBlocker>
 
-namespace qel::tolvenar {
+namespace qel::ui {
 
 QStringList DriveRoots() {
     QStringList drives;
@@ -28,14 +29,34 @@ bool FolderIsUnder(const QString& folder, const QString& root) {
 int DriveOfFolder(const QStringList& drives, const QString& folder) {
     const QString clean = QDir::cleanPath(folder);
     int best = 0;
-    int bestLength = -1;
+    qsizetype bestLength = -1;
     for (int i = 0; i < drives.size(); ++i) {
         if (FolderIsUnder(clean, drives[i]) && drives[i].size() > bestLength) {
             best = i;
-            bestLength = static_cast<int>(drives[i].size());
+            bestLength = drives[i].size();
         }
     }
     return best;
 }
 
-}  // namespace qel::tolvenar
+DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+    addItems(DriveRoots());
+    // activated, unlike currentIndexChanged, comes only from the player: a click in the popup or
+    // an arrow key on the closed list.
+    connect(this, &QComboBox::activated, this, [this] { emit DriveChosen(Drive()); });
+}
+
+void DriveList::ShowDriveOf(const QString& folder) {
+    QStringList roots;
+    for (int i = 0; i < count(); ++i)
+        roots << itemText(i);
+    QSignalBlocker quiet(this);
+    setCurrentIndex(DriveOfFolder(roots, folder));
+}
+
+void DriveList::ShowDrive(const QString& root) {
+    QSignalBlocker quiet(this);
+    setCurrentIndex(findText(root));
+}
+
+}  // namespace qel::ui

@@ -22,8 +22,13 @@ std::string SystemReason() {
     return std::strerror(errno);
 }
 
-ReadError CannotOpen(const std::filesystem::path& path, const std::string& reason) {
-    return ReadError{0, "cannot open " + path.string() + ": " + reason};
+// Every caller names the file in its own message, so the reasons do not repeat its path.
+ReadError CannotOpen(const std::string& reason) {
+    return ReadError{0, "cannot open the file: " + reason};
+}
+
+ReadError CannotRead() {
+    return ReadError{0, "cannot read the file: " + SystemReason()};
 }
 
 // Opens path for reading if it is a regular file. O_NONBLOCK makes opening a named pipe return at
@@ -32,13 +37,13 @@ ReadError CannotOpen(const std::filesystem::path& path, const std::string& reaso
 ReadResult<FileDescriptor> OpenRegularFile(const std::filesystem::path& path, struct stat& status) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
-        return CannotOpen(path, SystemReason());
+        return CannotOpen(SystemReason());
     if (::fstat(file.Get(), &status) != 0)
-        return CannotOpen(path, SystemReason());
+        return CannotOpen(SystemReason());
     if (S_ISDIR(status.st_mode))
-        return CannotOpen(path, "it is a folder");
+        return CannotOpen("it is a folder");
     if (!S_ISREG(status.st_mode))
-        return CannotOpen(path, "not a regular file");
+        return CannotOpen("not a regular file");
     return file;
 }
 
@@ -78,7 +83,7 @@ ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
     ReadResult<FileDescriptor> file = OpenRegularFile(path, status);
     if (!file)
         return file.Error();
-    const ReadError tooLarge{0, "the file " + path.string() + " is too large"};
+    const ReadError tooLarge{0, "the file is too large (more than 64 MiB)"};
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadableFile)
         return tooLarge;
     std::string bytes;
@@ -86,7 +91,7 @@ ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
     for (;;) {
         ssize_t got = ReadSome(file.Value().Get(), bytes, kReadChunk);
         if (got < 0)
-            return ReadError{0, "cannot read " + path.string() + ": " + SystemReason()};
+            return CannotRead();
         if (got == 0)
             return bytes;
         // The size seen at opening may have grown since.
@@ -106,7 +111,7 @@ ReadResult<std::string> ReadFirstLines(const std::filesystem::path& path, int li
         std::size_t before = bytes.size();
         ssize_t got = ReadSome(file.Value().Get(), bytes, std::min(kPreviewChunk, kLargestPreviewHead - before));
         if (got < 0)
-            return ReadError{0, "cannot read " + path.string() + ": " + SystemReason()};
+            return CannotRead();
         if (got == 0)
             break;
         lineEnds.Take(std::string_view(bytes).substr(before));

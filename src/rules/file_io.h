@@ -22,7 +22,8 @@ inline constexpr std::size_t kLargestPreviewHead = 64u * 1024;
 // file being saved. The leading dot hides them; no file list or export name ever matches them.
 inline constexpr std::string_view kSaveTempPrefix = ".qel-save-";
 
-// The bytes of a file, or why it cannot be read ("cannot open ...: No such file or directory").
+// The bytes of a file, or why it cannot be read ("cannot open the file: No such file or directory";
+// the caller names the file).
 // Anything but a regular file (a folder, a named pipe, a device) is refused at once, without
 // waiting for a writer at the other end.
 ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -60,9 +60,9 @@ TEST(ReadWholeFile, RefusesAnythingButARegularFileWithoutWaiting) {
         std::string reason;
     };
     const Case cases[] = {
-        {pipe, "cannot open " + pipe.string() + ": not a regular file"},
-        {"/dev/null", "cannot open /dev/null: not a regular file"},
-        {folder.Path(), "cannot open " + folder.Path().string() + ": it is a folder"},
+        {pipe, "cannot open the file: not a regular file"},
+        {"/dev/null", "cannot open the file: not a regular file"},
+        {folder.Path(), "cannot open the file: it is a folder"},
     };
     for (const Case& c : cases) {
         for (auto read : {+[](const std::filesystem::path& p) { return ReadWholeFile(p); },
@@ -83,7 +83,7 @@ TEST(ReadWholeFile, ReadsEveryByteUpToTheLimitAndRefusesMore) {
     EXPECT_EQ(small.Value(), bytes);
     auto huge = ReadWholeFile(SparseFile(folder, "huge.Qel", "Qel", kLargestReadableFile + 1));
     ASSERT_FALSE(huge.Ok());
-    EXPECT_NE(huge.Error().Reason.find("is too large"), std::string::npos);
+    EXPECT_EQ(huge.Error().Reason, "the file is too large (more than 64 MiB)");
 }
 
 TEST(ReadFirstLines, ReadsTheFirstLinesOnlyAndNeverMoreThanTheHeadLimit) {

@@ -1,6 +1,8 @@
 #include "generator/ui/platform_folders.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 namespace qel::tolvenar {
 
@@ -36,6 +38,11 @@ int DriveOfFolder(const QStringList& drives, const QString& folder) {
         }
     }
     return best;
+}
+
+std::filesystem::path DesktopDocumentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
 }
 
 }  // namespace qel::tolvenar

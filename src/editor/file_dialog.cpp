@@ -23,7 +23,8 @@ FileLabel ExamineFile(const std::string& folder, const std::string& file) {
     if (file.empty())
         return NoFileSelected();
     const FileLabel unreadable{"File format not recognised", LabelColour::Red};
-    ReadResult<std::string> bytes = ReadWholeFile(WithSeparator(folder) + file);
+    // Only the version line and the name line are shown; the whole file is read when it is loaded.
+    ReadResult<std::string> bytes = ReadFirstLines(WithSeparator(folder) + file, 2);
     if (!bytes)
         return unreadable;
     LineReader in(bytes.Value());

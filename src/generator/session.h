@@ -31,15 +31,16 @@ enum RollingMethods : int {
 enum ExportFormats : int { kPlainText = 0, kHtml = 1, kRichText = 2, kWordDocument = 3 };
 
 // Where the folders settle when the remembered ones are gone.
+// The export folder settles on the first of Documents, Home/Documents and Home that exists.
 struct StartupFolders {
     std::filesystem::path Start;      // the working folder at start-up
-    std::filesystem::path Documents;  // the user's documents folder (may not exist)
-    std::filesystem::path Home;       // used when there is no documents folder
+    std::filesystem::path Documents;  // the desktop's documents folder (may be empty or missing)
+    std::filesystem::path Home;       // the home folder, the last resort
 };
 
-// The folders of the running program: the working folder, $XDG_DOCUMENTS_DIR or ~/Documents, and
-// the home folder.
-StartupFolders CurrentStartupFolders();
+// The folders of the running program: the working folder, the documents folder as the desktop
+// names it (found by the window, which knows the desktop's conventions), and the home folder.
+StartupFolders CurrentStartupFolders(const std::filesystem::path& desktopDocuments);
 
 class GeneratorSession {
   public:

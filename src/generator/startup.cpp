@@ -29,21 +29,22 @@ std::string SettleRulesFolder(const std::string& remembered, const std::string& 
 std::string SettleExportFolder(const std::string& remembered, const StartupFolders& folders) {
     if (IsFolder(remembered))
         return remembered;
-    if (IsFolder(folders.Documents.string()))
-        return folders.Documents.string();
+    for (const fs::path& candidate : {folders.Documents, folders.Home / "Documents"}) {
+        if (IsFolder(candidate.string()))
+            return candidate.string();
+    }
     return folders.Home.string();
 }
 
 }  // namespace
 
-StartupFolders CurrentStartupFolders() {
+StartupFolders CurrentStartupFolders(const fs::path& desktopDocuments) {
     std::error_code error;
     StartupFolders folders;
     folders.Start = fs::current_path(error);
     const char* home = std::getenv("HOME");
     folders.Home = home && *home ? fs::path(home) : folders.Start.root_path();
-    const char* documents = std::getenv("XDG_DOCUMENTS_DIR");
-    folders.Documents = documents && *documents ? fs::path(documents) : folders.Home / "Documents";
+    folders.Documents = desktopDocuments;
     return folders;
 }
 

@@ -1,101 +1,122 @@
+// Reading: every file the suite reads is opened here, so that a named pipe, a device or a folder
+// given where a file belongs is refused at once instead of holding the program up.
 #include "rules/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <random>
+
+#include "rules/file_descriptor.h"
 
 namespace qel {
 namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kPreviewChunk = 4 * 1024;
 
 std::string SystemReason() {
     return std::strerror(errno);
 }
 
-// Writes every byte, retrying short writes.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+// Every caller names the file in its own message, so the reasons do not repeat its path.
+ReadError CannotOpen(const std::string& reason) {
+    return ReadError{0, "cannot open the file: " + reason};
 }
 
-// The permissions a new file gets under the process's umask.
-mode_t DefaultFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+ReadError CannotRead() {
+    return ReadError{0, "cannot read the file: " + SystemReason()};
 }
+
+// Opens path for reading if it is a regular file. O_NONBLOCK makes opening a named pipe return at
+// once (a blocking open waits for a writer); fstat then tells what was opened, without a second
+// look-up that another program could change in between.
+ReadResult<FileDescriptor> OpenRegularFile(const std::filesystem::path& path, struct stat& status) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen())
+        return CannotOpen(SystemReason());
+    if (::fstat(file.Get(), &status) != 0)
+        return CannotOpen(SystemReason());
+    if (S_ISDIR(status.st_mode))
+        return CannotOpen("it is a folder");
+    if (!S_ISREG(status.st_mode))
+        return CannotOpen("not a regular file");
+    return file;
+}
+
+// Appends up to limit bytes from fd; returns the number read (0 at the end), or -1 on failure.
+ssize_t ReadSome(int fd, std::string& bytes, std::size_t limit) {
+    std::size_t before = bytes.size();
+    bytes.resize(before + limit);
+    ssize_t got;
+    do {
+        got = ::read(fd, bytes.data() + before, limit);
+    } while (got < 0 && errno == EINTR);
+    bytes.resize(before + static_cast<std::size_t>(got > 0 ? got : 0));
+    return got;
+}
+
+// Counts line ends as the rules readers do: a carriage return, or a line feed not right after one.
+class LineEndCounter {
+  public:
+    void Take(std::string_view bytes) {
+        for (char c : bytes) {
+            if (c == '\r' || (c == '\n' && previous_ != '\r'))
+                ++count_;
+            previous_ = c;
+        }
+    }
+    int Count() const { return count_; }
+
+  private:
+    int count_ = 0;
+    char previous_ = 0;
+};
 
 }  // namespace
 
 ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return ReadError{0, "cannot open " + path.string() + ": it is a folder"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return ReadError{0, "cannot open " + path.string() + ": " + SystemReason()};
+    struct stat status {};
+    ReadResult<FileDescriptor> file = OpenRegularFile(path, status);
+    if (!file)
+        return file.Error();
+    const ReadError tooLarge{0, "the file is too large (more than 64 MiB)"};
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadableFile)
+        return tooLarge;
     std::string bytes;
-    char buffer[64 * 1024];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    for (;;) {
+        ssize_t got = ReadSome(file.Value().Get(), bytes, kReadChunk);
+        if (got < 0)
+            return CannotRead();
+        if (got == 0)
+            return bytes;
+        // The size seen at opening may have grown since.
         if (bytes.size() > kLargestReadableFile)
-            return ReadError{0, "the file " + path.string() + " is too large"};
+            return tooLarge;
     }
-    if (in.bad())
-        return ReadError{0, "cannot read " + path.string() + ": " + SystemReason()};
-    return bytes;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return "it is a folder";
-
-    // Keep the target's permissions when it already exists.
-    struct stat existing {};
-    mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : DefaultFileMode();
-
-    std::random_device entropy;
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = path;
-        temp += ".tmp" + std::to_string(entropy() % 1000000);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            return SystemReason();
+ReadResult<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCount) {
+    struct stat status {};
+    ReadResult<FileDescriptor> file = OpenRegularFile(path, status);
+    if (!file)
+        return file.Error();
+    std::string bytes;
+    LineEndCounter lineEnds;
+    while (lineEnds.Count() < lineCount && bytes.size() < kLargestPreviewHead) {
+        std::size_t before = bytes.size();
+        ssize_t got = ReadSome(file.Value().Get(), bytes, std::min(kPreviewChunk, kLargestPreviewHead - before));
+        if (got < 0)
+            return CannotRead();
+        if (got == 0)
+            break;
+        lineEnds.Take(std::string_view(bytes).substr(before));
     }
-    if (fd < 0)
-        return "no temporary file could be created";
-
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    std::string reason = ok ? "" : SystemReason();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        reason = SystemReason();
-    }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        reason = SystemReason();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return reason;
-    }
-    return std::nullopt;
+    return bytes;
 }
 
 }  // namespace qel

@@ -14,11 +14,29 @@ namespace qel {
 // suite comes near it.
 inline constexpr std::uintmax_t kLargestReadableFile = 64u * 1024 * 1024;
 
-// The bytes of a file, or why it cannot be read ("cannot open ...: No such file or directory").
+// The most a preview reads while looking for a file's first lines: no rules file's first two
+// lines come near it.
+inline constexpr std::size_t kLargestPreviewHead = 64u * 1024;
+
+// Temporary files of a save are named after this prefix plus six random characters, beside the
+// file being saved. The leading dot hides them; no file list or export name ever matches them.
+inline constexpr std::string_view kSaveTempPrefix = ".qel-save-";
+
+// The bytes of a file, or why it cannot be read ("cannot open the file: No such file or directory";
+// the caller names the file).
+// Anything but a regular file (a folder, a named pipe, a device) is refused at once, without
+// waiting for a writer at the other end.
 ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Writes bytes to a temporary file beside path and renames it over path, so that path ends up
-// either wholly new or exactly as it was. Returns the reason on failure, nothing on success.
+// The start of a regular file: bytes up to the end of its first lineCount lines (or of the file),
+// never more than kLargestPreviewHead. Refuses what ReadWholeFile refuses, as quickly.
+ReadResult<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCount);
+
+// Writes bytes to a hidden temporary file beside path and renames it over path, so that path ends
+// up either wholly new or exactly as it was. A symbolic link is written through (the file it leads
+// to is replaced, the link stays); a read-only file is refused and kept; the new file keeps the old
+// one's mode and, where allowed, its owner and group. Returns the reason on failure, nothing on
+// success; a failure leaves no temporary file.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace qel

@@ -15,6 +15,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
+#include "generator/ui/documents_folder.h"
 #include "generator/ui/reroll_runner.h"
 #include "generator/ui/widget_names.h"
 
@@ -127,7 +128,7 @@ void GenerateWindow::BuildControls() {
 }
 
 void GenerateWindow::StartUp() {
-    session_.StartUp(gen::CurrentStartupFolders());
+    session_.StartUp(gen::CurrentStartupFolders(DesktopDocumentsFolder()));
     Render();
     SetColours();
 }

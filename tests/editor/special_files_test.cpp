@@ -1,0 +1,78 @@
+// Quillorn's files as the file system may present them: a named pipe where a rules file is
+// expected, a huge file examined in the file window, and rules saved through a link or onto a
+// read-only file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "editor/file_dialog.h"
+#include "editor/load_save.h"
+#include "editor_test_support.h"
+#include "file_system_checks.h"
+#include "rules/file_io.h"
+#include "rules/rules_writer.h"
+
+namespace qel::editor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SmallRulesState;
+using testing::TempFolder;
+
+// What `quillorn FILE` does with a named pipe: refuses it at once, naming why, and keeps the rules.
+TEST(SpecialFiles, LoadingANamedPipeIsRefusedAtOnceAndTheRulesStay) {
+    TempFolder folder;
+    qel::test::MakeNamedPipe(folder.Path() / "pipe.Qel");
+    for (LoadOrigin origin : {LoadOrigin::CommandLine, LoadOrigin::FileDialog}) {
+        EditorState state = SmallRulesState();
+        const EditorRules before = state.Rules;
+        state.CurrentFolder = folder.Folder();
+        state.CurrentFileName = "pipe.Qel";
+        auto message = qel::test::FinishesPromptly(folder.Path() / "pipe.Qel", [&] { return LoadFile(state, origin); });
+        ASSERT_TRUE(message.has_value()) << "the named pipe held the editor up";
+        ASSERT_TRUE(message->has_value());
+        EXPECT_NE((*message)->Text.find("not a regular file"), std::string::npos) << (*message)->Text;
+        EXPECT_EQ(state.Rules, before);
+    }
+}
+
+TEST(SpecialFiles, TheFileWindowExaminesOnlyTheFirstLinesOfARegularFile) {
+    TempFolder folder;
+    qel::test::MakeNamedPipe(folder.Path() / "pipe.Qel");
+    auto piped = qel::test::FinishesPromptly(folder.Path() / "pipe.Qel",
+                                             [&] { return ExamineFile(folder.Folder(), "pipe.Qel"); });
+    ASSERT_TRUE(piped.has_value()) << "the named pipe held the file window up";
+    EXPECT_EQ(piped->Text, "File format not recognised");
+    EXPECT_FALSE(piped->ConfirmEnabled());
+
+    fs::path huge = folder.Write("huge.Qel", "Qel Game System Format 2\r\nVast\r\n");
+    fs::resize_file(huge, 200u * 1024 * 1024);
+    FileLabel label = ExamineFile(folder.Folder(), "huge.Qel");
+    EXPECT_EQ(label.Text, "Vast");
+    EXPECT_TRUE(label.ConfirmEnabled());
+}
+
+TEST(SpecialFiles, RulesAreSavedThroughALinkAndARealFileReadOnlyIsKept) {
+    TempFolder folder;
+    fs::create_directories(folder.Path() / "shared");
+    fs::path real = folder.Write("shared/rules.Qel", "old contents");
+    fs::create_symlink("shared/rules.Qel", folder.Path() / "linked.Qel");
+    EditorState state = SmallRulesState();
+    ConfirmFile(state, folder.Folder(), "linked.Qel");
+    EXPECT_EQ(SaveRules(state), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "linked.Qel"));
+    EXPECT_EQ(ReadWholeFile(real).Value(), BuildRulesFile(state.Rules).Value());
+
+    ASSERT_EQ(::chmod(real.c_str(), 0444), 0);
+    state.Rules.SystemName = "Changed";
+    state.Modified = true;
+    std::optional<Message> refused = SaveRules(state);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->Text, "Could not save the rules to " + folder.Folder() +
+                                 "linked.Qel: the file is read-only. The file on disk was not changed.");
+    EXPECT_TRUE(state.Modified);
+    EXPECT_EQ(ReadWholeFile(real).Value().find("Changed"), std::string::npos);
+    EXPECT_EQ(qel::test::SaveTemporaries(folder.Path() / "shared"), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace qel::editor

@@ -64,7 +64,7 @@ TEST(QelConventions, EachConventionWithItsExitCode) {
          escaped + ": ok: version 2, \"\\x1b]0;Pwned\\x07\\x7f\", 1 race, 1 class\n",
          ""},
         {{"check", huge}, 1, "", huge + ":189: error: minimum score 99999999999999999999 does not fit 0 to 255\n"},
-        {{"check", missing}, 1, "", "qel: cannot open " + missing + ": No such file or directory\n"},
+        {{"check", missing}, 1, "", "qel: " + missing + ": cannot open the file: No such file or directory\n"},
         {{"odds", "--race", "007"}, 1, "", "qel: there is no race with index 7; the indices run from 0 to 5\n"},
         {{"odds", "--race", "00", "--class", "0016"},
          1,

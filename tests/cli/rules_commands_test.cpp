@@ -31,7 +31,7 @@ TEST(QelCheck, ReportsSummaryOrCompilerStyleError) {
     QelRun missing = Qel({"check", (folder.Path() / "none.Qel").string()});
     EXPECT_EQ(missing.exit, 1);
     EXPECT_EQ(missing.err,
-              "qel: cannot open " + (folder.Path() / "none.Qel").string() + ": No such file or directory\n");
+              "qel: " + (folder.Path() / "none.Qel").string() + ": cannot open the file: No such file or directory\n");
 }
 
 TEST(QelCheck, UsageErrorsAndHelp) {

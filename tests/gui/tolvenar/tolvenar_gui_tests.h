@@ -17,5 +17,8 @@ namespace qel::tolvenar::test {
 int RunMainWindowTests(int argc, char** argv);
 int RunDialogTests(int argc, char** argv);
 int RunRulesAndExportTests(int argc, char** argv);
+int RunListTests(int argc, char** argv);
+int RunKeyboardTests(int argc, char** argv);
+int RunMarkupTests(int argc, char** argv);
 
 }  // namespace qel::tolvenar::test

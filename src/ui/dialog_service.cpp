@@ -10,7 +10,7 @@ namespace qel::ui {
 namespace {
 
 // Room for the icon and the close button desktops put into a title bar.
-constexpr int kTitleBarButtonsWidth = 96;
+constexpr int kTitleBarButtonsWidth = 120;
 
 QMessageBox::StandardButtons ButtonsFor(MessageButtons buttons) {
     switch (buttons) {

@@ -1,5 +1,5 @@
 // Tolvenar from the keyboard: where each window puts the cursor and where Tab takes it, Ctrl+R,
-// the dice and swatches chosen by keys, the main window taking keys again after a dialog, and F1
+// the swatches chosen by keys, the main window taking keys again after a dialog, and F1
 // beside a dialog.
 #include <QApplication>
 #include <QRadioButton>
@@ -136,40 +136,6 @@ class KeyboardTest : public QObject {
         TypeKey(Qt::Key_R, Qt::ControlModifier);
         QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  9"));
-    }
-
-    // The dice of Method III from the keyboard: arrows move the highlight, Space moves the die.
-    void DiceAreAssignedWithSpace() {
-        Tolvenar app;
-        app.Start();
-        app.Session().RollingMethod = 2;
-        app.random.QueueScores({15, 8, 17, 10, 13, 6});
-        app.dialogs.QueueDialog([](QDialog& roll) {
-            roll.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&roll));
-            auto* reserve = Find<QListWidget>(roll, "lstReserve_0");
-            QCOMPARE(roll.focusWidget(), reserve);
-            QTest::keyClick(reserve, Qt::Key_Down);
-            QTest::keyClick(reserve, Qt::Key_Down);
-            QCOMPARE(Items(roll, "lstReserve_0").size(), 6);  // the arrows assign nothing
-            QTest::keyClick(reserve, Qt::Key_Space);
-            QCOMPARE(Items(roll, "lstAbility_0"), QStringList{" 17"});
-            QCOMPARE(LabelText(roll, "lblTotal_0"), QString("17"));
-            QCOMPARE(Items(roll, "lstReserve_5"), (QStringList{" 15", " 8", " 10", " 13", " 6"}));
-            // The highlight stays in place, so Space again is refused as a click would be.
-            QCOMPARE(reserve->currentRow(), 2);
-            QTest::keyClick(reserve, Qt::Key_Space);
-            QCOMPARE(Items(roll, "lstAbility_0"), QStringList{" 17"});
-            // Back again from the assigned list.
-            auto* assigned = Find<QListWidget>(roll, "lstAbility_0");
-            assigned->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(assigned, Qt::Key_Space);
-            QVERIFY(Items(roll, "lstAbility_0").isEmpty());
-            QCOMPARE(Items(roll, "lstReserve_2").last(), QString(" 17"));
-            QTest::keyClick(&roll, Qt::Key_Escape);
-        });
-        Click(app.Window(), "cmdReroll");
-        QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmAdvRoll"});
     }
 
     void SwatchesAreChosenWithTheKeyboard() {

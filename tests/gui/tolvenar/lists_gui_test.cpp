@@ -58,7 +58,7 @@ int Choose(QListWidget& list, Way way) {
             ClickRow(list, other);
             return other;
         case Way::DoubleClick:
-            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(other)).center());
+            DoubleClick(list.viewport(), list.visualItemRect(list.item(other)).center());
             return other;
         case Way::Down:
             Key(list, Qt::Key_Down);

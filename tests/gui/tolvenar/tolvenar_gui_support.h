@@ -91,6 +91,9 @@ inline QString LabelText(const QObject& window, const QString& name) {
 
 // A click with the mouse on an entry, as the player makes it.
 void ClickItem(const QObject& window, const QString& listName, int row);
+// A double-click as the window system delivers it: press, release, press, double-click, release.
+// (QTest::mouseDClick sends the double-click event alone.)
+void DoubleClick(QWidget* widget, QPoint at);
 QStringList Items(const QObject& window, const QString& listName);
 int SelectedRow(const QObject& window, const QString& listName);
 // The row showing this text, or -1.

@@ -18,6 +18,7 @@ int RunMainWindowTests(int argc, char** argv);
 int RunDialogTests(int argc, char** argv);
 int RunRulesAndExportTests(int argc, char** argv);
 int RunListTests(int argc, char** argv);
+int RunDiceTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
 int RunMarkupTests(int argc, char** argv);
 

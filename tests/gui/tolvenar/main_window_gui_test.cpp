@@ -24,6 +24,15 @@ bool DetailsItemEnabledWhenMenuOpens(Tolvenar& app) {
     return enabled;
 }
 
+// Alt+C, then D: "Character &details...", as the player chooses it without the mouse.
+void ChooseDetailsFromTheKeyboard(Tolvenar& app) {
+    QMenu* menu = Find<QMenu>(app.Window(), "mnuCharacter");
+    QTest::keyClick(&app.Window(), Qt::Key_C, Qt::AltModifier);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        throw std::runtime_error("Alt+C did not open the Character menu");
+    QTest::keyClick(menu, Qt::Key_D);
+}
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -95,7 +104,6 @@ class MainWindowTest : public QObject {
     void DetailsItemFollowsTheClassSelection() {
         Tolvenar app;
         app.Start();
-        QAction* details = Find<QAction>(app.Window(), "itmDetails");
         QVERIFY(!DetailsItemEnabledWhenMenuOpens(app));
 
         ClickItem(app.Window(), "lstClass", 0);
@@ -107,7 +115,7 @@ class MainWindowTest : public QObject {
             QTest::keyClick(&dialog, Qt::Key_Space);  // any key closes it
             QVERIFY(!dialog.isVisible());
         });
-        details->trigger();
+        ChooseDetailsFromTheKeyboard(app);
         QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmDetails"});
         QVERIFY(shown.startsWith("Human " + Items(app.Window(), "lstClass").value(0)));
         QVERIFY(shown.contains("Saving Throws"));

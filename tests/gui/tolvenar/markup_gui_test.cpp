@@ -53,6 +53,47 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+Message MakeMessage(const std::string& title, const std::string& text, const std::string& detail) {
+    Message message;
+    message.Title = title;
+    message.Text = text;
+    message.Detail = detail;
+    return message;
+}
+
+// What the real message box showed, read while it was open; OK closes it.
+struct ShownBox {
+    QString Text;
+    Qt::TextFormat Format = Qt::AutoText;
+    QString Detail;
+    int Width = 0;
+};
+
+ShownBox ShowRealMessage(const Message& message) {
+    QWidget owner;
+    owner.show();
+    ShownBox shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            shown.Text = label->text();
+            shown.Format = label->textFormat();
+            if (auto* details = box->findChild<QTextEdit*>())
+                shown.Detail = details->toPlainText();
+            shown.Width = box->width();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        }
+    });
+    ui::QtDialogService service;
+    if (service.ShowMessage(&owner, message) != MessageAnswer::Ok)
+        throw std::runtime_error("the message box did not answer OK");
+    return shown;
+}
+
 class MarkupTest : public QObject {
     Q_OBJECT
 
@@ -116,42 +157,31 @@ class MarkupTest : public QObject {
                  (QStringList{"frmDetails", "frmModify", "dlgRollingMethod", "dlgRollFor", "frmAdvRoll"}));
     }
 
-    // The real message box: text and details as text, and wide enough for its whole title.
-    void MessageBoxShowsTextAndTheWholeTitle() {
-        QWidget owner;
-        owner.show();
-        Message message;
-        message.Title = "Not enough information about this character";
-        message.Text = "<b>x</b>";
-        message.Detail = "<i>" + kHugeImage;
-        QString shownText;
-        QString shownDetail;
-        Qt::TextFormat format = Qt::AutoText;
-        int width = 0;
-        QTimer::singleShot(0, [&] {
-            QMessageBox* box = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* candidate = qobject_cast<QMessageBox*>(top); candidate != nullptr && candidate->isVisible())
-                    box = candidate;
-            if (box == nullptr)
-                return;
-            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-            shownText = label->text();
-            format = label->textFormat();
-            shownDetail = box->findChild<QTextEdit*>()->toPlainText();
-            width = box->width();
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
-        });
-        ui::QtDialogService service;
-        QCOMPARE(service.ShowMessage(&owner, message), MessageAnswer::Ok);
-        QCOMPARE(shownText, Q(message.Text));
-        QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(shownDetail, Q(message.Detail));
-        QFont bold = owner.font();
+    // The real message box: text and details as text.
+    void MessageBoxShowsTextAsText() {
+        const Message message = MakeMessage("Problem", "<b>x</b>", "<i>" + kHugeImage);
+        const ShownBox shown = ShowRealMessage(message);
+        QCOMPARE(shown.Text, Q(message.Text));
+        QCOMPARE(shown.Format, Qt::PlainText);
+        QCOMPARE(shown.Detail, Q(message.Detail));
+    }
+
+    // A short text under a long title: the box is as wide as the whole title.
+    void MessageBoxIsWideEnoughForItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("export refusal") << "Not enough information";
+        QTest::newRow("long") << "Not enough information about this character";
+    }
+
+    void MessageBoxIsWideEnoughForItsTitle() {
+        QFETCH(QString, title);
+        const ShownBox shown = ShowRealMessage(MakeMessage(title.toStdString(), "Choose a name.", ""));
+        QFont bold = QApplication::font();
         bold.setBold(true);
-        QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(Q(message.Title)),
-                 qPrintable(QString("the box is %1 pixels wide").arg(width)));
+        // Desktops draw the caption in bold beside an icon and three buttons.
+        const int titleBarButtons = 96;
+        QVERIFY2(shown.Width >= QFontMetrics(bold).horizontalAdvance(title) + titleBarButtons,
+                 qPrintable(QString("the box is %1 pixels wide").arg(shown.Width)));
     }
 };
 

@@ -55,10 +55,14 @@ void ColoursChoice::FindSwatches() {
 }
 
 void ColoursChoice::Press(double x, double y) {
-    std::optional<int> swatch = SwatchAt(x, y);
-    if (!swatch)
+    if (std::optional<int> swatch = SwatchAt(x, y))
+        PickSwatch(*swatch);
+}
+
+void ColoursChoice::PickSwatch(int swatch) {
+    if (swatch < 0 || swatch >= kSwatchCount)
         return;
-    swatchIndex_[target_] = *swatch;
+    swatchIndex_[target_] = swatch;
     // All three are taken afresh, so a colour from no swatch gives way to its target's swatch.
     working_.BackColour = Palette()[swatchIndex_[kBackgroundTarget]];
     working_.TextColour = Palette()[swatchIndex_[kTextTarget]];

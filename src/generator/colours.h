@@ -39,6 +39,8 @@ class ColoursChoice {
     int MarkerTop() const { return kSwatchTop + kSwatchPitch * swatchIndex_[target_]; }
 
     void Press(double x, double y);
+    // The swatch for the colour being set, as a press on it would choose it (0 to 12).
+    void PickSwatch(int swatch);
     void ChooseTarget(int target);
     void SetBold(bool bold) { working_.BoldLabels = bold; }
     // Back to the default colours here; nothing reaches the main window until Apply or Done.

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace qel::ui {
 namespace {
+
+// Room for the icon and the close button desktops put into a title bar.
+constexpr int kTitleBarButtonsWidth = 120;
 
 QMessageBox::StandardButtons ButtonsFor(MessageButtons buttons) {
     switch (buttons) {
@@ -33,23 +37,58 @@ MessageAnswer AnswerFor(int button) {
     }
 }
 
+// A message box is as wide as its text needs, which can be narrower than its title; the desktop
+// then cuts the title short. A strut in the box's grid keeps it wide enough for the whole title.
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);  // many desktops draw captions in bold
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 MessageAnswer QtDialogService::ShowMessage(QWidget* parent, const Message& message) {
     if (message.Beep)
         QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, ToQt(message.Title), ToQt(message.Text), ButtonsFor(message.Buttons), parent);
+    // Messages quote names from rules files and typed names: text, never markup.
     box.setTextFormat(Qt::PlainText);
     // The underlying reason goes behind "Show Details...", under the message's own words.
     if (!message.Detail.empty())
         box.setDetailedText(ToQt(message.Detail));
     if (message.Buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
-    return AnswerFor(box.exec());
+    MakeRoomForTitle(box);
+    if (parent != nullptr)
+        box.setWindowModality(Qt::WindowModal);
+    const int answer = box.exec();
+    ReturnActivationToOwner(box);
+    return AnswerFor(answer);
 }
 
 int QtDialogService::RunDialog(QDialog& dialog) {
-    return dialog.exec();
+    // Modal to its own window only, so the help window stays usable beside it.
+    if (dialog.parentWidget() != nullptr)
+        dialog.setWindowModality(Qt::WindowModal);
+    const int result = dialog.exec();
+    ReturnActivationToOwner(dialog);
+    return result;
+}
+
+void ReturnActivationToOwner(const QWidget& closed) {
+    QWidget* owner = closed.parentWidget() != nullptr ? closed.parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible())
+        return;
+    // Leave alone a window the player has gone to meanwhile, such as the help.
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != &closed && active->isVisible() && active != owner)
+        return;
+    owner->activateWindow();
 }
 
 QString QtDialogService::ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,

@@ -48,6 +48,11 @@ class QtDialogService : public DialogService {
     QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
 };
 
+// After a modal window has closed: its owner's window becomes the active window again, so that it
+// takes keys at once. A window closed while another was open over it (a message box answering for a
+// dialog that then closes) otherwise leaves no window of the program active.
+void ReturnActivationToOwner(const QWidget& closed);
+
 // UTF-8 text of the engines as Qt text, and back.
 inline QString ToQt(const std::string& text) {
     return QString::fromStdString(text);

@@ -5,6 +5,10 @@
 //   HelpViewer viewer(book);
 //   HelpKey f1(viewer);                // F1 anywhere in the program now opens the help
 //   SetHelpContext(raceDialog, 3);    // F1 in that window opens race.html
+//
+// The viewer is a window of its own, owned by no other window, so a dialog that is modal to the
+// program's main window does not block it: help opened from a dialog can be read, scrolled and
+// followed while the dialog stays open.
 #pragma once
 
 #include <QObject>
@@ -13,31 +17,37 @@
 #include <map>
 
 class QTextBrowser;
+class QToolButton;
 
 namespace qel::ui {
 
 // The pages of one help file. Topic 0 is the contents; a topic without a page shows the contents.
 struct HelpBook {
-    QString Title;
+    QString Title;                  // the window's caption: "Tolvenar Help"
     QString BaseUrl;                // folder of the pages, ending in '/': "qrc:/quillorn/help/"
     std::map<int, QString> Topics;  // context number -> page (optionally with "#anchor")
 };
 
 // The help window: independent of the window that opened it; the program does not wait for it.
+// Back and Forward (Alt+Left, Alt+Right) walk the pages seen; Escape closes it.
 class HelpViewer : public QWidget {
   public:
     explicit HelpViewer(HelpBook book, QWidget* parent = nullptr);
 
-    // Shows the page of the topic (the contents for 0 or an unknown number) and raises the window.
-    void ShowTopic(int context);
+    // Shows the page of the topic (the contents for 0 or an unknown number) and brings the window
+    // to the front, wholly on the screen of the window it was asked from (or the active window).
+    void ShowTopic(int context, const QWidget* from = nullptr);
     int CurrentTopic() const { return currentTopic_; }
     QString CurrentPage() const;
 
   private:
     QTextBrowser& Browser();
+    void PlaceOnScreenOf(const QWidget* from);
 
     HelpBook book_;
     QTextBrowser* browser_ = nullptr;
+    QToolButton* back_ = nullptr;
+    QToolButton* forward_ = nullptr;
     int currentTopic_ = 0;
 };
 

@@ -41,10 +41,14 @@ int ScriptedDialogService::RunDialog(QDialog& dialog) {
     }
     DialogScript script = std::move(scripts_.front());
     scripts_.pop_front();
+    // Modal as the real service makes it: to its own window only.
+    if (dialog.parentWidget() != nullptr)
+        dialog.setWindowModality(Qt::WindowModal);
     dialog.show();
     script(dialog);
     if (dialog.isVisible())
         dialog.reject();
+    ReturnActivationToOwner(dialog);
     return dialog.result();
 }
 

@@ -1,9 +1,11 @@
 // F1 in Quillorn's windows opens the bundled help at that window's topic.
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include "editor/ui/help_topics.h"
 #include "editor/ui/main_window.h"
@@ -33,6 +35,65 @@ class HelpTest : public QObject {
         dialogs.QueueDialog([](QDialog& race) { QTest::keyClick(Find<QWidget>(race, "txtRaceName"), Qt::Key_F1); });
         Click(window, "cmdAddRace");
         QCOMPARE(viewer.CurrentTopic(), int(qel::editor::ui::kHelpRace));
+    }
+
+    // A dialog is open over the main window; its help can still be used.
+    void helpOpenedFromADialogIsUsable() {
+        QTemporaryDir folder;
+        qel::ui::ScriptedDialogService dialogs;
+        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
+        qel::ui::HelpKey f1(viewer);
+        qel::editor::ui::MainWindow window(dialogs, folder.path());
+        window.show();
+        bool usable = false;
+        dialogs.QueueDialog([&viewer, &usable](QDialog& race) {
+            race.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&race));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            QCOMPARE(viewer.windowTitle(), QString("Quillorn Help"));
+            QTRY_VERIFY(viewer.isActiveWindow());
+            // Through the window system, which keeps every key from a window a modal dialog blocks.
+            QTest::keyClick(viewer.windowHandle(), Qt::Key_Escape);
+            QTRY_VERIFY(!viewer.isVisible());
+            usable = race.isVisible();
+        });
+        Click(window, "cmdAddRace");
+        QVERIFY(usable);
+    }
+
+    void backAndForwardWalkThePagesSeen() {
+        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
+        viewer.ShowTopic(0);
+        auto* text = Find<QTextBrowser>(viewer, "HelpText");
+        auto* back = Find<QToolButton>(viewer, "HelpBack");
+        auto* forward = Find<QToolButton>(viewer, "HelpForward");
+        QVERIFY(!back->isEnabled());
+        const QUrl contents = text->source();
+        viewer.ShowTopic(qel::editor::ui::kHelpRace);
+        const QUrl race = text->source();
+        QVERIFY(race != contents);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(text->source(), contents);
+        QVERIFY(forward->isEnabled());
+        QTest::mouseClick(forward, Qt::LeftButton);
+        QCOMPARE(text->source(), race);
+        QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(text->source(), contents);
+    }
+
+    void comesBackWhollyOnTheScreen() {
+        QWidget owner;
+        owner.show();
+        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
+        viewer.ShowTopic(0, &owner);
+        const QRect area = owner.screen()->availableGeometry();
+        QVERIFY(area.contains(viewer.geometry()));
+        viewer.move(area.right() - 10, area.bottom() - 10);  // dragged nearly off the screen
+        viewer.ShowTopic(0, &owner);
+        QVERIFY(area.contains(viewer.geometry()));
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QTest::keyClick(Find<QTextBrowser>(viewer, "HelpText"), Qt::Key_Escape);
+        QVERIFY(!viewer.isVisible());
     }
 
     void everyTopicHasAPageWithText() {

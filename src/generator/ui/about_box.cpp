@@ -18,6 +18,7 @@ QLabel* AddCentredLabel(QVBoxLayout* layout, const QString& text, const char* na
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
     return label;
 }
@@ -37,11 +38,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     QLabel* about = AddCentredLabel(
         layout, tr("Character generator for use with varius Dungeons & Dragons-based role-playing games"), "Label3",
         this);
-    about->setTextFormat(Qt::PlainText);
     about->setFixedWidth(320);
     AddCentredLabel(layout, tr("Written by the Qel developers") + "\n" + tr("qel@users.noreply.example.org"), "Label4",
-                    this)
-        ->setTextFormat(Qt::PlainText);
+                    this);
 
     auto* whatsNew = new QPushButton(tr("What's New"), this);
     whatsNew->setObjectName("cmdWhatsNew");

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "generator/advanced_roll.h"
+#include "generator/ui/choice_list.h"
 #include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/widget_names.h"
@@ -18,9 +20,8 @@ namespace {
 
 constexpr int kColumnWidth = 64;
 
-QListWidget* MakeDiceList(const QString& name, int rows, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
+ChoiceList* MakeDiceList(const QString& name, int rows, QWidget* parent) {
+    auto* list = new ChoiceList(name, parent);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const int rowHeight = list->fontMetrics().height() + 2;
     list->setFixedSize(kColumnWidth, rows * rowHeight + 2 * list->frameWidth() + 2);
@@ -63,17 +64,21 @@ AdvancedRollWindow::AdvancedRollWindow(gen::AdvancedRoll& roll, QWidget* parent)
         grid->addWidget(lblTotal_[i], 2, i);
         grid->addWidget(lstAbility_[i], 3, i);
         grid->addWidget(lstReserve_[i], 4, i);
-        for (QListWidget* list : {lstAbility_[i], lstReserve_[i]})
+        for (ChoiceList* list : {lstAbility_[i], lstReserve_[i]}) {
             list->installEventFilter(this);
-        connect(lstReserve_[i], &QListWidget::itemClicked, this, [this, i] {
-            roll_.ClickReserve(i, lstReserve_[i]->currentRow());
-            Render();
-        });
-        connect(lstAbility_[i], &QListWidget::itemClicked, this, [this, i] {
-            roll_.ClickAssigned(i, lstAbility_[i]->currentRow());
-            Render();
-        });
+            // A click moves the die at once; the arrows only move the highlight.
+            connect(list, &QListWidget::itemClicked, this,
+                    [this, list](QListWidgetItem* item) { ClickValue(list, list->row(item)); });
+        }
     }
+    // Column by column, as each ability's name heads its own lists.
+    for (int i = 0; i < kAbilityCount; ++i) {
+        if (i > 0)
+            QWidget::setTabOrder(lstReserve_[i - 1], lstAbility_[i]);
+        QWidget::setTabOrder(lstAbility_[i], lstReserve_[i]);
+    }
+    // The dice to place are waiting in the reserve.
+    lstReserve_[0]->setFocus();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frmRolls_);
     Render();
@@ -87,6 +92,32 @@ void AdvancedRollWindow::Render() {
         Fill(lstAbility_[i], roll_.Assigned(i));
         Fill(lstReserve_[i], roll_.Reserve(i));
     }
+}
+
+void AdvancedRollWindow::ClickValue(QListWidget* list, int row) {
+    for (int i = 0; i < kAbilityCount; ++i) {
+        if (list == lstReserve_[i])
+            roll_.ClickReserve(i, row);
+        if (list == lstAbility_[i])
+            roll_.ClickAssigned(i, row);
+    }
+    Render();
+}
+
+// Space acts on the highlighted value as a click would; the highlight stays in place, so the
+// player can go on from the keyboard.
+bool AdvancedRollWindow::PressSpace(QListWidget* list) {
+    if (list == nullptr)
+        return false;
+    const int row = list->currentRow();
+    if (row >= 0) {
+        ClickValue(list, row);
+        if (list->count() > 0) {
+            QSignalBlocker quiet(list);
+            list->setCurrentRow(std::min(row, list->count() - 1));
+        }
+    }
+    return true;
 }
 
 // Enter and Esc go to the roll; it closes itself when it is done.
@@ -115,8 +146,13 @@ void AdvancedRollWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AdvancedRollWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && PressKey(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (PressKey(key->key()))
         return true;
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier)
+        return PressSpace(qobject_cast<QListWidget*>(watched));
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
-// frmAdvRoll: the dice of Methods II to VI, assigned to the abilities by clicking. Enter accepts,
-// Esc cancels; the window sees those keys before any list does.
+// frmAdvRoll: the dice of Methods II to VI, assigned to the abilities by clicking a value or by
+// Space on the highlighted one. Enter accepts, Esc cancels; the window sees those keys before any
+// list does.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +18,8 @@ class AdvancedRoll;
 
 namespace qel::tolvenar {
 
+class ChoiceList;
+
 class AdvancedRollWindow : public QDialog {
     Q_OBJECT
 
@@ -29,14 +32,16 @@ class AdvancedRollWindow : public QDialog {
 
   private:
     bool PressKey(int key);
+    bool PressSpace(QListWidget* list);
+    void ClickValue(QListWidget* list, int row);
     void Render();
 
     gen::AdvancedRoll& roll_;
     QGroupBox* frmRolls_;
     std::array<QLabel*, kAbilityCount> lblAbility_{};
     std::array<QLabel*, kAbilityCount> lblTotal_{};
-    std::array<QListWidget*, kAbilityCount> lstAbility_{};
-    std::array<QListWidget*, kAbilityCount> lstReserve_{};
+    std::array<ChoiceList*, kAbilityCount> lstAbility_{};
+    std::array<ChoiceList*, kAbilityCount> lstReserve_{};
 };
 
 }  // namespace qel::tolvenar

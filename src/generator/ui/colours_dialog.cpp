@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,13 +12,13 @@
 #include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
+#include "generator/ui/swatch_column.h"
 #include "generator/ui/twips.h"
 #include "generator/ui/widget_names.h"
 
 namespace qel::tolvenar {
 namespace {
 
-constexpr int kMarkerColour = 0x00FFFF00;  // cyan
 constexpr int kPaletteBottomTwips = gen::kSwatchTop + gen::kSwatchPitch * gen::kSwatchCount;
 
 QPushButton* AddButton(QVBoxLayout* column, const QString& caption, const char* name, QWidget* parent) {
@@ -46,6 +45,14 @@ ColoursDialog::ColoursDialog(gen::ColoursChoice& choice, QWidget* parent)
     layout->addItem(new QSpacerItem(TwipsToPixels(gen::kSwatchLeft + gen::kSwatchWidth, dpi),
                                     TwipsToPixels(kPaletteBottomTwips, dpi), QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->addWidget(BuildControls(), 0, Qt::AlignTop);
+    swatches_ = new SwatchColumn(choice_, this);
+    connect(swatches_, &SwatchColumn::Picked, this, &ColoursDialog::RefreshPreview);
+    ChainTabOrder({swatches_, radColour_[gen::kBackgroundTarget], radColour_[gen::kScoreTarget],
+                   radColour_[gen::kTextTarget], chkBold_, findChild<QPushButton*>("cmdDefault"),
+                   findChild<QPushButton*>("cmdApply"), findChild<QPushButton*>("cmdCancel"),
+                   findChild<QPushButton*>("cmdDone")});
+    // Picking a colour is what the dialog is for.
+    swatches_->setFocus();
     RefreshPreview();
     FixSize(this);
 }
@@ -60,6 +67,7 @@ QWidget* ColoursDialog::BuildControls() {
         column->addWidget(radColour_[target]);
         connect(radColour_[target], &QRadioButton::clicked, this, [this, target] {
             choice_.ChooseTarget(target);
+            swatches_->FollowTarget();
             RefreshPreview();
         });
     }
@@ -90,6 +98,7 @@ QWidget* ColoursDialog::BuildControls() {
 
     connect(AddButton(column, tr("&Default"), "cmdDefault", controls), &QPushButton::clicked, this, [this] {
         choice_.Default();
+        swatches_->FollowTarget();
         RefreshPreview();
     });
     connect(AddButton(column, tr("&Apply"), "cmdApply", controls), &QPushButton::clicked, this,
@@ -122,33 +131,16 @@ void ColoursDialog::RefreshPreview() {
     QFont font = textSample_->font();
     font.setBold(working.BoldLabels);
     textSample_->setFont(font);
-    update();
+    if (swatches_ != nullptr)
+        swatches_->update();
 }
 
-QRect ColoursDialog::SwatchRect(int top) const {
-    const double dpi = LogicalDpi(this);
-    return QRect(TwipsToPixels(gen::kSwatchLeft, dpi), TwipsToPixels(top, dpi), TwipsToPixels(gen::kSwatchWidth, dpi),
-                 TwipsToPixels(gen::kSwatchHeight, dpi));
-}
-
-void ColoursDialog::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < gen::kSwatchCount; ++i) {
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        painter.setBrush(ResolveColour(gen::Palette()[i], palette()));
-        painter.drawRoundedRect(SwatchRect(gen::kSwatchTop + gen::kSwatchPitch * i), 6, 6);
-    }
-    painter.setPen(QPen(ResolveColour(kMarkerColour, palette()), 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(SwatchRect(choice_.MarkerTop()), 6, 6);
-}
-
+// Presses beside the swatch column, on the dialog's own surface, are measured the same way.
 void ColoursDialog::mousePressEvent(QMouseEvent* event) {
     const double dpi = LogicalDpi(this);
     const QPointF at = event->position();
     choice_.Press(PixelsToTwips(at.x(), dpi), PixelsToTwips(at.y(), dpi));
+    swatches_->FollowTarget();
     RefreshPreview();
     event->accept();
 }

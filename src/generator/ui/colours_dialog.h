@@ -1,5 +1,5 @@
-// dlgColours: thirteen swatches drawn in a column, a press on one sets the colour of the chosen
-// target; a preview; Default, Apply, Cancel and Done.
+// dlgColours: thirteen swatches in a column, a press on one (or Space on the framed one) sets the
+// colour of the chosen target; a preview; Default, Apply, Cancel and Done.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +12,8 @@ class QLabel;
 class QRadioButton;
 
 namespace qel::tolvenar {
+
+class SwatchColumn;
 
 class ColoursDialog : public QDialog {
     Q_OBJECT
@@ -26,19 +28,18 @@ class ColoursDialog : public QDialog {
     void reject() override;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
     QWidget* BuildControls();
     void RefreshPreview();
-    QRect SwatchRect(int top) const;
 
     gen::ColoursChoice& choice_;
     std::array<QRadioButton*, 3> radColour_{};
     QCheckBox* chkBold_;
     QLabel* scoreSample_;
     QLabel* textSample_;
+    SwatchColumn* swatches_ = nullptr;
 };
 
 }  // namespace qel::tolvenar

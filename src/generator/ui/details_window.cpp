@@ -1,5 +1,6 @@
 #include "generator/ui/details_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -24,6 +25,9 @@ DetailsWindow::DetailsWindow(const std::string& text, QWidget* mainWindow)
     txtDetails_->setEnabled(false);
     txtDetails_->setFixedSize(380, 330);
     txtDetails_->installEventFilter(this);
+    // F1 is taken by the program's help key before any window sees it; this window closes on every
+    // key, F1 included, so it watches for F1 ahead of the help key.
+    qApp->installEventFilter(this);
     txtDetails_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -51,8 +55,22 @@ void DetailsWindow::mousePressEvent(QMouseEvent* event) {
     accept();
 }
 
+DetailsWindow::~DetailsWindow() {
+    qApp->removeEventFilter(this);
+}
+
 // Clicks on the text reach the window.
 bool DetailsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!isVisible() || widget == nullptr || widget->window() != this)
+            return false;
+        helpAsked_ = true;
+        accept();
+        return true;
+    }
+    if (watched != txtDetails_ && watched != txtDetails_->viewport())
+        return false;
     if (event->type() == QEvent::MouseButtonPress) {
         accept();
         return true;

@@ -1,4 +1,5 @@
-// frmDetails: the character sheet as text. Any key or click closes it.
+// frmDetails: the character sheet as text. Any key or click closes it; F1 closes it too and asks for
+// the help, which its opener then shows.
 #pragma once
 
 #include <QDialog>
@@ -15,8 +16,11 @@ class DetailsWindow : public QDialog {
     // The text has CR LF line ends; the window sits 1245 twips right of and 1185 below the main
     // window's top-left corner.
     DetailsWindow(const std::string& text, QWidget* mainWindow);
+    ~DetailsWindow() override;
 
     QString Text() const;
+    // Whether the window was closed by F1, after which the help about it belongs on the screen.
+    bool HelpAsked() const { return helpAsked_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,6 +29,7 @@ class DetailsWindow : public QDialog {
 
   private:
     QPlainTextEdit* txtDetails_;
+    bool helpAsked_ = false;
 };
 
 }  // namespace qel::tolvenar

@@ -10,8 +10,18 @@ void MakeFixedDialog(QDialog* dialog, const char* objectName, const QString& cap
     dialog->setObjectName(objectName);
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setModal(true);
+    // Modal to the main window only, so that the help window opened from a dialog stays usable.
+    dialog->setWindowModality(Qt::WindowModal);
     ui::SetHelpContext(dialog, helpContext);
+}
+
+void ChainTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void FixSize(QDialog* dialog) {

@@ -10,7 +10,7 @@ namespace qel::tolvenar {
 ui::HelpBook TolvenarHelpBook() {
     LoadHelpResources();
     return ui::HelpBook{
-        "Tolvenar.hlp",
+        "Tolvenar Help",
         "qrc:/help/Tolvenar.hlp/",
         {
             {kHelpContents, "contents.html"},

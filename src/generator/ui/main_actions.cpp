@@ -34,6 +34,9 @@ void GenerateWindow::ShowDetails() {
     }
     DetailsWindow details(sheet::DetailsText(session_.ActiveRules, built.Value()), this);
     dialogs_.RunDialog(details);
+    // Opened once the window has gone, so the help comes out in front.
+    if (details.HelpAsked())
+        PressHelpKey(&details);
 }
 
 void GenerateWindow::ModifyCharacter() {

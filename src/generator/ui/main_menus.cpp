@@ -69,7 +69,10 @@ void GenerateWindow::BuildCharacterMenu() {
     QMenu* reroll = mnuCharacter_->addMenu(tr("Reroll"));
     reroll->setObjectName("mnuReroll");
     reroll->menuAction()->setObjectName("mnuReroll");
-    connect(AddItem(reroll, tr("Really reroll"), "itmReroll"), &QAction::triggered, this, &GenerateWindow::Reroll);
+    QAction* itmReroll = AddItem(reroll, tr("Really reroll"), "itmReroll");
+    // Alt+R is shared by the Rules menu and the Reroll button, so it cannot be trusted to roll.
+    itmReroll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(itmReroll, &QAction::triggered, this, &GenerateWindow::Reroll);
     // The details item follows the class list each time the menu opens.
     connect(mnuCharacter_, &QMenu::aboutToShow, this, [this] { itmDetails_->setEnabled(session_.DetailsEnabled()); });
 }

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "generator/ui/choice_list.h"
+#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
@@ -33,14 +35,14 @@ QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
     label->setFixedWidth(kSideLabelWidth);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
+    // The class sentence names a race from the rules file: text, never markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QListWidget* MakeList(const char* name, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
+ChoiceList* MakeList(const char* name, QWidget* parent) {
+    auto* list = new ChoiceList(name, parent);
     list->setFixedSize(kListWidth, kListHeight);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
 
@@ -94,6 +96,7 @@ void GenerateWindow::BuildControls() {
     lblName_->setBuddy(txtName_);
     cmdReroll_ = new QPushButton(tr("&Reroll"), central);
     cmdReroll_->setObjectName("cmdReroll");
+    cmdReroll_->setToolTip(tr("Roll a new character (Ctrl+R)"));
     cmdExport_ = new QPushButton(tr("E&xport"), central);
     cmdExport_->setObjectName("cmdExport");
     nameRow->addWidget(lblName_);
@@ -105,7 +108,6 @@ void GenerateWindow::BuildControls() {
     lblRace_ = MakeSideLabel(tr("The possible races for this character:"), "lblRace", central);
     lstRace_ = MakeList("lstRace", central);
     lblClass_ = MakeSideLabel(QString::fromStdString(session_.ClassSentence), "lblClass", central);
-    lblClass_->setTextFormat(Qt::PlainText);
     lstClass_ = MakeList("lstClass", central);
     lists->addWidget(lblRace_, 0, 0);
     lists->addWidget(lstRace_, 0, 1);
@@ -121,10 +123,14 @@ void GenerateWindow::BuildControls() {
     whole->addSpacing(12);
     whole->addLayout(right);
 
+    ChainTabOrder({txtName_, cmdReroll_, cmdExport_, lstRace_, lstClass_});
+    // The name is what the player types first.
+    txtName_->setFocus();
+
     connect(cmdReroll_, &QPushButton::clicked, this, &GenerateWindow::Reroll);
     connect(cmdExport_, &QPushButton::clicked, this, &GenerateWindow::ExportCharacter);
-    connect(lstRace_, &QListWidget::itemSelectionChanged, this, &GenerateWindow::RaceSelectionChanged);
-    connect(lstClass_, &QListWidget::itemSelectionChanged, this, &GenerateWindow::ClassSelectionChanged);
+    connect(lstRace_, &ChoiceList::Chosen, this, &GenerateWindow::RaceChosen);
+    connect(lstClass_, &ChoiceList::Chosen, this, &GenerateWindow::ClassChosen);
 }
 
 void GenerateWindow::StartUp() {
@@ -163,17 +169,18 @@ void GenerateWindow::RenderLists() {
     rendering_ = false;
 }
 
-void GenerateWindow::RaceSelectionChanged() {
+void GenerateWindow::RaceChosen(int row) {
     if (rendering_)
         return;
-    session_.SelectRace(lstRace_->currentRow());
+    session_.SelectRace(row);
     Render();
 }
 
-void GenerateWindow::ClassSelectionChanged() {
+void GenerateWindow::ClassChosen(int row) {
     if (rendering_)
         return;
-    session_.SelectClass(lstClass_->currentRow());
+    session_.SelectClass(row);
+    RenderMenus();
 }
 
 void GenerateWindow::SetColours() {

@@ -13,12 +13,12 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 
 namespace qel::tolvenar {
 
+class ChoiceList;
 class RerollRunner;
 
 class GenerateWindow : public QMainWindow {
@@ -70,8 +70,8 @@ class GenerateWindow : public QMainWindow {
     void BuildHelpMenu();
     void RenderLists();
     void RenderMenus();
-    void RaceSelectionChanged();
-    void ClassSelectionChanged();
+    void RaceChosen(int row);
+    void ClassChosen(int row);
     void SetRollingState(bool rolling);
 
     ui::DialogService& dialogs_;
@@ -87,9 +87,9 @@ class GenerateWindow : public QMainWindow {
     QPushButton* cmdReroll_ = nullptr;
     QPushButton* cmdExport_ = nullptr;
     QLabel* lblRace_ = nullptr;
-    QListWidget* lstRace_ = nullptr;
+    ChoiceList* lstRace_ = nullptr;
     QLabel* lblClass_ = nullptr;
-    QListWidget* lstClass_ = nullptr;
+    ChoiceList* lstClass_ = nullptr;
     QLabel* lblRolling_ = nullptr;
 
     std::array<QAction*, 4> itmFormat_{};

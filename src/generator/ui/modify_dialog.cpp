@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "generator/display_settings.h"
+#include "generator/ui/choice_list.h"
 #include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
@@ -26,9 +27,8 @@ QPushButton* MakeStepButton(const char* caption, const QString& name, QWidget* p
     return button;
 }
 
-QListWidget* MakeList(const char* name, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
+ChoiceList* MakeList(const char* name, QWidget* parent) {
+    auto* list = new ChoiceList(name, parent);
     list->setFixedSize(150, 160);
     return list;
 }
@@ -46,6 +46,7 @@ ModifyDialog::ModifyDialog(gen::ModifyCharacter& modify, QWidget* parent)
     for (int k = 0; k < kAbilityCount; ++k)
         AddAbilityRow(rows, k);
     lblPoints_->setObjectName("lblPoints");
+    lblPoints_->setTextFormat(Qt::PlainText);
     rows->addWidget(lblPoints_);
     rows->addStretch();
 
@@ -78,12 +79,12 @@ ModifyDialog::ModifyDialog(gen::ModifyCharacter& modify, QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    connect(lstRaces_, &QListWidget::itemClicked, this, [this] {
-        modify_.ClickRace(lstRaces_->currentRow());
+    connect(lstRaces_, &ChoiceList::Chosen, this, [this](int row) {
+        modify_.ClickRace(row);
         Render();
     });
-    connect(lstClasses_, &QListWidget::itemClicked, this, [this] {
-        modify_.ClickClass(lstClasses_->currentRow());
+    connect(lstClasses_, &ChoiceList::Chosen, this, [this](int row) {
+        modify_.ClickClass(row);
         Render();
     });
     connect(keep, &QPushButton::clicked, this, [this] {
@@ -91,6 +92,9 @@ ModifyDialog::ModifyDialog(gen::ModifyCharacter& modify, QWidget* parent)
         CloseIfDone();
     });
     connect(cancel, &QPushButton::clicked, this, &ModifyDialog::reject);
+    ChainTabOrder({stepButtons_.back(), lstRaces_, lstClasses_, cancel, keep});
+    // The scores are what the player changes first.
+    stepButtons_.front()->setFocus();
     Render();
     FixSize(this);
 }
@@ -105,6 +109,12 @@ void ModifyDialog::AddAbilityRow(QBoxLayout* rows, int ability) {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     lblAbility_[ability]->setFont(fixed);
     lblAbility_[ability]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(10, 'W')));
+    // Row by row, "-" before "+", as the rows read.
+    if (!stepButtons_.empty())
+        QWidget::setTabOrder(stepButtons_.back(), down);
+    QWidget::setTabOrder(down, up);
+    stepButtons_.push_back(down);
+    stepButtons_.push_back(up);
     row->addWidget(down);
     row->addWidget(lblAbility_[ability]);
     row->addWidget(up);

@@ -3,14 +3,17 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 #include "generator/modify.h"
 
 class QBoxLayout;
 class QLabel;
-class QListWidget;
+class QPushButton;
 
 namespace qel::tolvenar {
+
+class ChoiceList;
 
 class ModifyDialog : public QDialog {
     Q_OBJECT
@@ -29,8 +32,9 @@ class ModifyDialog : public QDialog {
     gen::ModifyCharacter& modify_;
     std::array<QLabel*, kAbilityCount> lblAbility_{};
     QLabel* lblPoints_;
-    QListWidget* lstRaces_;
-    QListWidget* lstClasses_;
+    ChoiceList* lstRaces_;
+    ChoiceList* lstClasses_;
+    std::vector<QPushButton*> stepButtons_;  // "-" and "+" of each row in turn
 };
 
 }  // namespace qel::tolvenar

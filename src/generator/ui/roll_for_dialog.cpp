@@ -2,12 +2,12 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "generator/odds_line.h"
 #include "generator/session.h"
+#include "generator/ui/choice_list.h"
 #include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
@@ -18,13 +18,11 @@ RollForDialog::RollForDialog(gen::RollForChoice& choice, const gen::GeneratorSes
     : QDialog(parent),
       choice_(choice),
       session_(session),
-      lstForRace_(new QListWidget(this)),
-      lstForClass_(new QListWidget(this)),
+      lstForRace_(new ChoiceList("lstForRace", this)),
+      lstForClass_(new ChoiceList("lstForClass", this)),
       cmdDone_(new QPushButton(tr("&Done"), this)),
       lblOdds_(new QLabel(this)) {
     MakeFixedDialog(this, "dlgRollFor", tr("Roll for specific outcome"), kHelpRollFor);
-    lstForRace_->setObjectName("lstForRace");
-    lstForClass_->setObjectName("lstForClass");
     lstForRace_->setFixedSize(150, 200);
     lstForClass_->setFixedSize(150, 200);
     lblOdds_->setObjectName("lblOdds");
@@ -47,12 +45,12 @@ RollForDialog::RollForDialog(gen::RollForChoice& choice, const gen::GeneratorSes
     layout->addLayout(buttons, 0, 2);
     layout->addWidget(lblOdds_, 1, 0, 1, 3);
 
-    connect(lstForRace_, &QListWidget::itemClicked, this, [this] {
-        choice_.ClickRace(lstForRace_->currentRow());
+    connect(lstForRace_, &ChoiceList::Chosen, this, [this](int row) {
+        choice_.ClickRace(row);
         Render();
     });
-    connect(lstForClass_, &QListWidget::itemClicked, this, [this] {
-        choice_.ClickClass(lstForClass_->currentRow());
+    connect(lstForClass_, &ChoiceList::Chosen, this, [this](int row) {
+        choice_.ClickClass(row);
         Render();
     });
     connect(cmdDone_, &QPushButton::clicked, this, [this] {
@@ -60,6 +58,8 @@ RollForDialog::RollForDialog(gen::RollForChoice& choice, const gen::GeneratorSes
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &RollForDialog::reject);
+    ChainTabOrder({lstForRace_, lstForClass_, cancel, cmdDone_});
+    lstForRace_->setFocus();
     Render();
     FixSize(this);
 }

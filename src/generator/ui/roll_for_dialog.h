@@ -6,7 +6,6 @@
 #include "generator/method_choice.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace qel::gen {
@@ -14,6 +13,8 @@ class GeneratorSession;
 }
 
 namespace qel::tolvenar {
+
+class ChoiceList;
 
 class RollForDialog : public QDialog {
     Q_OBJECT
@@ -29,8 +30,8 @@ class RollForDialog : public QDialog {
 
     gen::RollForChoice& choice_;
     const gen::GeneratorSession& session_;
-    QListWidget* lstForRace_;
-    QListWidget* lstForClass_;
+    ChoiceList* lstForRace_;
+    ChoiceList* lstForClass_;
     QPushButton* cmdDone_;
     QLabel* lblOdds_;
 };

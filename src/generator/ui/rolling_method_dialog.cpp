@@ -58,7 +58,11 @@ RollingMethodDialog::RollingMethodDialog(gen::RollingMethodChoice& choice, QWidg
     layout->addWidget(lblMethod_, 0, 1);
     layout->addWidget(chkRevertRoll_, 1, 0, 1, 2);
     layout->addLayout(buttons, 2, 0, 1, 2);
+    ChainTabOrder({radMethod_.back(), chkRevertRoll_, ok, cancel});
     Render();
+    // The player starts from the method in force.
+    if (choice_.Marked() >= 0)
+        radMethod_[choice_.Marked()]->setFocus();
     FixSize(this);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 void ChooseMethod(Tolvenar& app, int method) {
     app.dialogs.QueueDialog([method](QDialog& dialog) {
-        Find<QRadioButton>(dialog, QString("radMethod_%1").arg(method))->click();
+        Click(dialog, QString("radMethod_%1").arg(method));
         Click(dialog, "cmdOK");
     });
 }

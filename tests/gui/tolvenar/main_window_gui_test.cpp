@@ -1,4 +1,5 @@
 // The main window: start-up, rolling, the two lists, the Character menu, the settings on close.
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 
@@ -7,6 +8,30 @@
 
 namespace qel::tolvenar::test {
 namespace {
+
+// Opens the Character menu from the keyboard (Alt+C), reads the details item, and closes the menu.
+bool DetailsItemEnabledWhenMenuOpens(Tolvenar& app) {
+    QMenu* menu = Find<QMenu>(app.Window(), "mnuCharacter");
+    app.Window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&app.Window()))
+        throw std::runtime_error("the main window did not become active");
+    QTest::keyClick(&app.Window(), Qt::Key_C, Qt::AltModifier);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        throw std::runtime_error("Alt+C did not open the Character menu");
+    const bool enabled = Find<QAction>(app.Window(), "itmDetails")->isEnabled();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // and the menu bar lets go
+    return enabled;
+}
+
+// Alt+C, then D: "Character &details...", as the player chooses it without the mouse.
+void ChooseDetailsFromTheKeyboard(Tolvenar& app) {
+    QMenu* menu = Find<QMenu>(app.Window(), "mnuCharacter");
+    QTest::keyClick(&app.Window(), Qt::Key_C, Qt::AltModifier);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        throw std::runtime_error("Alt+C did not open the Character menu");
+    QTest::keyClick(menu, Qt::Key_D);
+}
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -79,14 +104,10 @@ class MainWindowTest : public QObject {
     void DetailsItemFollowsTheClassSelection() {
         Tolvenar app;
         app.Start();
-        QMenu* menu = Find<QMenu>(app.Window(), "mnuCharacter");
-        QAction* details = Find<QAction>(app.Window(), "itmDetails");
-        emit menu->aboutToShow();
-        QVERIFY(!details->isEnabled());
+        QVERIFY(!DetailsItemEnabledWhenMenuOpens(app));
 
         ClickItem(app.Window(), "lstClass", 0);
-        emit menu->aboutToShow();
-        QVERIFY(details->isEnabled());
+        QVERIFY(DetailsItemEnabledWhenMenuOpens(app));
 
         QString shown;
         app.dialogs.QueueDialog([&shown](QDialog& dialog) {
@@ -94,7 +115,7 @@ class MainWindowTest : public QObject {
             QTest::keyClick(&dialog, Qt::Key_Space);  // any key closes it
             QVERIFY(!dialog.isVisible());
         });
-        details->trigger();
+        ChooseDetailsFromTheKeyboard(app);
         QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmDetails"});
         QVERIFY(shown.startsWith("Human " + Items(app.Window(), "lstClass").value(0)));
         QVERIFY(shown.contains("Saving Throws"));
@@ -103,10 +124,8 @@ class MainWindowTest : public QObject {
         ClickItem(app.Window(), "lstRace", 0);
         Click(app.Window(), "cmdReroll");
         QTRY_VERIFY(!app.Window().Rolling());
-        if (SelectedRow(app.Window(), "lstClass") < 0) {
-            emit menu->aboutToShow();
-            QVERIFY(!details->isEnabled());
-        }
+        if (SelectedRow(app.Window(), "lstClass") < 0)
+            QVERIFY(!DetailsItemEnabledWhenMenuOpens(app));
     }
 
     void AbilityNameWithAmpersandShowsLiterally() {

@@ -10,5 +10,9 @@ int main(int argc, char** argv) {
     failures += qel::tolvenar::test::RunDialogTests(argc, argv);
     failures += qel::tolvenar::test::RunRulesAndExportTests(argc, argv);
     failures += qel::tolvenar::test::RunFolderWindowTests(argc, argv);
+    failures += qel::tolvenar::test::RunListTests(argc, argv);
+    failures += qel::tolvenar::test::RunDiceTests(argc, argv);
+    failures += qel::tolvenar::test::RunKeyboardTests(argc, argv);
+    failures += qel::tolvenar::test::RunMarkupTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "tolvenar_gui_support.h"
 
+#include <unistd.h>
+#include <QApplication>
 #include <QFile>
 
 namespace qel::tolvenar::test {
@@ -38,6 +40,51 @@ void ClickItem(const QObject& window, const QString& listName, int row) {
         throw std::runtime_error("no row " + std::to_string(row) + " in " + listName.toStdString());
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void DoubleClick(QWidget* widget, QPoint at) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+void Click(const QObject& window, const QString& name) {
+    QAbstractButton* button = Find<QAbstractButton>(window, name);
+    if (!button->isVisible())
+        throw std::runtime_error("the button " + name.toStdString() + " is not on the screen");
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void PressKey(const QObject& window, const QString& name, int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* control = Find<QWidget>(window, name);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
+}
+
+QStringList TabWalk(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        throw std::runtime_error("the window " + window.objectName().toStdString() + " did not become active");
+    QStringList visited;
+    QWidget* first = QApplication::focusWidget();
+    for (QWidget* control = first; control != nullptr && visited.size() < 60;) {
+        visited << control->objectName();
+        QTest::keyClick(control, Qt::Key_Tab);
+        control = QApplication::focusWidget();
+        if (control == first)
+            break;
+    }
+    return visited;
+}
+
+long long ResidentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 QStringList Items(const QObject& window, const QString& listName) {

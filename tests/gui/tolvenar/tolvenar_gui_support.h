@@ -80,9 +80,8 @@ Control* Find(const QObject& window, const QString& name) {
     return control;
 }
 
-inline void Click(const QObject& window, const QString& name) {
-    Find<QAbstractButton>(window, name)->click();
-}
+// A click with the mouse on a button, as the player makes it (a hidden or disabled button ignores it).
+void Click(const QObject& window, const QString& name);
 inline void Trigger(const QObject& window, const QString& name) {
     Find<QAction>(window, name)->trigger();
 }
@@ -92,10 +91,22 @@ inline QString LabelText(const QObject& window, const QString& name) {
 
 // A click with the mouse on an entry, as the player makes it.
 void ClickItem(const QObject& window, const QString& listName, int row);
+// A double-click as the window system delivers it: press, release, press, double-click, release.
+// (QTest::mouseDClick sends the double-click event alone.)
+void DoubleClick(QWidget* widget, QPoint at);
 QStringList Items(const QObject& window, const QString& listName);
 int SelectedRow(const QObject& window, const QString& listName);
 // The row showing this text, or -1.
 int RowOf(const QObject& window, const QString& listName, const QString& text);
+
+// A key pressed while this control has the focus (given to it as Tab would give it).
+void PressKey(const QObject& window, const QString& name, int key, Qt::KeyboardModifiers modifiers = {});
+// The object names of the controls Tab visits, from the one that has the focus until Tab comes back
+// to it. The window is made the active window first.
+QStringList TabWalk(QWidget& window);
+
+// The memory the process holds in RAM now, in bytes.
+long long ResidentBytes();
 
 // The last message shown, or an empty one.
 Message LastMessage(const ui::ScriptedDialogService& dialogs);

@@ -18,5 +18,9 @@ int RunMainWindowTests(int argc, char** argv);
 int RunDialogTests(int argc, char** argv);
 int RunRulesAndExportTests(int argc, char** argv);
 int RunFolderWindowTests(int argc, char** argv);
+int RunListTests(int argc, char** argv);
+int RunDiceTests(int argc, char** argv);
+int RunKeyboardTests(int argc, char** argv);
+int RunMarkupTests(int argc, char** argv);
 
 }  // namespace qel::tolvenar::test

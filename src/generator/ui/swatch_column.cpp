@@ -1,0 +1,107 @@
+#include "generator/ui/swatch_column.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "generator/colours.h"
+#include "generator/ui/platform_colours.h"
+#include "generator/ui/twips.h"
+
+namespace qel::tolvenar {
+namespace {
+
+constexpr int kMarkerColour = 0x00FFFF00;  // cyan
+constexpr int kPaletteBottomTwips = gen::kSwatchTop + gen::kSwatchPitch * gen::kSwatchCount;
+
+}  // namespace
+
+SwatchColumn::SwatchColumn(gen::ColoursChoice& choice, QWidget* dialog) : QWidget(dialog), choice_(choice) {
+    setObjectName("shpSwatches");
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Colour swatches"));
+    const double dpi = LogicalDpi(dialog);
+    setGeometry(0, 0, TwipsToPixels(gen::kSwatchLeft * 2 + gen::kSwatchWidth, dpi),
+                TwipsToPixels(kPaletteBottomTwips, dpi));
+    FollowTarget();
+}
+
+void SwatchColumn::FollowTarget() {
+    highlighted_ = choice_.SwatchIndex(choice_.Target());
+    update();
+}
+
+QRect SwatchColumn::SwatchRect(int topTwips) const {
+    const double dpi = LogicalDpi(this);
+    return QRect(TwipsToPixels(gen::kSwatchLeft, dpi), TwipsToPixels(topTwips, dpi),
+                 TwipsToPixels(gen::kSwatchWidth, dpi), TwipsToPixels(gen::kSwatchHeight, dpi));
+}
+
+void SwatchColumn::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < gen::kSwatchCount; ++i) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.setBrush(ResolveColour(gen::Palette()[i], palette()));
+        painter.drawRoundedRect(SwatchRect(gen::kSwatchTop + gen::kSwatchPitch * i), 6, 6);
+    }
+    painter.setPen(QPen(ResolveColour(kMarkerColour, palette()), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(SwatchRect(choice_.MarkerTop()), 6, 6);
+    if (hasFocus()) {
+        // The keyboard frame sits just outside the swatch, clear of the marker.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        const QRect swatch = SwatchRect(gen::kSwatchTop + gen::kSwatchPitch * highlighted_);
+        painter.drawRect(swatch.adjusted(-4, -4, 4, 4));
+    }
+}
+
+void SwatchColumn::mousePressEvent(QMouseEvent* event) {
+    const double dpi = LogicalDpi(this);
+    const QPointF at = event->position() + QPointF(pos());
+    choice_.Press(PixelsToTwips(at.x(), dpi), PixelsToTwips(at.y(), dpi));
+    FollowTarget();
+    emit Picked();
+    event->accept();
+}
+
+void SwatchColumn::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+            highlighted_ = std::max(0, highlighted_ - 1);
+            break;
+        case Qt::Key_Down:
+            highlighted_ = std::min(gen::kSwatchCount - 1, highlighted_ + 1);
+            break;
+        case Qt::Key_Home:
+            highlighted_ = 0;
+            break;
+        case Qt::Key_End:
+            highlighted_ = gen::kSwatchCount - 1;
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            choice_.PickSwatch(highlighted_);
+            emit Picked();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    update();
+}
+
+void SwatchColumn::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SwatchColumn::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+}  // namespace qel::tolvenar

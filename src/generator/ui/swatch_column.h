@@ -1,0 +1,43 @@
+// The colours dialog's palette: thirteen swatches in a column and the marker on the swatch of the
+// colour being set. A mouse press picks the swatch under it, measured in twips from the dialog's
+// corner, which is also this widget's corner. From the keyboard, Up, Down, Home and End move a dotted
+// frame over the swatches, and Space or Enter picks the framed one.
+#pragma once
+
+#include <QWidget>
+
+namespace qel::gen {
+class ColoursChoice;
+}
+
+namespace qel::tolvenar {
+
+class SwatchColumn : public QWidget {
+    Q_OBJECT
+
+  public:
+    SwatchColumn(gen::ColoursChoice& choice, QWidget* dialog);
+
+    // The swatch the keyboard frame is on.
+    int Highlighted() const { return highlighted_; }
+    // Puts the keyboard frame on the swatch of the colour being set.
+    void FollowTarget();
+
+  signals:
+    void Picked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    QRect SwatchRect(int topTwips) const;
+
+    gen::ColoursChoice& choice_;
+    int highlighted_ = 0;
+};
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,255 @@
+// Every single-choice list of Tolvenar, driven as the player drives it: by a click, a double-click
+// and the keyboard. Each way of moving the selection must have the effect of a click, and none may
+// leave the list without a selection.
+#include <functional>
+
+#include "tolvenar_gui_support.h"
+#include "tolvenar_gui_tests.h"
+
+namespace qel::tolvenar::test {
+namespace {
+
+enum class Way { Click, DoubleClick, Down, End, EndThenHome, Space, Letter, CtrlClickSelected, CtrlSpace };
+
+// A list, the window it is in, and what the engine and the window must show once a row is chosen.
+struct ListUnderTest {
+    QString Window;  // "frmGenerate", "frmModify" or "dlgRollFor"
+    QString Name;
+    // Checks the engine state, labels and buttons against the chosen row of the list.
+    std::function<void(Tolvenar&, QWidget& window, QListWidget& list, int row)> Check;
+};
+
+int ItemValue(QListWidget& list, int row) {
+    return list.item(row)->data(Qt::UserRole).toInt();
+}
+
+// The first row after `from` whose initial no other row shares, so that typing it lands there.
+int RowWithOwnInitial(QListWidget& list, int from) {
+    for (int row = from + 1; row < list.count(); ++row) {
+        const QChar initial = list.item(row)->text().at(0).toLower();
+        int sharing = 0;
+        for (int other = 0; other < list.count(); ++other)
+            sharing += list.item(other)->text().at(0).toLower() == initial ? 1 : 0;
+        if (sharing == 1)
+            return row;
+    }
+    throw std::runtime_error("no row with an initial of its own in " + list.objectName().toStdString());
+}
+
+void ClickRow(QListWidget& list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
+}
+
+void Key(QListWidget& list, int key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(&list, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Moves the selection one way; returns the row that must end up selected.
+int Choose(QListWidget& list, Way way) {
+    // Tabbing into a list without a selection puts the cursor on its first row, selecting nothing.
+    list.window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(list.window()))
+        throw std::runtime_error("the window of " + list.objectName().toStdString() + " did not become active");
+    list.setFocus(Qt::TabFocusReason);
+    const int start = list.currentRow() >= 0 ? list.currentRow() : 0;
+    const int other = start == 1 ? 2 : 1;
+    switch (way) {
+        case Way::Click:
+            ClickRow(list, other);
+            return other;
+        case Way::DoubleClick:
+            DoubleClick(list.viewport(), list.visualItemRect(list.item(other)).center());
+            return other;
+        case Way::Down:
+            Key(list, Qt::Key_Down);
+            return std::min(start + 1, list.count() - 1);
+        case Way::End:
+            Key(list, Qt::Key_End);
+            return list.count() - 1;
+        case Way::EndThenHome:
+            Key(list, Qt::Key_End);
+            Key(list, Qt::Key_Home);
+            return 0;
+        case Way::Space:
+            Key(list, Qt::Key_Space);
+            return start;
+        case Way::Letter: {
+            const int row = RowWithOwnInitial(list, start);
+            QTest::keyClicks(&list, list.item(row)->text().left(1).toLower());
+            return row;
+        }
+        case Way::CtrlClickSelected:
+            ClickRow(list, other);
+            ClickRow(list, other, Qt::ControlModifier);
+            return other;
+        case Way::CtrlSpace:
+            ClickRow(list, other);
+            Key(list, Qt::Key_Space, Qt::ControlModifier);
+            return other;
+    }
+    return -1;
+}
+
+void CheckMainRace(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
+    QCOMPARE(app.Session().CurrentCharacter.RaceIndex, ItemValue(list, row));
+    QVERIFY(LabelText(window, "lblClass").startsWith("Should this character be " + list.item(row)->text().toLower()));
+    QCOMPARE(app.Session().ClassList.Count(), Find<QListWidget>(window, "lstClass")->count());
+}
+
+void CheckMainClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
+    QCOMPARE(app.Session().ClassList.Selected(), row);
+    QCOMPARE(app.Session().CurrentCharacter.ClassIndex, ItemValue(list, row));
+    QVERIFY(Find<QAction>(window, "itmDetails")->isEnabled());
+}
+
+void CheckModifyRace(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
+    QCOMPARE(app.Session().CurrentCharacter.RaceIndex, ItemValue(list, row));
+    // The classes are those of the chosen race, none chosen yet; the rows keep the rolled scores.
+    QStringList allowed;
+    for (int c = 0; c < app.Session().ActiveRules.ClassCount(); ++c)
+        if (app.Session().ClassAllowed(c))
+            allowed << QString::fromStdString(app.Session().ActiveRules.Classes[c].Name);
+    QCOMPARE(Items(window, "lstClasses"), allowed);
+    QCOMPARE(LabelText(window, "lblAbility_0"), QString("Str:  12"));
+}
+
+void CheckModifyClass(Tolvenar& app, QWidget&, QListWidget& list, int row) {
+    QCOMPARE(app.Session().CurrentCharacter.ClassIndex, ItemValue(list, row));
+}
+
+void CheckRollForRace(Tolvenar& app, QWidget& window, QListWidget&, int row) {
+    QCOMPARE(app.Session().RollForRace, row);
+    QCOMPARE(Items(window, "lstForClass").value(0), QString("Any class"));
+    QVERIFY(!Find<QPushButton>(window, "cmdDone")->isEnabled());
+}
+
+void CheckRollForClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
+    QCOMPARE(app.Session().RollForClass, ItemValue(list, row));
+    QVERIFY(Find<QPushButton>(window, "cmdDone")->isEnabled());
+}
+
+const ListUnderTest kLists[] = {
+    {"frmGenerate", "lstRace", CheckMainRace},      {"frmGenerate", "lstClass", CheckMainClass},
+    {"frmModify", "lstRaces", CheckModifyRace},     {"frmModify", "lstClasses", CheckModifyClass},
+    {"dlgRollFor", "lstForRace", CheckRollForRace}, {"dlgRollFor", "lstForClass", CheckRollForClass},
+};
+
+// Runs the body in the window that holds the list, as the player reaches it.
+void InWindow(Tolvenar& app, const QString& window, const std::function<void(QWidget&)>& body) {
+    if (window == "frmGenerate") {
+        body(app.Window());
+        return;
+    }
+    if (window == "frmModify") {
+        app.dialogs.QueueDialog([body](QDialog& modify) { body(modify); });
+        Trigger(app.Window(), "itmModifyCharacter");
+        return;
+    }
+    app.dialogs.QueueDialog([](QDialog& method) {
+        Click(method, "radMethod_6");
+        Click(method, "cmdOK");
+    });
+    app.dialogs.QueueDialog([body](QDialog& rollFor) {
+        ClickRow(*Find<QListWidget>(rollFor, "lstForRace"), 1);  // the class list needs a race
+        body(rollFor);
+    });
+    Trigger(app.Window(), "itmRollingMethod");
+}
+
+class ListsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void EveryWayOfChoosingActsAsAClick_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("way");
+        const std::pair<const char*, Way> ways[] = {
+            {"click", Way::Click},
+            {"double-click", Way::DoubleClick},
+            {"Down", Way::Down},
+            {"End", Way::End},
+            {"End then Home", Way::EndThenHome},
+            {"Space", Way::Space},
+            {"typed letter", Way::Letter},
+            {"Ctrl+click on the chosen", Way::CtrlClickSelected},
+            {"Ctrl+Space", Way::CtrlSpace},
+        };
+        for (int list = 0; list < int(std::size(kLists)); ++list)
+            for (const auto& [name, way] : ways)
+                QTest::newRow(qPrintable(kLists[list].Name + ", " + name)) << list << static_cast<int>(way);
+    }
+
+    void EveryWayOfChoosingActsAsAClick() {
+        QFETCH(int, list);
+        QFETCH(int, way);
+        const ListUnderTest& under = kLists[list];
+        Tolvenar app;
+        app.Start();
+        bool ran = false;
+        InWindow(app, under.Window, [&](QWidget& window) {
+            auto* control = Find<QListWidget>(window, under.Name);
+            QVERIFY(control->count() > 2);
+            const int expected = Choose(*control, static_cast<Way>(way));
+            QCOMPARE(SelectedRow(window, under.Name), expected);
+            under.Check(app, window, *control, expected);
+            ran = true;
+        });
+        QVERIFY(ran);
+    }
+
+    // A class chosen and then Ctrl+clicked stays the class that is exported.
+    void ExportTakesTheSelectedClass() {
+        Tolvenar app;
+        app.Start();
+        app.Session().ExportFolder = app.Folder().toStdString();
+        Trigger(app.Window(), "itmFormat_0");
+        auto* classes = Find<QListWidget>(app.Window(), "lstClass");
+        ClickRow(*classes, 1);
+        ClickRow(*classes, 1, Qt::ControlModifier);
+        Key(*classes, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(SelectedRow(app.Window(), "lstClass"), 1);
+        Find<QLineEdit>(app.Window(), "txtName")->setText("Brom");
+        Click(app.Window(), "cmdExport");
+        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
+        QCOMPARE(app.Session().CurrentCharacter.ClassIndex, ItemValue(*classes, 1));
+    }
+
+    // Done is reached from the keyboard alone: Tab to a list, arrows, Enter.
+    void RollForIsDoneFromTheKeyboard() {
+        Tolvenar app;
+        app.Start();
+        app.dialogs.QueueDialog([](QDialog& method) {
+            Click(method, "radMethod_6");
+            Click(method, "cmdOK");
+        });
+        app.dialogs.QueueDialog([](QDialog& rollFor) {
+            auto* races = Find<QListWidget>(rollFor, "lstForRace");
+            QCOMPARE(rollFor.focusWidget(), races);  // where the player starts
+            Key(*races, Qt::Key_Down);
+            Key(*races, Qt::Key_Tab);
+            auto* classes = Find<QListWidget>(rollFor, "lstForClass");
+            QCOMPARE(rollFor.focusWidget(), classes);
+            Key(*classes, Qt::Key_Down);
+            Key(*classes, Qt::Key_Down);
+            QVERIFY(Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
+            Key(*classes, Qt::Key_Return);
+            QVERIFY(!rollFor.isVisible());
+        });
+        Trigger(app.Window(), "itmRollingMethod");
+        QCOMPARE(app.Session().RollingMethod, 6);
+        QCOMPARE(app.Session().RollForRace, 1);
+        QVERIFY(app.Session().RollForClass >= 0);
+        QCOMPARE(app.dialogs.Unanswered(), 0);
+    }
+};
+
+}  // namespace
+
+int RunListTests(int argc, char** argv) {
+    ListsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace qel::tolvenar::test
+
+#include "lists_gui_test.moc"

@@ -57,15 +57,15 @@ void WriteHeader(LineWriter& out, const EditorRules& rules) {
     out.S(rules.ClassCount());
     const Terminology& names = rules.Names;
     for (int i = 0; i < kAbilityCount; ++i)
-        out.Text(names.AbilityNames[i], "ability name " + std::to_string(i));
+        out.Text(names.AbilityNames[i], "ability name " + std::to_string(i + 1));
     for (int i = 0; i < kThiefSkillCount; ++i)
-        out.Text(names.ThiefSkillNames[i], "thief-skill name " + std::to_string(i));
+        out.Text(names.ThiefSkillNames[i], "thief-skill name " + std::to_string(i + 1));
     for (int i = 0; i < kSavingThrowCount; ++i)
-        out.Text(names.SavingThrowNames[i], "saving-throw name " + std::to_string(i));
+        out.Text(names.SavingThrowNames[i], "saving-throw name " + std::to_string(i + 1));
 }
 
 void WriteRace(LineWriter& out, const EditorRace& race, int index) {
-    out.Text(race.Name, "the name of race " + std::to_string(index));
+    out.Text(race.Name, "the name of race " + std::to_string(index + 1));
     for (int a = 0; a < kAbilityCount; ++a) {
         out.S(race.MinScores[a]);
         out.S(race.MaxScores[a]);
@@ -78,7 +78,7 @@ void WriteRace(LineWriter& out, const EditorRace& race, int index) {
 }
 
 void WriteClass(LineWriter& out, const EditorClass& cls, int index) {
-    out.Text(cls.Name, "the name of class " + std::to_string(index));
+    out.Text(cls.Name, "the name of class " + std::to_string(index + 1));
     out.AllS(cls.MinScores);
     out.S(cls.ExceptionalStrength);
     out.S(cls.ThiefSkills);
@@ -98,7 +98,7 @@ void CheckLimits(const EditorRules& rules) {
                           " classes; a rules file holds at most 255");
     for (int r = 0; r < rules.RaceCount(); ++r)
         if (rules.Races[r].Classes.size() > static_cast<std::size_t>(kEditorListLimit))
-            throw CannotWrite("race " + std::to_string(r) + " lists more than 255 classes");
+            throw CannotWrite("race " + std::to_string(r + 1) + " lists more than 255 classes");
 }
 
 }  // namespace

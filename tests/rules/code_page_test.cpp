@@ -44,11 +44,11 @@ TEST(CodePage, WritingACharacterOutsideTheCodePageIsRefusedNamingTheField) {
     };
     const Case cases[] = {
         {[](EditorRules& r) { r.Races[0].Name = "\u0416ar"; },
-         "the name of race 0 holds the character \"\u0416\", which a rules file cannot store"},
+         "the name of race 1 holds the character \"\u0416\", which a rules file cannot store"},
         {[](EditorRules& r) { r.Classes[0].Name = "\u4E2D"; },
-         "the name of class 0 holds the character \"\u4E2D\", which a rules file cannot store"},
+         "the name of class 1 holds the character \"\u4E2D\", which a rules file cannot store"},
         {[](EditorRules& r) { r.Names.ThiefSkillNames[3] = "\U0001F600"; },
-         "thief-skill name 3 holds the character \"\U0001F600\", which a rules file cannot store"},
+         "thief-skill name 4 holds the character \"\U0001F600\", which a rules file cannot store"},
         {[](EditorRules& r) { r.SystemName = "two\nlines"; },
          "the name of the rules holds a line break, which a rules file cannot store"},
     };

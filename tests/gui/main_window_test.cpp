@@ -58,7 +58,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(dialogs.Unanswered(), 0);
         auto read = qel::ReadRulesFileForEditor(path.toStdString());
         QVERIFY2(read.Ok(), read.Error().Message().c_str());
-        QVERIFY(read.Value().Rules == ExpectedHomebrew());
+        QCOMPARE(QString::fromStdString(qel::BuildRulesFile(read.Value().Rules).Value()).split("\r\n"),
+                 QString::fromStdString(qel::BuildRulesFile(ExpectedHomebrew()).Value()).split("\r\n"));
         QVERIFY(window.State().Rules == ExpectedHomebrew());
         QCOMPARE(Items(window, "lstClasses"), QStringList({"Fighter", "Thief"}));
         QCOMPARE(Items(window, "lstRaces"), QStringList({"human"}));

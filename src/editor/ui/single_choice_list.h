@@ -1,0 +1,30 @@
+// A list from which the user picks one entry: the race and class lists of the main window, a
+// race's classes and the class picker.
+#pragma once
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+namespace qel::editor::ui {
+
+// Every way of picking an entry (a click, the arrow keys, Home and End, a typed letter, Space)
+// selects it as a click does. Once an entry is picked, nothing the user does empties the
+// selection: Ctrl+click and Ctrl+Space on the selected entry leave it selected, because the
+// buttons beside the list act on the selected entry and "none" is not a choice the user can see.
+class SingleChoiceList : public QListWidget {
+  public:
+    SingleChoiceList(QWidget* parent, const char* name);
+
+    // The selected row, or -1 when no entry is selected (a highlighted but unselected row, as
+    // after the list gets the focus, counts for nothing).
+    int SelectedRow() const;
+
+    // Shows the names in order, with no entry selected.
+    void ShowNames(const std::vector<std::string>& names);
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+};
+
+}  // namespace qel::editor::ui

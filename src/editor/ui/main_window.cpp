@@ -224,14 +224,14 @@ void MainWindow::RemoveClass() {
 void MainWindow::RunRaceDialog(DialogMode mode, int target) {
     RaceWindow dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
-        races_->ShowNames(RaceNames(state_.Rules));
+        races_->ShowNamesKeepingSelection(RaceNames(state_.Rules));
     ShowTitle();
 }
 
 void MainWindow::RunClassDialog(DialogMode mode, int target) {
     ClassWindow dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
-        classes_->ShowNames(ClassNames(state_.Rules));
+        classes_->ShowNamesKeepingSelection(ClassNames(state_.Rules));
     ShowTitle();
 }
 

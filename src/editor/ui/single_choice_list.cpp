@@ -21,6 +21,13 @@ void SingleChoiceList::ShowNames(const std::vector<std::string>& names) {
     setCurrentRow(-1);
 }
 
+void SingleChoiceList::ShowNamesKeepingSelection(const std::vector<std::string>& names) {
+    int selected = SelectedRow();
+    ShowNames(names);
+    if (selected >= 0 && selected < count())
+        setCurrentRow(selected);
+}
+
 // Qt answers Ctrl with a deselection of the selected entry; here that changes nothing.
 QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QModelIndex& index,
                                                                        const QEvent* event) const {

@@ -23,6 +23,10 @@ class SingleChoiceList : public QListWidget {
     // Shows the names in order, with no entry selected.
     void ShowNames(const std::vector<std::string>& names);
 
+    // Shows the names in order, keeping the entry at the selected position selected (an entry
+    // renamed or added elsewhere leaves the user's choice where it was).
+    void ShowNamesKeepingSelection(const std::vector<std::string>& names);
+
   protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 };

@@ -56,6 +56,9 @@ void PickBy(QListWidget* list, const QString& way) {
     } else if (way == "typed letter") {
         ClickRow(list, 0);
         QTest::keyClicks(list, list->item(2)->text().left(1));
+    } else if (way == "up on the first after tab") {
+        TabInto(list);
+        QTest::keyClick(list, Qt::Key_Up);
     } else if (way == "space after tab") {
         TabInto(list);
         QTest::keyClick(list, Qt::Key_Space);
@@ -81,6 +84,7 @@ void AddWays() {
         {"home", 0},
         {"typed letter", 2},
         {"space after tab", 0},
+        {"up on the first after tab", 0},
         {"ctrl+click on the selection", 1},
         {"ctrl+space on the selection", 2},
     };

@@ -1,5 +1,9 @@
 #include "editor/ui/single_choice_list.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+#include <iterator>
+
 #include "editor/ui/widget_kit.h"
 
 namespace qel::editor::ui {
@@ -26,6 +30,18 @@ void SingleChoiceList::ShowNamesKeepingSelection(const std::vector<std::string>&
     ShowNames(names);
     if (selected >= 0 && selected < count())
         setCurrentRow(selected);
+}
+
+// A list reached with Tab highlights an entry without picking it. An arrow key that cannot move
+// the highlight (Up on the first entry, any arrow in a list of one) picks the highlighted entry,
+// so that the arrows always pick something.
+void SingleChoiceList::keyPressEvent(QKeyEvent* event) {
+    QListWidget::keyPressEvent(event);
+    static const int kMovingKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                      Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    bool moving = std::find(std::begin(kMovingKeys), std::end(kMovingKeys), event->key()) != std::end(kMovingKeys);
+    if (moving && SelectedRow() < 0 && currentRow() >= 0)
+        setCurrentRow(currentRow());
 }
 
 // Qt answers Ctrl with a deselection of the selected entry; here that changes nothing.

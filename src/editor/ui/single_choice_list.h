@@ -28,6 +28,7 @@ class SingleChoiceList : public QListWidget {
     void ShowNamesKeepingSelection(const std::vector<std::string>& names);
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 };
 

@@ -65,6 +65,10 @@ void PickBy(QListWidget* list, const QString& way) {
     } else if (way == "ctrl+click on the selection") {
         ClickRow(list, 1);
         ClickRow(list, 1, Qt::ControlModifier);
+    } else if (way == "click below the entries") {
+        ClickRow(list, 1);
+        QRect last = list->visualRect(list->model()->index(list->count() - 1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 3 * last.height()));
     } else if (way == "ctrl+space on the selection") {
         ClickRow(list, 2);
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
@@ -86,6 +90,7 @@ void AddWays() {
         {"space after tab", 0},
         {"up on the first after tab", 0},
         {"ctrl+click on the selection", 1},
+        {"click below the entries", 1},
         {"ctrl+space on the selection", 2},
     };
     for (const auto& [way, row] : ways)

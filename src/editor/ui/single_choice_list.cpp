@@ -44,11 +44,12 @@ void SingleChoiceList::keyPressEvent(QKeyEvent* event) {
         setCurrentRow(currentRow());
 }
 
-// Qt answers Ctrl with a deselection of the selected entry; here that changes nothing.
+// Qt answers Ctrl with a deselection of the selected entry, and a click beside the entries by
+// clearing the selection; here neither changes anything.
 QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QModelIndex& index,
                                                                        const QEvent* event) const {
     QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    if (command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+    if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;
     return command;
 }

@@ -10,7 +10,8 @@ namespace qel::editor::ui {
 
 // Every way of picking an entry (a click, the arrow keys, Home and End, a typed letter, Space)
 // selects it as a click does. Once an entry is picked, nothing the user does empties the
-// selection: Ctrl+click and Ctrl+Space on the selected entry leave it selected, because the
+// selection: Ctrl+click and Ctrl+Space on the selected entry, and a click beside the entries,
+// leave it selected, because the
 // buttons beside the list act on the selected entry and "none" is not a choice the user can see.
 class SingleChoiceList : public QListWidget {
   public:

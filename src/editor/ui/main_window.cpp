@@ -1,9 +1,6 @@
 #include "editor/ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -14,56 +11,13 @@
 #include "editor/ui/files_window.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/modifiers_window.h"
+#include "editor/ui/quillorn_icon.h"
 #include "editor/ui/race_window.h"
 #include "editor/ui/terminology_window.h"
 #include "editor/ui/widget_kit.h"
 
 namespace qel::editor::ui {
 namespace {
-
-// Enter in a list opens its selected entry; other keys go on as usual.
-class EnterOpens : public QObject {
-  public:
-    EnterOpens(QListWidget* list, std::function<void()> open) : QObject(list), open_(std::move(open)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                open_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> open_;
-};
-
-// A page and a quill, drawn rather than shipped so that no image plug-in is needed.
-QIcon QuillornIcon() {
-    QPixmap picture(64, 64);
-    picture.fill(Qt::transparent);
-    QPainter paint(&picture);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setPen(QPen(QColor(107, 79, 42), 3));
-    paint.setBrush(QColor(244, 236, 216));
-    paint.drawRoundedRect(6, 10, 40, 48, 3, 3);
-    paint.setPen(QPen(QColor(107, 79, 42), 2));
-    for (int y : {22, 30, 38})
-        paint.drawLine(13, y, y == 38 ? 30 : 38, y);
-    QPainterPath quill;
-    quill.moveTo(58, 4);
-    quill.cubicTo(44, 10, 36, 24, 32, 44);
-    quill.lineTo(36, 44);
-    quill.cubicTo(42, 28, 50, 16, 58, 4);
-    paint.setPen(QPen(QColor(29, 58, 90), 1.5));
-    paint.setBrush(QColor(58, 110, 165));
-    paint.drawPath(quill);
-    return QIcon(picture);
-}
 
 // Qt reads "[*]" in a title as the place of the modified mark; a file may be named so.
 QString LiteralTitle(const std::string& title) {
@@ -154,7 +108,7 @@ void MainWindow::ConnectColumn(const ListColumn& column, void (MainWindow::*add)
     connect(column.Modify, &QPushButton::clicked, this, [this, modify] { (this->*modify)(); });
     connect(column.Remove, &QPushButton::clicked, this, [this, remove] { (this->*remove)(); });
     connect(column.List, &QListWidget::itemDoubleClicked, this, [this, modify] { (this->*modify)(); });
-    column.List->installEventFilter(new EnterOpens(column.List, [this, modify] { (this->*modify)(); }));
+    column.List->SetEnterAction([this, modify] { (this->*modify)(); });
 }
 
 void MainWindow::OpenCommandLine(const std::string& commandLine) {

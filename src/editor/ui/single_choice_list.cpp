@@ -36,6 +36,11 @@ void SingleChoiceList::ShowNamesKeepingSelection(const std::vector<std::string>&
 // the highlight (Up on the first entry, any arrow in a list of one) picks the highlighted entry,
 // so that the arrows always pick something.
 void SingleChoiceList::keyPressEvent(QKeyEvent* event) {
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterAction_) {
+        enterAction_();
+        return;
+    }
     QListWidget::keyPressEvent(event);
     static const int kMovingKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
                                       Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class SingleChoiceList : public QListWidget {
     // after the list gets the focus, counts for nothing).
     int SelectedRow() const;
 
+    // Enter (or Return) in the list runs the action, as a double-click on an entry does; without
+    // an action the key goes on to the window's default button.
+    void SetEnterAction(std::function<void()> action) { enterAction_ = std::move(action); }
+
     // Shows the names in order, with no entry selected.
     void ShowNames(const std::vector<std::string>& names);
 
@@ -31,6 +36,9 @@ class SingleChoiceList : public QListWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+
+  private:
+    std::function<void()> enterAction_;
 };
 
 }  // namespace qel::editor::ui

@@ -9,25 +9,21 @@ namespace {
 const std::array<const char*, 3> kGoldLabels = {"The number of starting-gold dice",
                                                 "The sides of the starting-gold dice", "The starting-gold bonus"};
 
-// Saving-throw names conventionally start with a blank (" vs spell").
-std::string Trimmed(const std::string& text) {
-    std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 std::vector<NumberBox> ClassNumberBoxes(const ClassDialog& dialog) {
     std::vector<NumberBox> boxes;
     for (int k = 0; k < 3; ++k)
         boxes.push_back({kGoldLabels[k], dialog.Gold[k], NumberType::Int16});
     for (int k = 0; k < kAbilityCount; ++k)
-        boxes.push_back({"The minimum score for " + dialog.AbilityLabels[k], dialog.Min[k], NumberType::Byte});
+        boxes.push_back({"The minimum score for " + NameInMessage(dialog.AbilityLabels[k], "ability", k), dialog.Min[k],
+                         NumberType::Byte});
     for (int k = 0; k < kSavingThrowCount; ++k)
-        boxes.push_back(
-            {"The saving throw " + Trimmed(dialog.SavingThrowLabels[k]), dialog.SavingThrows[k], NumberType::Byte});
+        boxes.push_back({"The saving throw " + NameInMessage(dialog.SavingThrowLabels[k], "number", k),
+                         dialog.SavingThrows[k], NumberType::Byte});
     boxes.push_back({"The number of weapon proficiencies", dialog.WeaponProficiencies, NumberType::Byte});
     boxes.push_back({"The number of nonweapon proficiencies", dialog.NonweaponProficiencies, NumberType::Byte});
     for (int k = 0; k < kThiefSkillCount; ++k)
-        boxes.push_back({"The base value of " + dialog.ThiefLabels[k], dialog.ThiefBase[k], NumberType::Byte});
+        boxes.push_back({"The base value of " + NameInMessage(dialog.ThiefLabels[k], "thief skill", k),
+                         dialog.ThiefBase[k], NumberType::Byte});
     boxes.push_back({"The number of extra thief skill points", dialog.Extra, NumberType::Int16});
     return boxes;
 }
@@ -105,8 +101,13 @@ AcceptResult AcceptClass(const ClassDialog& dialog, EditorState& state) {
         state.Rules.Classes.emplace_back();
     }
     int target = dialog.Mode == DialogMode::New ? state.Rules.ClassCount() - 1 : dialog.Target;
-    state.Rules.Classes.at(target) = ClassFromDialog(dialog);
-    state.Modified = true;
+    EditorClass cls = ClassFromDialog(dialog);
+    EditorClass& stored = state.Rules.Classes.at(target);
+    // A class looked at and accepted as it was leaves nothing to save.
+    if (dialog.Mode == DialogMode::New || stored != cls) {
+        stored = std::move(cls);
+        state.Modified = true;
+    }
     return {AcceptOutcome::Stored, std::nullopt};
 }
 

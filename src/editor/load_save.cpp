@@ -1,5 +1,7 @@
 #include "editor/load_save.h"
 
+#include <utility>
+
 #include "rules/editor_reader.h"
 #include "rules/file_io.h"
 #include "rules/line_reader.h"
@@ -19,24 +21,46 @@ Message NotRecognised() {
     return Message{"The format of this file is not recognised.", "Error", MessageButtons::Ok, false, ""};
 }
 
-}  // namespace
+const char kProgramCaption[] = "Qel Quillorn v2";
 
-std::optional<Message> LoadFile(EditorState& state, LoadOrigin origin) {
+struct LoadOutcome {
+    bool Loaded = false;
+    std::optional<Message> Refusal;
+};
+
+LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
     ReadResult<std::string> bytes = ReadWholeFile(state.CurrentFile());
     if (!bytes)
-        return CannotLoad(state, bytes.Error());
+        return {false, CannotLoad(state, bytes.Error())};
     int version = RulesFileVersion(FirstLineOf(bytes.Value()));
     if (version == 0) {
         if (origin == LoadOrigin::CommandLine)
-            return std::nullopt;
-        return NotRecognised();
+            return {};
+        return {false, NotRecognised()};
     }
     ReadResult<EditorRules> rules = ParseEditorRules(bytes.Value(), version);
     if (!rules)
-        return CannotLoad(state, rules.Error());
+        return {false, CannotLoad(state, rules.Error())};
     state.Rules = std::move(rules.Value());
     state.Modified = false;
-    return std::nullopt;
+    return {true, std::nullopt};
+}
+
+}  // namespace
+
+std::optional<Message> LoadFile(EditorState& state, LoadOrigin origin) {
+    return TryLoad(state, origin).Refusal;
+}
+
+std::optional<Message> LoadNamedFile(EditorState& state, std::string folder, std::string fileName, LoadOrigin origin) {
+    std::string keptFolder = std::exchange(state.CurrentFolder, std::move(folder));
+    std::string keptName = std::exchange(state.CurrentFileName, std::move(fileName));
+    LoadOutcome outcome = TryLoad(state, origin);
+    if (!outcome.Loaded) {
+        state.CurrentFolder = std::move(keptFolder);
+        state.CurrentFileName = std::move(keptName);
+    }
+    return outcome.Refusal;
 }
 
 bool SaveNeedsFileChoice(const EditorState& state) {
@@ -64,7 +88,14 @@ std::optional<Message> UnsavedChangesQuestion(const EditorState& state) {
     if (!state.Modified)
         return std::nullopt;
     return Message{"The rules have changed since they were last saved. Do you want to save the changes?",
-                   "Qel Quillorn v2", MessageButtons::YesNoCancel, false, ""};
+                   kProgramCaption, MessageButtons::YesNoCancel, false, ""};
+}
+
+std::string MainWindowTitle(const EditorState& state) {
+    const char* mark = state.Modified ? "*" : "";
+    if (state.CurrentFileName.empty())
+        return kProgramCaption + std::string(mark);
+    return state.CurrentFileName + mark + " - " + kProgramCaption;
 }
 
 }  // namespace qel::editor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "editor/editor_state.h"
 #include "rules/message.h"
@@ -17,6 +18,11 @@ enum class LoadOrigin { CommandLine, FileDialog };
 // exactly as they were, and the message (if any) says why, naming the line.
 std::optional<Message> LoadFile(EditorState& state, LoadOrigin origin);
 
+// Loads folder + fileName. When the rules are read, that file becomes the current file; when they
+// are not, for whatever reason, the current file stays the one in force before, so that a later
+// "Save Rules" never writes the rules being edited over the file that failed to load.
+std::optional<Message> LoadNamedFile(EditorState& state, std::string folder, std::string fileName, LoadOrigin origin);
+
 // "Save Rules" must first ask for a file when no folder or no file name is known yet.
 bool SaveNeedsFileChoice(const EditorState& state);
 
@@ -24,8 +30,13 @@ bool SaveNeedsFileChoice(const EditorState& state);
 // missing or why the file could not be written; nothing on success, which clears Modified.
 std::optional<Message> SaveRules(EditorState& state);
 
-// The question asked when the main window closes with unsaved changes (Yes, No, Cancel); nothing
-// when there is nothing to save.
+// The question asked before unsaved changes would be lost, by closing the main window or by
+// loading other rules (Yes, No, Cancel); nothing when there is nothing to save.
 std::optional<Message> UnsavedChangesQuestion(const EditorState& state);
+
+// The main window's title: the current file's name, a mark while there are unsaved changes, then
+// the program's caption: "rules.Qel* - Qel Quillorn v2". Without a file, the caption alone, with
+// the mark after it: "Qel Quillorn v2*".
+std::string MainWindowTitle(const EditorState& state);
 
 }  // namespace qel::editor

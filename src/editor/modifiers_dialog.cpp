@@ -22,7 +22,9 @@ std::optional<Message> CheckTables(const ModifiersDialog& dialog) {
         std::string score = " at score " + std::to_string(row + kLowestTableScore);
         for (int skill = 0; skill < kThiefSkillCount; ++skill)
             if (!FitsNumberType(dialog.Dex[row][skill], NumberType::Int16))
-                return NumberOutOfRange("The adjustment for " + dialog.SkillLabels[skill] + score, NumberType::Int16);
+                return NumberOutOfRange(
+                    "The adjustment for " + NameInMessage(dialog.SkillLabels[skill], "thief skill", skill) + score,
+                    NumberType::Int16);
         if (!FitsNumberType(dialog.Int[row], NumberType::Int16))
             return NumberOutOfRange("The number of languages" + score, NumberType::Int16);
     }

@@ -6,6 +6,9 @@ namespace qel::editor {
 
 namespace {
 
+// Blanks in front of a number: a tab pasted in front of it reads as a blank.
+constexpr const char* kBlanks = " \t";
+
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -21,7 +24,7 @@ std::string TakeDigits(std::string_view text, std::size_t& pos) {
 
 // The leading number keeps its fraction here (2.5 shows as +2.5); only Accept rounds it.
 std::string FormatSigned(std::string_view text) {
-    std::size_t pos = text.find_first_not_of(' ');
+    std::size_t pos = text.find_first_not_of(kBlanks);
     if (pos == std::string_view::npos)
         return {};
     bool negative = text[pos] == '-';
@@ -42,8 +45,15 @@ std::string FormatSigned(std::string_view text) {
     return shown;
 }
 
+std::string NameInMessage(const std::string& name, const std::string& kind, int index) {
+    std::size_t first = name.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return kind + " " + std::to_string(index + 1);
+    return name.substr(first);
+}
+
 bool HasLeadingNumber(std::string_view text) {
-    std::size_t pos = text.find_first_not_of(' ');
+    std::size_t pos = text.find_first_not_of(kBlanks);
     if (pos == std::string_view::npos)
         return false;
     if (text[pos] == '+' || text[pos] == '-')

@@ -17,7 +17,13 @@ namespace qel::editor {
 // text without a leading number.
 std::string FormatSigned(std::string_view text);
 
-// Whether the text starts (after blanks and a sign) with a digit.
+// How a refusal names an ability, saving throw or thief skill: by its name as the window labels
+// it, without leading blanks (saving-throw names conventionally start with one: " vs spell");
+// a name that is empty or blank is named by kind and position counted from 1: "ability 2".
+std::string NameInMessage(const std::string& name, const std::string& kind, int index);
+
+// Whether the text starts (after blanks and a sign) with a digit. A tab counts as a blank, as
+// everywhere numbers are read.
 bool HasLeadingNumber(std::string_view text);
 
 // One number box as Accept reads it: the words that name it in a refusal, its text, the width of

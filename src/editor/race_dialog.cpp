@@ -9,14 +9,14 @@ namespace {
 std::vector<NumberBox> RaceNumberBoxes(const RaceDialog& dialog) {
     std::vector<NumberBox> boxes;
     for (int k = 0; k < kAbilityCount; ++k) {
-        const std::string& ability = dialog.AbilityLabels[k];
+        std::string ability = NameInMessage(dialog.AbilityLabels[k], "ability", k);
         boxes.push_back({"The minimum score for " + ability, dialog.Min[k], NumberType::Byte, true});
         boxes.push_back({"The maximum score for " + ability, dialog.Max[k], NumberType::Byte, true});
         boxes.push_back({"The adjustment for " + ability, dialog.Adj[k], NumberType::Int16, true});
     }
     for (int k = 0; k < kThiefSkillCount; ++k)
-        boxes.push_back(
-            {"The thief-skill adjustment for " + dialog.ThiefLabels[k], dialog.ThiefAdj[k], NumberType::Int16, false});
+        boxes.push_back({"The thief-skill adjustment for " + NameInMessage(dialog.ThiefLabels[k], "thief skill", k),
+                         dialog.ThiefAdj[k], NumberType::Int16, false});
     return boxes;
 }
 
@@ -99,8 +99,13 @@ AcceptResult AcceptRace(const RaceDialog& dialog, EditorState& state) {
         state.Rules.Races.emplace_back();
     }
     int target = dialog.Mode == DialogMode::New ? state.Rules.RaceCount() - 1 : dialog.Target;
-    state.Rules.Races.at(target) = RaceFromDialog(dialog);
-    state.Modified = true;
+    EditorRace race = RaceFromDialog(dialog);
+    EditorRace& stored = state.Rules.Races.at(target);
+    // A race looked at and accepted as it was leaves nothing to save.
+    if (dialog.Mode == DialogMode::New || stored != race) {
+        stored = std::move(race);
+        state.Modified = true;
+    }
     return {AcceptOutcome::Stored, std::nullopt};
 }
 

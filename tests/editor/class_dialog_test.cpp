@@ -52,6 +52,29 @@ TEST(ClassDialog, EditingLoadsEveryFieldAndAcceptStoresItBack) {
     EXPECT_EQ(state.Rules.ClassCount(), 2);
 }
 
+TEST(ClassDialog, AcceptingWithoutAChangeLeavesNothingToSave) {
+    EditorState state = StartEditor();
+    EditorClass thief = MakeClass("Thief");
+    thief.ThiefSkills = 9;
+    thief.GoldDice = {2, 6, -1};
+    state.Rules.Classes = {thief};
+    using Change = void (*)(ClassDialog&);
+    const std::pair<Change, bool> cases[] = {
+        {[](ClassDialog&) {}, false},
+        {[](ClassDialog& d) { d.Gold[2] = " -1"; }, false},  // reads as the same number
+        {[](ClassDialog& d) { d.HasThiefSkill[1] = true; }, true},
+        {[](ClassDialog& d) { d.Name = "Burglar"; }, true},
+    };
+    for (const auto& [change, modified] : cases) {
+        EditorState edited = state;
+        ClassDialog dialog = OpenClassDialog(edited, DialogMode::Edit, 0);
+        change(dialog);
+        ASSERT_EQ(AcceptClass(dialog, edited).Outcome, AcceptOutcome::Stored);
+        EXPECT_EQ(edited.Modified, modified);
+        EXPECT_EQ(edited.Rules.Classes[0] == thief, !modified);
+    }
+}
+
 TEST(ClassDialog, ImportCopiesOnlyTheFiguresOfThePickedClass) {
     EditorState state = StartEditor();
     EditorClass cleric = MakeClass("Cleric");

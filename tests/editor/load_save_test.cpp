@@ -159,6 +159,59 @@ TEST(LoadFile, TheMessageNamesTheLine) {
     EXPECT_NE(message->Text.find("line " + std::to_string(line) + ":"), std::string::npos) << message->Text;
 }
 
+TEST(LoadNamedFile, TheLoadedFileBecomesCurrentAndAFailedOneLeavesTheFileInForce) {
+    TempFolder folder;
+    folder.Write("small.Qel", SmallRulesBytes());
+    folder.Write("notes.Qel", "Shopping list\r\n");
+    std::string bytes = SmallRulesBytes();
+    folder.Write("short.Qel", bytes.substr(0, bytes.size() / 2));
+    struct Case {
+        const char* Name;
+        LoadOrigin Origin;
+        bool Loads;
+    };
+    const Case cases[] = {
+        {"small.Qel", LoadOrigin::FileDialog, true},  {"small.Qel", LoadOrigin::CommandLine, true},
+        {"short.Qel", LoadOrigin::FileDialog, false}, {"absent.Qel", LoadOrigin::FileDialog, false},
+        {"notes.Qel", LoadOrigin::FileDialog, false}, {"notes.Qel", LoadOrigin::CommandLine, false},
+    };
+    for (const Case& c : cases) {
+        EditorState state = StartEditor();
+        state.Rules.SystemName = "Being edited";
+        state.CurrentFolder = "/elsewhere/";
+        state.CurrentFileName = "mine.Qel";
+        std::optional<Message> message = LoadNamedFile(state, folder.Folder(), c.Name, c.Origin);
+        EXPECT_EQ(state.Rules.SystemName, c.Loads ? "Small rules" : "Being edited") << c.Name;
+        EXPECT_EQ(state.CurrentFileName, c.Loads ? c.Name : "mine.Qel") << c.Name;
+        EXPECT_EQ(state.CurrentFolder, c.Loads ? folder.Folder() : "/elsewhere/") << c.Name;
+        EXPECT_EQ(message.has_value(), !c.Loads && c.Origin == LoadOrigin::FileDialog) << c.Name;
+    }
+}
+
+TEST(MainWindowTitle, TheFileNameAndTheModifiedMarkBeforeTheCaption) {
+    struct Case {
+        const char* Folder;
+        const char* Name;
+        bool Modified;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"", "", false, "Qel Quillorn v2"},
+        {"", "", true, "Qel Quillorn v2*"},
+        {"/home/gm/", "rules.Qel", false, "rules.Qel - Qel Quillorn v2"},
+        {"/home/gm/", "rules.Qel", true, "rules.Qel* - Qel Quillorn v2"},
+        {"", "relative.Qel", true, "relative.Qel* - Qel Quillorn v2"},
+        {"/home/gm/", "", true, "Qel Quillorn v2*"},
+    };
+    for (const Case& c : cases) {
+        EditorState state = StartEditor();
+        state.CurrentFolder = c.Folder;
+        state.CurrentFileName = c.Name;
+        state.Modified = c.Modified;
+        EXPECT_EQ(MainWindowTitle(state), c.Title);
+    }
+}
+
 TEST(UnsavedChangesQuestion, OnlyWhenSomethingChanged) {
     EditorState state = StartEditor();
     EXPECT_FALSE(UnsavedChangesQuestion(state));

@@ -57,6 +57,31 @@ TEST(CheckNumberBoxes, JudgesTheRoundedLeadingNumber) {
     }
 }
 
+TEST(NumberBoxes, ALeadingTabReadsAsABlank) {
+    EXPECT_EQ(FormatSigned("\t5"), "+5");
+    EXPECT_EQ(FormatSigned(" \t-3"), "-3");
+    EXPECT_TRUE(HasLeadingNumber("\t12"));
+    EXPECT_FALSE(CheckNumberBoxes({{"box", "\t12", NumberType::Byte, true}}));
+    EXPECT_EQ(ReadBox<std::uint8_t>("\t12"), 12);
+    EXPECT_FALSE(HasLeadingNumber("\tx"));
+}
+
+TEST(NameInMessage, NamesAsTheWindowsLabelOrCountsFromOne) {
+    struct Case {
+        const char* Name;
+        const char* Kind;
+        int Index;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"Str", "ability", 0, "Str"},      {" vs spell", "number", 4, "vs spell"},
+        {"", "ability", 0, "ability 1"},   {"  ", "thief skill", 7, "thief skill 8"},
+        {"\t", "ability", 5, "ability 6"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NameInMessage(c.Name, c.Kind, c.Index), c.Expected) << "name \"" << c.Name << "\"";
+}
+
 TEST(ReadBox, RoundsHalfToEven) {
     EXPECT_EQ(ReadBox<std::uint8_t>("12abc"), 12);
     EXPECT_EQ(ReadBox<std::uint8_t>("abc"), 0);

@@ -62,6 +62,32 @@ TEST(RaceDialog, EditingLoadsEveryFieldAndStoresItInPlace) {
     EXPECT_EQ(state.Rules.RaceCount(), 4);
 }
 
+TEST(RaceDialog, AcceptingWithoutAChangeLeavesNothingToSave) {
+    EditorState state = ThreeClasses();
+    EditorRace race = MakeRace("elf", {2, 0});
+    race.ThiefAdj = {5, -5, 0, 0, 0, 0, 0, 0};
+    race.AbilityAdj[1] = 1;
+    state.Rules.Races = {race};
+    using Change = void (*)(RaceDialog&);
+    const std::pair<Change, bool> cases[] = {
+        {[](RaceDialog&) {}, false},
+        {[](RaceDialog& d) { d.ThiefAdj[2] = "0"; }, false},  // shows empty, stores 0 all the same
+        {[](RaceDialog& d) { d.Max[0] = "17"; }, true},
+        {[](RaceDialog& d) {
+             d.WorkingClasses = {0, 2};
+         },
+         true},
+    };
+    for (const auto& [change, modified] : cases) {
+        EditorState edited = state;
+        RaceDialog dialog = OpenRaceDialog(edited, DialogMode::Edit, 0);
+        change(dialog);
+        ASSERT_EQ(AcceptRace(dialog, edited).Outcome, AcceptOutcome::Stored);
+        EXPECT_EQ(edited.Modified, modified);
+        EXPECT_EQ(edited.Rules.Races[0] == race, !modified);
+    }
+}
+
 TEST(RaceDialog, RemovingMovesTheLastEntryIntoThePlace) {
     EditorState state = ThreeClasses();
     for (int removed : {1, 0}) {

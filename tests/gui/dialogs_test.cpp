@@ -36,9 +36,9 @@ class DialogsTest : public QObject {
         window.OpenCommandLine((folder + "/custom.Qel").toStdString());
     }
 
-    // Moves the keyboard focus as a person tabbing through the boxes would.
+    // Moves the keyboard focus as a person clicking into the box does.
     static void FocusOn(QWidget* box) {
-        box->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(box, Qt::LeftButton);
         QTRY_VERIFY(box->hasFocus());
     }
 
@@ -108,7 +108,7 @@ class DialogsTest : public QObject {
         OpenCustomRules(window, folder.path());
         dialogs.QueueDialog([&dialogs](QDialog& cls) {
             Type(cls, "txtClassName", "Priest");
-            Find<QAbstractButton>(cls, "chkThiefBase_2")->setChecked(true);
+            Click(cls, "chkThiefBase_2");
             Type(cls, "txtThiefBase_2", "25");
             Type(cls, "txtExtra", "5");
             dialogs.QueueDialog([](QDialog& picker) {
@@ -149,12 +149,12 @@ class DialogsTest : public QObject {
             QCOMPARE(Find<QComboBox>(modifiers, "cmbWhichDex")->currentText(), QString("Dex"));
             QCOMPARE(Find<QComboBox>(modifiers, "cmbWhichInt")->itemText(0), QString("Might"));
             QCOMPARE(Text(modifiers, "txtDexMod_1"), QString());
-            Find<QComboBox>(modifiers, "cmbDexMod")->setCurrentIndex(10);  // score 12
+            Choose(modifiers, "cmbDexMod", 10);  // score 12
             QCOMPARE(Text(modifiers, "txtDexMod_1"), QString("33"));
             Click(modifiers, "cmdReset");
             QCOMPARE(Find<QComboBox>(modifiers, "cmbDexMod")->currentIndex(), -1);
             QCOMPARE(Text(modifiers, "txtDexMod_1"), QString());
-            Find<QComboBox>(modifiers, "cmbIntMod")->setCurrentIndex(10);
+            Choose(modifiers, "cmbIntMod", 10);
             QCOMPARE(Text(modifiers, "txtLanguages"), QString("3"));  // the default shows in the working copy
             Click(modifiers, "cmdCancel");
         });

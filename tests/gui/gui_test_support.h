@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
@@ -26,25 +31,92 @@ Control* Find(const QWidget& window, const QString& name) {
     return control;
 }
 
-inline void Click(const QWidget& window, const QString& name) {
-    Find<QAbstractButton>(window, name)->click();
+// Shows the window holding the control (if it is not shown yet) and waits until it is on screen,
+// so that a click lands where the user would see the control.
+inline void ShowOnScreen(QWidget* control) {
+    QWidget* window = control->window();
+    if (!window->isVisible())
+        window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        throw std::runtime_error("the window never showed");
 }
 
-// Replaces a box's text as typing would (textEdited and textChanged both fire).
+// Makes the control's window the active one, as the user's click on it would, so that keys go
+// to it.
+inline void Activate(QWidget* control) {
+    ShowOnScreen(control);
+    QApplication::setActiveWindow(control->window());
+    if (!QTest::qWaitForWindowActive(control->window()))
+        throw std::runtime_error("the window never became active");
+}
+
+// Where the user clicks a button: its middle, or for a check box the middle of its box and
+// caption (a check box may be wider than what it draws).
+inline QPoint ClickPoint(QAbstractButton* button) {
+    auto* check = qobject_cast<QCheckBox*>(button);
+    if (check == nullptr)
+        return button->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    return check->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, check).center();
+}
+
+// A left click on the named button or check box.
+inline void Click(const QWidget& window, const QString& name) {
+    auto* button = Find<QAbstractButton>(window, name);
+    ShowOnScreen(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, ClickPoint(button));
+}
+
+// Replaces a box's text as the user does: a click into the box, Ctrl+A, then the keys.
 inline void Type(const QWidget& window, const QString& name, const QString& text) {
     QLineEdit* box = Find<QLineEdit>(window, name);
-    box->selectAll();
-    box->del();
-    box->insert(text);
+    Activate(box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
 }
 
 inline QString Text(const QWidget& window, const QString& name) {
     return Find<QLineEdit>(window, name)->text();
 }
 
+// A click on a list's row, where the row is drawn.
+inline void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    ShowOnScreen(list);
+    QRect place = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, place.center());
+}
+
+// A double-click as the mouse delivers it: a click, then the second press.
+inline void DoubleClickRow(QListWidget* list, int row) {
+    ClickRow(list, row);
+    QRect place = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
 inline void Select(const QWidget& window, const QString& listName, int row) {
-    QListWidget* list = Find<QListWidget>(window, listName);
-    list->setCurrentRow(row);
+    ClickRow(Find<QListWidget>(window, listName), row);
+}
+
+// Chooses an item of a drop-down list: a click opens it, then Home, Down to the item and Enter.
+inline void Choose(const QWidget& window, const QString& comboName, int item) {
+    auto* combo = Find<QComboBox>(window, comboName);
+    ShowOnScreen(combo);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* popup = combo->view();
+    if (!QTest::qWaitForWindowExposed(popup->window()))
+        throw std::runtime_error("the drop-down list " + comboName.toStdString() + " never opened");
+    QTest::keyClick(popup, Qt::Key_Home);
+    for (int step = 0; step < item; ++step)
+        QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    if (combo->currentIndex() != item)
+        throw std::runtime_error("the drop-down list " + comboName.toStdString() + " did not take the choice");
 }
 
 inline QStringList Items(const QWidget& window, const QString& listName) {

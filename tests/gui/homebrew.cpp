@@ -17,17 +17,17 @@ void EditTerminology(QDialog& dialog) {
 }
 
 void EditModifiers(QDialog& dialog) {
-    Find<QComboBox>(dialog, "cmbDexMod")->setCurrentIndex(10);  // score 12
+    Choose(dialog, "cmbDexMod", 10);  // score 12
     Type(dialog, "txtDexMod_0", "7");
-    Find<QComboBox>(dialog, "cmbIntMod")->setCurrentIndex(0);  // score 2
+    Choose(dialog, "cmbIntMod", 0);  // score 2
     Type(dialog, "txtLanguages", "0");
-    Find<QComboBox>(dialog, "cmbWhichInt")->setCurrentIndex(4);
+    Choose(dialog, "cmbWhichInt", 4);
     Click(dialog, "cmdAccept");
 }
 
 void FillFighter(QDialog& dialog) {
     Type(dialog, "txtClassName", "Fighter");
-    Find<QAbstractButton>(dialog, "chkExceptionalStrength")->setChecked(true);
+    Click(dialog, "chkExceptionalStrength");
     Type(dialog, "txtClassMin_0", "9");
     Type(dialog, "txtGold_0", "5");
     Type(dialog, "txtGold_1", "4");
@@ -37,8 +37,8 @@ void FillFighter(QDialog& dialog) {
 
 void FillThief(QDialog& dialog) {
     Type(dialog, "txtClassName", "Thief");
-    Find<QAbstractButton>(dialog, "chkThiefBase_0")->setChecked(true);
-    Find<QAbstractButton>(dialog, "chkThiefBase_3")->setChecked(true);
+    Click(dialog, "chkThiefBase_0");
+    Click(dialog, "chkThiefBase_3");
     Type(dialog, "txtThiefBase_0", "15");
     Type(dialog, "txtExtra", "60");
     Click(dialog, "cmdAccept");

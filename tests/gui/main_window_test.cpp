@@ -1,9 +1,13 @@
 // Quillorn's main window: building, removing, saving and closing, driven through its controls.
+#include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "editor/load_save.h"
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
 #include "homebrew.h"
@@ -58,7 +62,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(dialogs.Unanswered(), 0);
         auto read = qel::ReadRulesFileForEditor(path.toStdString());
         QVERIFY2(read.Ok(), read.Error().Message().c_str());
-        QVERIFY(read.Value().Rules == ExpectedHomebrew());
+        QCOMPARE(QString::fromStdString(qel::BuildRulesFile(read.Value().Rules).Value()).split("\r\n"),
+                 QString::fromStdString(qel::BuildRulesFile(ExpectedHomebrew()).Value()).split("\r\n"));
         QVERIFY(window.State().Rules == ExpectedHomebrew());
         QCOMPARE(Items(window, "lstClasses"), QStringList({"Fighter", "Thief"}));
         QCOMPARE(Items(window, "lstRaces"), QStringList({"human"}));
@@ -155,6 +160,158 @@ class MainWindowTest : public QObject {
         QTEST(read.Value().Rules.SystemName == "Changed", "saved");
     }
 
+    void loadingOverUnsavedChangesAsksFirst_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fileWindowShown");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing changed") << false << int(MessageAnswer::Ok) << true << false;
+        QTest::newRow("cancel") << true << int(MessageAnswer::Cancel) << false << false;
+        QTest::newRow("no") << true << int(MessageAnswer::No) << true << false;
+        QTest::newRow("yes") << true << int(MessageAnswer::Yes) << true << true;
+    }
+
+    void loadingOverUnsavedChangesAsksFirst() {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, fileWindowShown);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourClasses(window, folder.path());
+        if (changed) {
+            Type(window, "txtSystemName", "Changed");
+            dialogs.QueueAnswer(MessageAnswer(answer));
+        }
+        dialogs.QueueDialog([](QDialog& files) { Click(files, "cmbCancel"); });
+        Click(window, "cmdLoadSystem");
+        QCOMPARE(dialogs.Messages().size(), std::size_t{changed ? 1u : 0u});
+        if (changed) {
+            QCOMPARE(dialogs.Messages().front().Buttons, qel::MessageButtons::YesNoCancel);
+            qel::editor::EditorState changedState;
+            changedState.Modified = true;
+            QCOMPARE(dialogs.Messages().front().Text, qel::editor::UnsavedChangesQuestion(changedState)->Text);
+        }
+        QCOMPARE(dialogs.DialogsRun(), fileWindowShown ? QStringList{"frmFiles"} : QStringList{});
+        auto read = qel::ReadRulesFileForEditor((folder.path() + "/four.Qel").toStdString());
+        QVERIFY(read.Ok());
+        QTEST(read.Value().Rules.SystemName == "Changed", "saved");
+        QCOMPARE(Text(window, "txtSystemName"), QString(changed ? "Changed" : "Four"));
+    }
+
+    // The file window confirms a file whose first lines look right but whose rules are broken.
+    void aFailedLoadKeepsTheFileBeingEditedForSaveRules() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("edited") && QDir(folder.path()).mkpath("offered"));
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.filePath("offered"));
+        OpenFourClasses(window, folder.filePath("edited"));
+        QFile broken(folder.filePath("offered/broken.Qel"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("Qel Game System Format 2\r\nBroken\r\n 9\r\n");
+        broken.close();
+        dialogs.QueueDialog([](QDialog& files) {
+            auto* list = Find<QListView>(files, "File1");
+            QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) == 1);
+            Activate(list);
+            QTest::keyClick(list, Qt::Key_Home);
+            QCOMPARE(Find<QLabel>(files, "lblSystemName")->text(), QString("Broken"));
+            Click(files, "cmdActivate");
+        });
+        Click(window, "cmdLoadSystem");
+        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(window.State().CurrentFileName, std::string("four.Qel"));
+        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        Type(window, "txtSystemName", "Still four");
+        Click(window, "cmdSaveSystem");
+        QCOMPARE(dialogs.DialogsRun(), QStringList{"frmFiles"});
+        auto saved = qel::ReadRulesFileForEditor(folder.filePath("edited/four.Qel").toStdString());
+        QVERIFY(saved.Ok());
+        QCOMPARE(saved.Value().Rules.SystemName, std::string("Still four"));
+        QVERIFY(broken.open(QIODevice::ReadOnly));
+        QCOMPARE(broken.readAll(), QByteArray("Qel Game System Format 2\r\nBroken\r\n 9\r\n"));
+    }
+
+    void theTitleNamesTheFileAndMarksUnsavedChanges() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        QCOMPARE(window.windowTitle(), QString("Qel Quillorn v2"));
+        Type(window, "txtSystemName", "New");
+        QCOMPARE(window.windowTitle(), QString("Qel Quillorn v2*"));
+        OpenFourClasses(window, folder.path());
+        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        // Looked at and accepted unchanged: still nothing to save.
+        dialogs.QueueDialog([](QDialog& race) { Click(race, "cmdAccept"); });
+        Select(window, "lstRaces", 0);
+        Click(window, "cmdModifyRace");
+        dialogs.QueueDialog([](QDialog& cls) { Click(cls, "cmdAccept"); });
+        Select(window, "lstClasses", 1);
+        Click(window, "cmdModifyClass");
+        QCOMPARE(dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
+        QVERIFY(!window.State().Modified);
+        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        dialogs.QueueDialog([](QDialog& race) {
+            Type(race, "txtRaceMax_0", "17");
+            Click(race, "cmdAccept");
+        });
+        Click(window, "cmdModifyRace");  // the race picked before stays picked
+        QCOMPARE(window.State().Rules.Races[0].MaxScores[0], std::uint8_t{17});
+        QCOMPARE(window.windowTitle(), QString("four.Qel* - Qel Quillorn v2"));
+        Click(window, "cmdSaveSystem");
+        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+    }
+
+    void pastedLineBreaksAndTabsBecomeBlanks_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("rules name") << "txtSystemName"
+                                    << "Two\r\nlines\tand a tab\n"
+                                    << "Two lines and a tab ";
+        QTest::newRow("race name") << "txtRaceName"
+                                   << "Half\nelf"
+                                   << "Half elf";
+        QTest::newRow("number box") << "txtRaceMin_0"
+                                    << "\t12\r"
+                                    << " 12 ";
+    }
+
+    void pastedLineBreaksAndTabsBecomeBlanks() {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourClasses(window, folder.path());
+        auto paste = [&](QWidget& into) {
+            QLineEdit* edit = Find<QLineEdit>(into, box);
+            Activate(edit);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), shown);
+        };
+        if (box == "txtSystemName") {
+            paste(window);
+            QCOMPARE(window.State().Rules.SystemName, shown.toStdString());
+            return;
+        }
+        dialogs.QueueDialog([&](QDialog& race) {
+            paste(race);
+            Click(race, "cmdAccept");
+        });
+        Select(window, "lstRaces", 0);
+        Click(window, "cmdModifyRace");
+        const qel::EditorRace& race = window.State().Rules.Races[0];
+        if (box == "txtRaceName")
+            QCOMPARE(race.Name, shown.toStdString());
+        else
+            QCOMPARE(race.MinScores[0], std::uint8_t{12});
+    }
+
     void aRefusedLoadKeepsTheRulesAndNamesTheLine() {
         QTemporaryDir folder;
         ScriptedDialogService dialogs;
@@ -169,6 +326,7 @@ class MainWindowTest : public QObject {
         QVERIFY(dialogs.Messages().front().Text.find("(line 4: ") != std::string::npos);
         QCOMPARE(Text(window, "txtSystemName"), QString("Four"));
         QCOMPARE(Items(window, "lstClasses").size(), 4);
+        QCOMPARE(window.State().CurrentFileName, std::string("four.Qel"));
     }
 };
 

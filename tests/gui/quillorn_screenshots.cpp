@@ -93,8 +93,8 @@ int main(int argc, char* argv[]) {
     dialogs.QueueDialog([&](QDialog& cls) { camera.Take(cls, "frmClass"); });
     Click(window, "cmdModifyClass");
     dialogs.QueueDialog([&](QDialog& modifiers) {
-        Find<QComboBox>(modifiers, "cmbDexMod")->setCurrentIndex(7);
-        Find<QComboBox>(modifiers, "cmbIntMod")->setCurrentIndex(7);
+        Choose(modifiers, "cmbDexMod", 7);
+        Choose(modifiers, "cmbIntMod", 7);
         camera.Take(modifiers, "frmModifiers");
     });
     Click(window, "cmdModifiers");

@@ -10,12 +10,10 @@
 namespace qel::editor::ui {
 
 ClassPickerWindow::ClassPickerWindow(const EditorRules& rules, PickerMode mode, QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this)), classCount_(rules.ClassCount()) {
+    : QDialog(parent), list_(new SingleChoiceList(this, "lstClasses")), classCount_(rules.ClassCount()) {
     MakeFixedDialog(*this, "frmClassList", ToQt(PickerCaption(mode)));
     qel::ui::SetHelpContext(this, kHelpClassPicker);
-    list_->setObjectName("lstClasses");
-    for (const std::string& name : ClassNames(rules))
-        list_->addItem(ToQt(name));
+    list_->ShowNames(ClassNames(rules));
     list_->setFixedSize(220, 240);
     QPushButton* add = MakeButton(this, ToQt(PickerButtonCaption(mode)), "cmdAdd");
     add->setDefault(true);
@@ -26,6 +24,7 @@ ClassPickerWindow::ClassPickerWindow(const EditorRules& rules, PickerMode mode, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
+    SetTabChain({list_, add, cancel});
     connect(add, &QPushButton::clicked, this, [this] { Choose(); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
@@ -36,8 +35,7 @@ ClassPickerWindow::ClassPickerWindow(const EditorRules& rules, PickerMode mode, 
 }
 
 void ClassPickerWindow::Choose() {
-    picked_ = PickClass(
-        list_->currentItem() != nullptr && list_->currentItem()->isSelected() ? list_->currentRow() : -1, classCount_);
+    picked_ = PickClass(list_->SelectedRow(), classCount_);
     if (picked_)
         accept();
 }

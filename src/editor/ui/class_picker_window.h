@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QDialog>
-#include <QListWidget>
 #include <optional>
 
 #include "editor/class_picker.h"
 #include "editor/editor_state.h"
+#include "editor/ui/single_choice_list.h"
 
 namespace qel::editor::ui {
 
@@ -20,7 +20,7 @@ class ClassPickerWindow : public QDialog {
   private:
     void Choose();
 
-    QListWidget* list_;
+    SingleChoiceList* list_;
     int classCount_;
     std::optional<int> picked_;
 };

@@ -41,10 +41,6 @@ ClassWindow::ClassWindow(EditorState& state, qel::ui::DialogService& dialogs, Di
     exceptional_ = new QCheckBox("Allow e&xceptional strength", this);
     exceptional_->setObjectName("chkExceptionalStrength");
     QPushButton* import = MakeButton(this, "Import", "cmdImport");
-    QPushButton* cancel = MakeButton(this, "Cancel", "cmdCancel");
-    QPushButton* accept = MakeButton(this, "&Accept", "cmdAccept");
-    accept->setDefault(true);
-
     auto* top = new QHBoxLayout;
     top->addWidget(nameLabel);
     top->addWidget(name_, 1);
@@ -57,6 +53,10 @@ ClassWindow::ClassWindow(EditorState& state, qel::ui::DialogService& dialogs, Di
     middle->addWidget(BuildGoldRow());
     frames->addLayout(middle);
     frames->addWidget(BuildThiefFrame(), 0, Qt::AlignTop);
+    QPushButton* cancel = MakeButton(this, "Cancel", "cmdCancel");
+    QPushButton* accept = MakeButton(this, "&Accept", "cmdAccept");
+    accept->setDefault(true);
+    SetTabOrder(import, cancel, accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -135,7 +135,7 @@ QWidget* ClassWindow::BuildThiefFrame() {
     QGroupBox* frame = Frame(this, "Base &Thief Skills", "fraThiefBase");
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < kThiefSkillCount; ++k) {
-        hasSkill_[k] = new QCheckBox(ToQt(work_.ThiefLabels[k]), frame);
+        hasSkill_[k] = new QCheckBox(LiteralCaption(work_.ThiefLabels[k]), frame);
         hasSkill_[k]->setObjectName(IndexedName("chkThiefBase", k));
         base_[k] = NumberBox(frame, IndexedName("txtThiefBase", k), true);
         grid->addWidget(hasSkill_[k], k, 0);
@@ -147,6 +147,32 @@ QWidget* ClassWindow::BuildThiefFrame() {
     grid->addWidget(extraLabel, kThiefSkillCount, 0);
     grid->addWidget(extra_, kThiefSkillCount, 1);
     return frame;
+}
+
+// Tab visits the window as the eye reads it: the top row, then each frame from top to bottom,
+// left to right, then the buttons.
+void ClassWindow::SetTabOrder(QWidget* import, QWidget* cancel, QWidget* accept) {
+    QWidget* previous = import;
+    auto next = [&previous](QWidget* control) {
+        SetTabChain({previous, control});
+        previous = control;
+    };
+    SetTabChain({name_, exceptional_, import});
+    for (QLineEdit* box : min_)
+        next(box);
+    for (QLineEdit* box : saving_)
+        next(box);
+    for (QLineEdit* box : gold_)
+        next(box);
+    next(weapon_);
+    next(nonweapon_);
+    for (int k = 0; k < kThiefSkillCount; ++k) {
+        next(hasSkill_[k]);
+        next(base_[k]);
+    }
+    next(extra_);
+    next(cancel);
+    next(accept);
 }
 
 void ClassWindow::ShowBoxes() {

@@ -20,6 +20,7 @@ class ClassWindow : public QDialog {
     QWidget* BuildMinFrame();
     QWidget* BuildSavingThrowFrame();
     QWidget* BuildThiefFrame();
+    void SetTabOrder(QWidget* import, QWidget* cancel, QWidget* accept);
     void ShowBoxes();
     void ReadBoxes();
     void Import();

@@ -1,10 +1,8 @@
 #include "editor/ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "editor/file_paths.h"
 #include "editor/list_operations.h"
@@ -13,6 +11,7 @@
 #include "editor/ui/files_window.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/modifiers_window.h"
+#include "editor/ui/quillorn_icon.h"
 #include "editor/ui/race_window.h"
 #include "editor/ui/terminology_window.h"
 #include "editor/ui/widget_kit.h"
@@ -20,60 +19,9 @@
 namespace qel::editor::ui {
 namespace {
 
-// Enter in a list opens its selected entry; other keys go on as usual.
-class EnterOpens : public QObject {
-  public:
-    EnterOpens(QListWidget* list, std::function<void()> open) : QObject(list), open_(std::move(open)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                open_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> open_;
-};
-
-// A page and a quill, drawn rather than shipped so that no image plug-in is needed.
-QIcon QuillornIcon() {
-    QPixmap picture(64, 64);
-    picture.fill(Qt::transparent);
-    QPainter paint(&picture);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setPen(QPen(QColor(107, 79, 42), 3));
-    paint.setBrush(QColor(244, 236, 216));
-    paint.drawRoundedRect(6, 10, 40, 48, 3, 3);
-    paint.setPen(QPen(QColor(107, 79, 42), 2));
-    for (int y : {22, 30, 38})
-        paint.drawLine(13, y, y == 38 ? 30 : 38, y);
-    QPainterPath quill;
-    quill.moveTo(58, 4);
-    quill.cubicTo(44, 10, 36, 24, 32, 44);
-    quill.lineTo(36, 44);
-    quill.cubicTo(42, 28, 50, 16, 58, 4);
-    paint.setPen(QPen(QColor(29, 58, 90), 1.5));
-    paint.setBrush(QColor(58, 110, 165));
-    paint.drawPath(quill);
-    return QIcon(picture);
-}
-
-int SelectedRow(const QListWidget* list) {
-    QListWidgetItem* current = list->currentItem();
-    return current != nullptr && current->isSelected() ? list->currentRow() : -1;
-}
-
-void Fill(QListWidget* list, const std::vector<std::string>& names) {
-    list->clear();
-    for (const std::string& name : names)
-        list->addItem(ToQt(name));
-    list->setCurrentRow(-1);
+// Qt reads "[*]" in a title as the place of the modified mark; a file may be named so.
+QString LiteralTitle(const std::string& title) {
+    return ToQt(title).replace("[*]", "[*][*]");
 }
 
 }  // namespace
@@ -84,90 +32,109 @@ MainWindow::MainWindow(qel::ui::DialogService& dialogs, QString startFolder)
       startFolder_(std::move(startFolder)),
       state_(StartEditor()) {
     setObjectName("frmQuillorn");
-    setWindowTitle("Qel Quillorn v2");
     setWindowIcon(QuillornIcon());
     qel::ui::SetHelpContext(this, kHelpMainWindow);
+    // Built top to bottom, left to right, which is also the order Tab visits them in.
+    QLabel* nameCaption = MakeLabel(this, "Name for the system of rules", "lblSystemNameCaption");
     systemName_ = MakeBox(this, "txtSystemName");
     QPushButton* terminology = MakeButton(this, "Set Custom Terminology", "cmdTerminology");
     QPushButton* modifiers = MakeButton(this, "Set Modifiers for Abilities", "cmdModifiers");
+    ListColumn classes =
+        BuildListColumn("lblClasses", "Classes", "lstClasses", "cmdAddClass", "cmdModifyClass", "cmdRemoveClass");
+    ListColumn races = BuildListColumn("lblRaces", "Races", "lstRaces", "cmdAddRace", "cmdModifyRace", "cmdRemoveRace");
+    classes_ = classes.List;
+    races_ = races.List;
     QPushButton* load = MakeButton(this, "Load Rules", "cmdLoadSystem");
     QPushButton* saveAs = MakeButton(this, "Save As", "cmdSaveAs");
     QPushButton* save = MakeButton(this, "Save Rules", "cmdSaveSystem");
 
     auto* lists = new QHBoxLayout;
-    lists->addWidget(BuildListColumn("lblClasses", "Classes", "lstClasses", classes_, "cmdAddClass", "cmdModifyClass",
-                                     "cmdRemoveClass"));
-    lists->addWidget(
-        BuildListColumn("lblRaces", "Races", "lstRaces", races_, "cmdAddRace", "cmdModifyRace", "cmdRemoveRace"));
+    lists->addWidget(classes.Column);
+    lists->addWidget(races.Column);
     auto* files = new QHBoxLayout;
     for (QPushButton* button : {load, saveAs, save})
         files->addWidget(button);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeLabel(this, "Name for the system of rules", "lblSystemNameCaption"));
+    layout->addWidget(nameCaption);
     layout->addWidget(systemName_);
     layout->addWidget(terminology);
     layout->addWidget(modifiers);
     layout->addLayout(lists);
     layout->addLayout(files);
+    SetTabChain({systemName_, terminology, modifiers, classes.List, classes.Add, classes.Modify, classes.Remove,
+                 races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
 
-    connect(systemName_, &QLineEdit::textEdited, this,
-            [this](const QString& name) { SetSystemName(state_, FromQt(name)); });
+    connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {
+        SetSystemName(state_, FromQt(name));
+        ShowTitle();
+    });
     connect(terminology, &QPushButton::clicked, this, [this] { OpenTerminology(); });
     connect(modifiers, &QPushButton::clicked, this, [this] { OpenModifiers(); });
     connect(load, &QPushButton::clicked, this, [this] { LoadRules(); });
     connect(saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
     connect(save, &QPushButton::clicked, this, [this] { SaveSystem(); });
-    connect(findChild<QPushButton*>("cmdAddClass"), &QPushButton::clicked, this, [this] { AddClass(); });
-    connect(findChild<QPushButton*>("cmdModifyClass"), &QPushButton::clicked, this, [this] { ModifyClass(); });
-    connect(findChild<QPushButton*>("cmdRemoveClass"), &QPushButton::clicked, this, [this] { RemoveClass(); });
-    connect(findChild<QPushButton*>("cmdAddRace"), &QPushButton::clicked, this, [this] { AddRace(); });
-    connect(findChild<QPushButton*>("cmdModifyRace"), &QPushButton::clicked, this, [this] { ModifyRace(); });
-    connect(findChild<QPushButton*>("cmdRemoveRace"), &QPushButton::clicked, this, [this] { RemoveRace(); });
-    connect(classes_, &QListWidget::itemDoubleClicked, this, [this] { ModifyClass(); });
-    connect(races_, &QListWidget::itemDoubleClicked, this, [this] { ModifyRace(); });
-    classes_->installEventFilter(new EnterOpens(classes_, [this] { ModifyClass(); }));
-    races_->installEventFilter(new EnterOpens(races_, [this] { ModifyRace(); }));
+    ConnectColumn(classes, &MainWindow::AddClass, &MainWindow::ModifyClass, &MainWindow::RemoveClass);
+    ConnectColumn(races, &MainWindow::AddRace, &MainWindow::ModifyRace, &MainWindow::RemoveRace);
     ShowRules();
     FixSize(*this);
 }
 
-QWidget* MainWindow::BuildListColumn(const char* labelName, const QString& caption, const char* listName,
-                                     QListWidget*& list, const char* addName, const char* modifyName,
-                                     const char* removeName) {
-    auto* column = new QWidget(this);
-    auto* layout = new QVBoxLayout(column);
+MainWindow::ListColumn MainWindow::BuildListColumn(const char* labelName, const QString& caption, const char* listName,
+                                                   const char* addName, const char* modifyName,
+                                                   const char* removeName) {
+    ListColumn built;
+    built.Column = new QWidget(this);
+    auto* layout = new QVBoxLayout(built.Column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(MakeLabel(column, caption, labelName));
-    list = new QListWidget(column);
-    list->setObjectName(listName);
-    list->setFixedHeight(220);
-    list->setMinimumWidth(220);
-    layout->addWidget(list);
+    layout->addWidget(MakeLabel(built.Column, caption, labelName));
+    built.List = new SingleChoiceList(built.Column, listName);
+    built.List->setFixedHeight(220);
+    built.List->setMinimumWidth(220);
+    layout->addWidget(built.List);
+    built.Add = MakeButton(built.Column, "Add", addName);
+    built.Modify = MakeButton(built.Column, "Modify", modifyName);
+    built.Remove = MakeButton(built.Column, "Remove", removeName);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(column, "Add", addName));
-    buttons->addWidget(MakeButton(column, "Modify", modifyName));
-    buttons->addWidget(MakeButton(column, "Remove", removeName));
+    for (QPushButton* button : {built.Add, built.Modify, built.Remove})
+        buttons->addWidget(button);
     layout->addLayout(buttons);
-    return column;
+    return built;
+}
+
+// A double-click on an entry, or Enter in the list, opens the entry as Modify does.
+void MainWindow::ConnectColumn(const ListColumn& column, void (MainWindow::*add)(), void (MainWindow::*modify)(),
+                               void (MainWindow::*remove)()) {
+    connect(column.Add, &QPushButton::clicked, this, [this, add] { (this->*add)(); });
+    connect(column.Modify, &QPushButton::clicked, this, [this, modify] { (this->*modify)(); });
+    connect(column.Remove, &QPushButton::clicked, this, [this, remove] { (this->*remove)(); });
+    connect(column.List, &QListWidget::itemDoubleClicked, this, [this, modify] { (this->*modify)(); });
+    column.List->SetEnterAction([this, modify] { (this->*modify)(); });
 }
 
 void MainWindow::OpenCommandLine(const std::string& commandLine) {
     if (commandLine.empty())
         return;
     DecodedPath path = DecodePath(commandLine);
-    state_.CurrentFolder = path.Folder;
-    state_.CurrentFileName = path.FileName;
-    if (path.FileName.empty())
+    if (path.FileName.empty()) {
+        state_.CurrentFolder = path.Folder;
+        state_.CurrentFileName.clear();
+        ShowTitle();
         return;
-    if (std::optional<Message> message = LoadFile(state_, LoadOrigin::CommandLine))
+    }
+    if (std::optional<Message> message = LoadNamedFile(state_, path.Folder, path.FileName, LoadOrigin::CommandLine))
         dialogs_.ShowMessage(this, *message);
     ShowRules();
 }
 
 void MainWindow::ShowRules() {
     systemName_->setText(ToQt(state_.Rules.SystemName));
-    Fill(classes_, ClassNames(state_.Rules));
-    Fill(races_, RaceNames(state_.Rules));
+    classes_->ShowNames(ClassNames(state_.Rules));
+    races_->ShowNames(RaceNames(state_.Rules));
+    ShowTitle();
+}
+
+void MainWindow::ShowTitle() {
+    setWindowTitle(LiteralTitle(MainWindowTitle(state_)));
 }
 
 void MainWindow::AddRace() {
@@ -179,13 +146,14 @@ void MainWindow::AddRace() {
 }
 
 void MainWindow::ModifyRace() {
-    if (int row = SelectedRow(races_); row >= 0)
+    if (int row = races_->SelectedRow(); row >= 0)
         RunRaceDialog(DialogMode::Edit, row);
 }
 
 void MainWindow::RemoveRace() {
-    editor::RemoveRace(state_, SelectedRow(races_));
-    Fill(races_, RaceNames(state_.Rules));
+    editor::RemoveRace(state_, races_->SelectedRow());
+    races_->ShowNames(RaceNames(state_.Rules));
+    ShowTitle();
 }
 
 void MainWindow::AddClass() {
@@ -197,35 +165,40 @@ void MainWindow::AddClass() {
 }
 
 void MainWindow::ModifyClass() {
-    if (int row = SelectedRow(classes_); row >= 0)
+    if (int row = classes_->SelectedRow(); row >= 0)
         RunClassDialog(DialogMode::Edit, row);
 }
 
 void MainWindow::RemoveClass() {
-    editor::RemoveClass(state_, SelectedRow(classes_));
-    Fill(classes_, ClassNames(state_.Rules));
+    editor::RemoveClass(state_, classes_->SelectedRow());
+    classes_->ShowNames(ClassNames(state_.Rules));
+    ShowTitle();
 }
 
 void MainWindow::RunRaceDialog(DialogMode mode, int target) {
     RaceWindow dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
-        Fill(races_, RaceNames(state_.Rules));
+        races_->ShowNamesKeepingSelection(RaceNames(state_.Rules));
+    ShowTitle();
 }
 
 void MainWindow::RunClassDialog(DialogMode mode, int target) {
     ClassWindow dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
-        Fill(classes_, ClassNames(state_.Rules));
+        classes_->ShowNamesKeepingSelection(ClassNames(state_.Rules));
+    ShowTitle();
 }
 
 void MainWindow::OpenTerminology() {
     TerminologyWindow dialog(state_, this);
     dialogs_.RunDialog(dialog);
+    ShowTitle();
 }
 
 void MainWindow::OpenModifiers() {
     ModifiersWindow dialog(state_, dialogs_, this);
     dialogs_.RunDialog(dialog);
+    ShowTitle();
 }
 
 bool MainWindow::ChooseFile(FileDialogMode mode) {
@@ -233,10 +206,18 @@ bool MainWindow::ChooseFile(FileDialogMode mode) {
     return dialogs_.RunDialog(dialog) == QDialog::Accepted;
 }
 
+// The file dialog makes the chosen file current on confirming; it becomes the file in force only
+// once its rules are read.
 void MainWindow::LoadRules() {
+    if (!OfferToSaveChanges())
+        return;
+    std::string keptFolder = state_.CurrentFolder;
+    std::string keptName = state_.CurrentFileName;
     if (!ChooseFile(FileDialogMode::Load))
         return;
-    if (std::optional<Message> message = LoadFile(state_, LoadOrigin::FileDialog))
+    std::string chosenFolder = std::exchange(state_.CurrentFolder, keptFolder);
+    std::string chosenName = std::exchange(state_.CurrentFileName, keptName);
+    if (std::optional<Message> message = LoadNamedFile(state_, chosenFolder, chosenName, LoadOrigin::FileDialog))
         dialogs_.ShowMessage(this, *message);
     ShowRules();
 }
@@ -254,19 +235,25 @@ bool MainWindow::SaveSystem() {
 
 bool MainWindow::Save() {
     std::optional<Message> message = SaveRules(state_);
+    ShowTitle();
     if (message)
         dialogs_.ShowMessage(this, *message);
     return !message;
 }
 
-// Unsaved changes are offered for saving; the window stays open when the user cancels or the
-// save does not happen.
-void MainWindow::closeEvent(QCloseEvent* event) {
+// Unsaved changes are offered for saving before they would be lost. True when the work may go
+// on: nothing to save, the user chose not to, or the save happened.
+bool MainWindow::OfferToSaveChanges() {
     std::optional<Message> question = UnsavedChangesQuestion(state_);
     if (!question)
-        return event->accept();
+        return true;
     MessageAnswer answer = dialogs_.ShowMessage(this, *question);
-    if (answer == MessageAnswer::No || (answer == MessageAnswer::Yes && SaveSystem()))
+    return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && SaveSystem());
+}
+
+// The window stays open when the user cancels or the save does not happen.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (OfferToSaveChanges())
         event->accept();
     else
         event->ignore();

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPushButton>
 #include <QWidget>
 
 #include "editor/dialog_outcome.h"
 #include "editor/editor_state.h"
 #include "editor/file_dialog.h"
+#include "editor/ui/single_choice_list.h"
 #include "ui/dialog_service.h"
 
 namespace qel::editor::ui {
@@ -27,9 +28,21 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QWidget* BuildListColumn(const char* labelName, const QString& caption, const char* listName, QListWidget*& list,
-                             const char* addName, const char* modifyName, const char* removeName);
+    // One column of the window: its caption, its list and the list's Add, Modify and Remove.
+    struct ListColumn {
+        QWidget* Column = nullptr;
+        SingleChoiceList* List = nullptr;
+        QPushButton* Add = nullptr;
+        QPushButton* Modify = nullptr;
+        QPushButton* Remove = nullptr;
+    };
+    ListColumn BuildListColumn(const char* labelName, const QString& caption, const char* listName, const char* addName,
+                               const char* modifyName, const char* removeName);
+    void ConnectColumn(const ListColumn& column, void (MainWindow::*add)(), void (MainWindow::*modify)(),
+                       void (MainWindow::*remove)());
     void ShowRules();
+    void ShowTitle();
+    bool OfferToSaveChanges();
     void AddRace();
     void ModifyRace();
     void RemoveRace();
@@ -50,8 +63,8 @@ class MainWindow : public QWidget {
     QString startFolder_;
     EditorState state_;
     QLineEdit* systemName_ = nullptr;
-    QListWidget* classes_ = nullptr;
-    QListWidget* races_ = nullptr;
+    SingleChoiceList* classes_ = nullptr;
+    SingleChoiceList* races_ = nullptr;
 };
 
 }  // namespace qel::editor::ui

@@ -42,18 +42,16 @@ RaceWindow::RaceWindow(EditorState& state, qel::ui::DialogService& dialogs, Dial
     : QDialog(parent), state_(state), dialogs_(dialogs), work_(OpenRaceDialog(state, mode, target)) {
     MakeFixedDialog(*this, "frmRace", "Race Form");
     qel::ui::SetHelpContext(this, kHelpRace);
+    // Built in the order the eye reads the window, which is also the order Tab visits it in: the
+    // name and the scores on the left, the classes and the thief skills on the right, then the
+    // buttons.
+    QLabel* nameLabel = MakeLabel(this, "&Race Name", "lblRaceName");
     name_ = MakeBox(this, "txtRaceName", ToQt(work_.Name));
     KeepCursorOnFocus(name_);
-    QLabel* nameLabel = MakeLabel(this, "&Race Name", "lblRaceName");
     nameLabel->setBuddy(name_);
-
-    classes_ = new QListWidget(this);
-    classes_->setObjectName("lstRaceClasses");
-    classes_->setFixedHeight(150);
-    QLabel* classesLabel = MakeLabel(this, "&Classes availible to this race", "lblRaceClasses");
-    classesLabel->setBuddy(classes_);
-    QPushButton* add = MakeButton(this, "Add", "cmdRaceAddClass");
-    QPushButton* remove = MakeButton(this, "Remove", "cmdRaceRemoveClass");
+    QWidget* scores = BuildScoresFrame();
+    QLayout* classColumn = BuildClassColumn();
+    QWidget* thief = BuildThiefFrame();
     QPushButton* cancel = MakeButton(this, "Cancel", "cmdCancel");
     QPushButton* accept = MakeButton(this, "&Accept", "cmdAccept");
     accept->setDefault(true);
@@ -61,28 +59,47 @@ RaceWindow::RaceWindow(EditorState& state, qel::ui::DialogService& dialogs, Dial
     auto* grid = new QGridLayout(this);
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(BuildScoresFrame(), 1, 0, 1, 2);
+    grid->addWidget(scores, 1, 0, 1, 2);
     auto* right = new QVBoxLayout;
-    right->addWidget(classesLabel);
-    right->addWidget(classes_);
-    auto* classButtons = new QHBoxLayout;
-    classButtons->addWidget(add);
-    classButtons->addWidget(remove);
-    right->addLayout(classButtons);
-    right->addWidget(BuildThiefFrame());
+    right->addLayout(classColumn);
+    right->addWidget(thief);
     grid->addLayout(right, 0, 2, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cancel);
     buttons->addWidget(accept);
     grid->addLayout(buttons, 2, 0, 1, 3);
+    SetTabChain({name_, min_[0]});
+    for (int k = 0; k < kAbilityCount; ++k)
+        SetTabChain({min_[k], max_[k], adj_[k], k + 1 < kAbilityCount ? static_cast<QWidget*>(min_[k + 1]) : classes_});
+    SetTabChain({classes_, addClass_, removeClass_, thief_[0]});
+    for (int k = 0; k + 1 < kThiefSkillCount; ++k)
+        SetTabChain({thief_[k], thief_[k + 1]});
+    SetTabChain({thief_[kThiefSkillCount - 1], cancel, accept});
 
-    connect(add, &QPushButton::clicked, this, [this] { AddClass(); });
-    connect(remove, &QPushButton::clicked, this, [this] { RemoveClass(); });
+    connect(addClass_, &QPushButton::clicked, this, [this] { AddClass(); });
+    connect(removeClass_, &QPushButton::clicked, this, [this] { RemoveClass(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
     ShowWorkingClasses();
     FixSize(*this);
+}
+
+QLayout* RaceWindow::BuildClassColumn() {
+    classes_ = new SingleChoiceList(this, "lstRaceClasses");
+    classes_->setFixedHeight(150);
+    QLabel* classesLabel = MakeLabel(this, "&Classes availible to this race", "lblRaceClasses");
+    classesLabel->setBuddy(classes_);
+    addClass_ = MakeButton(this, "Add", "cmdRaceAddClass");
+    removeClass_ = MakeButton(this, "Remove", "cmdRaceRemoveClass");
+    auto* column = new QVBoxLayout;
+    column->addWidget(classesLabel);
+    column->addWidget(classes_);
+    auto* classButtons = new QHBoxLayout;
+    classButtons->addWidget(addClass_);
+    classButtons->addWidget(removeClass_);
+    column->addLayout(classButtons);
+    return column;
 }
 
 QWidget* RaceWindow::BuildScoresFrame() {
@@ -128,10 +145,7 @@ QWidget* RaceWindow::BuildThiefFrame() {
 }
 
 void RaceWindow::ShowWorkingClasses() {
-    classes_->clear();
-    for (const std::string& name : WorkingClassNames(work_, state_.Rules))
-        classes_->addItem(ToQt(name));
-    classes_->setCurrentRow(-1);
+    classes_->ShowNames(WorkingClassNames(work_, state_.Rules));
 }
 
 void RaceWindow::AddClass() {
@@ -149,10 +163,10 @@ void RaceWindow::AddClass() {
 }
 
 void RaceWindow::RemoveClass() {
-    QListWidgetItem* current = classes_->currentItem();
-    if (current == nullptr || !current->isSelected())
+    int row = classes_->SelectedRow();
+    if (row < 0)
         return;
-    RemoveClassFromRace(work_, classes_->currentRow());
+    RemoveClassFromRace(work_, row);
     ShowWorkingClasses();
 }
 

@@ -3,10 +3,11 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPushButton>
 #include <array>
 
 #include "editor/race_dialog.h"
+#include "editor/ui/single_choice_list.h"
 #include "ui/dialog_service.h"
 
 namespace qel::editor::ui {
@@ -17,6 +18,7 @@ class RaceWindow : public QDialog {
 
   private:
     QWidget* BuildScoresFrame();
+    QLayout* BuildClassColumn();
     QWidget* BuildThiefFrame();
     void ShowWorkingClasses();
     void AddClass();
@@ -31,7 +33,9 @@ class RaceWindow : public QDialog {
     std::array<QLineEdit*, kAbilityCount> max_{};
     std::array<QLineEdit*, kAbilityCount> adj_{};
     std::array<QLineEdit*, kThiefSkillCount> thief_{};
-    QListWidget* classes_ = nullptr;
+    SingleChoiceList* classes_ = nullptr;
+    QPushButton* addClass_ = nullptr;
+    QPushButton* removeClass_ = nullptr;
 };
 
 }  // namespace qel::editor::ui

@@ -58,12 +58,27 @@ TerminologyWindow::TerminologyWindow(EditorState& state, QWidget* parent) : QDia
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
     layout->addLayout(buttons);
+    QWidget* previous = nullptr;
+    for (QLineEdit* box : BoxesInTabOrder()) {
+        if (previous != nullptr)
+            SetTabChain({previous, box});
+        previous = box;
+    }
+    SetTabChain({previous, reset, cancel, accept});
 
     connect(reset, &QPushButton::clicked, this, [this] { ShowNames(ResetNamesToDefault(state_)); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
     ShowNames(ResetNames(state_.Rules));
     FixSize(*this);
+}
+
+// The thief-skill column on the left, then the ability and saving-throw frames on the right.
+std::vector<QLineEdit*> TerminologyWindow::BoxesInTabOrder() const {
+    std::vector<QLineEdit*> boxes(thief_.begin(), thief_.end());
+    boxes.insert(boxes.end(), ability_.begin(), ability_.end());
+    boxes.insert(boxes.end(), saving_.begin(), saving_.end());
+    return boxes;
 }
 
 void TerminologyWindow::ShowNames(const TerminologyDialog& names) {

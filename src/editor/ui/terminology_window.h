@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 #include "editor/terminology_dialog.h"
 
@@ -14,6 +15,7 @@ class TerminologyWindow : public QDialog {
     TerminologyWindow(EditorState& state, QWidget* parent);
 
   private:
+    std::vector<QLineEdit*> BoxesInTabOrder() const;
     void ShowNames(const TerminologyDialog& names);
     TerminologyDialog BoxNames() const;
     void Accept();

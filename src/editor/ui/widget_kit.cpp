@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QLayout>
 #include <QTimer>
+#include <QValidator>
+#include <algorithm>
 
 namespace qel::editor::ui {
 namespace {
@@ -31,6 +33,36 @@ class FocusFilter : public QObject {
     bool selectAll_;
 };
 
+// Turns every line break (a CR LF pair counts as one) and tab into a blank, keeping the cursor
+// where it was among the characters that remain.
+class OneLineValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override {
+        QString line;
+        line.reserve(text.size());
+        int newCursor = cursor;
+        for (int pos = 0; pos < text.size(); ++pos) {
+            bool pairedReturn = text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+            if (pairedReturn && pos < cursor)
+                --newCursor;
+            if (pairedReturn)
+                continue;
+            line += IsBreakOrTab(text[pos]) ? QChar(' ') : text[pos];
+        }
+        text = line;
+        cursor = std::min<int>(newCursor, static_cast<int>(line.size()));
+        return Acceptable;
+    }
+
+  private:
+    static bool IsBreakOrTab(QChar c) {
+        return c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator || c == QChar(0x85);
+    }
+};
+
 }  // namespace
 
 QString IndexedName(const char* name, int index) {
@@ -38,16 +70,33 @@ QString IndexedName(const char* name, int index) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     if (name != nullptr)
         label->setObjectName(name);
     return label;
 }
 
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text) {
-    auto* box = new QLineEdit(text, parent);
+    auto* box = new QLineEdit(parent);
+    box->setValidator(new OneLineValidator(box));
+    box->setText(text);
     box->setObjectName(name);
     return box;
+}
+
+QString LiteralCaption(const std::string& name) {
+    return ToQt(name).replace('&', "&&");
+}
+
+void SetTabChain(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <initializer_list>
 #include <string>
 
 namespace qel::editor::ui {
@@ -14,8 +15,20 @@ namespace qel::editor::ui {
 // A control array member's object name: "txtThiefAdj_3".
 QString IndexedName(const char* name, int index);
 
+// Labels show their text as it stands: names come from rules files that other people write, and
+// markup in them must neither be drawn nor load anything.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name = nullptr);
+
+// A one-line box: line breaks and tabs typed, pasted or dropped into it become blanks at once,
+// so that the box never holds anything it does not show.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text = {});
+
+// The caption of a check box or button for a name from a rules file: an ampersand shows as
+// itself instead of marking an access key.
+QString LiteralCaption(const std::string& name);
+
+// Tab and Shift+Tab visit the controls in this order (the order the eye reads the window in).
+void SetTabChain(std::initializer_list<QWidget*> controls);
 // Buttons never become the default by taking focus: only the one set as default answers Enter.
 QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name);
 

@@ -1,0 +1,295 @@
+// Every list of Quillorn, driven as people drive it: a click, the arrow keys, Home and End, a typed
+// letter, Space, and Ctrl with a click or Space. Whatever way picks an entry, the buttons beside
+// the list act on that entry; nothing the user does empties a list's selection.
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/ui/main_window.h"
+#include "gui_test_support.h"
+#include "ui/scripted_dialog_service.h"
+
+using namespace qel::gui_test;
+using qel::editor::ui::MainWindow;
+using qel::ui::ScriptedDialogService;
+
+namespace {
+
+// Four classes and four races; the first race allows all four classes in order. The third entry
+// of each list is the only one starting with its letter.
+void OpenFourOfEach(MainWindow& window, const QString& folder) {
+    qel::EditorRules rules = qel::editor::StartEditor().Rules;
+    rules.SystemName = "Four of each";
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta"})
+        rules.Classes.push_back(MakeClass(name));
+    rules.Races = {MakeRace("dwarf", {0, 1, 2, 3}), MakeRace("elf", {}), MakeRace("gnome", {}), MakeRace("human", {})};
+    WriteRules(folder + "/four.Qel", rules);
+    window.OpenCommandLine((folder + "/four.Qel").toStdString());
+}
+
+// Presses Tab until the list has the keyboard focus, as a keyboard user reaches it.
+void TabInto(QListWidget* list) {
+    Activate(list);
+    for (int presses = 0; presses < 60 && !list->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : list->window(),
+                        Qt::Key_Tab);
+    if (!list->hasFocus())
+        throw std::runtime_error("Tab never reached the list");
+}
+
+// The input of each way of picking an entry, on a list with nothing selected.
+void PickBy(QListWidget* list, const QString& way) {
+    if (way == "click") {
+        ClickRow(list, 2);
+    } else if (way == "arrow down") {
+        ClickRow(list, 0);
+        QTest::keyClick(list, Qt::Key_Down);
+    } else if (way == "arrow up") {
+        ClickRow(list, 3);
+        QTest::keyClick(list, Qt::Key_Up);
+    } else if (way == "end") {
+        ClickRow(list, 0);
+        QTest::keyClick(list, Qt::Key_End);
+    } else if (way == "home") {
+        ClickRow(list, 3);
+        QTest::keyClick(list, Qt::Key_Home);
+    } else if (way == "typed letter") {
+        ClickRow(list, 0);
+        QTest::keyClicks(list, list->item(2)->text().left(1));
+    } else if (way == "up on the first after tab") {
+        TabInto(list);
+        QTest::keyClick(list, Qt::Key_Up);
+    } else if (way == "space after tab") {
+        TabInto(list);
+        QTest::keyClick(list, Qt::Key_Space);
+    } else if (way == "ctrl+click on the selection") {
+        ClickRow(list, 1);
+        ClickRow(list, 1, Qt::ControlModifier);
+    } else if (way == "click below the entries") {
+        ClickRow(list, 1);
+        QRect last = list->visualRect(list->model()->index(list->count() - 1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 3 * last.height()));
+    } else if (way == "ctrl+space on the selection") {
+        ClickRow(list, 2);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    } else {
+        throw std::runtime_error("no such way: " + way.toStdString());
+    }
+}
+
+void AddWays() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("row");
+    const std::pair<const char*, int> ways[] = {
+        {"click", 2},
+        {"arrow down", 1},
+        {"arrow up", 2},
+        {"end", 3},
+        {"home", 0},
+        {"typed letter", 2},
+        {"space after tab", 0},
+        {"up on the first after tab", 0},
+        {"ctrl+click on the selection", 1},
+        {"click below the entries", 1},
+        {"ctrl+space on the selection", 2},
+    };
+    for (const auto& [way, row] : ways)
+        QTest::newRow(way) << QString(way) << row;
+}
+
+int SelectedCount(const QListWidget* list) {
+    return static_cast<int>(list->selectedItems().size());
+}
+
+}  // namespace
+
+class ListsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // Picks an entry of the main window's list, then presses the list's Modify and reads the name
+    // the race or class window opens with.
+    static QString OpenedByModify(const QString& listName, const QString& way) {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourOfEach(window, folder.path());
+        bool classes = listName == "lstClasses";
+        QListWidget* list = Find<QListWidget>(window, listName);
+        PickBy(list, way);
+        if (SelectedCount(list) != 1)
+            return "selection lost";
+        QString opened;
+        dialogs.QueueDialog([&](QDialog& edit) { opened = Text(edit, classes ? "txtClassName" : "txtRaceName"); });
+        Click(window, classes ? "cmdModifyClass" : "cmdModifyRace");
+        return opened;
+    }
+
+  private slots:
+    void mainWindowListsModifyThePickedEntry_data() { AddWays(); }
+
+    void mainWindowListsModifyThePickedEntry() {
+        QFETCH(QString, way);
+        QFETCH(int, row);
+        const QStringList classes = {"Alpha", "Bravo", "Charlie", "Delta"};
+        const QStringList races = {"dwarf", "elf", "gnome", "human"};
+        QCOMPARE(OpenedByModify("lstClasses", way), classes[row]);
+        QCOMPARE(OpenedByModify("lstRaces", way), races[row]);
+    }
+
+    void mainWindowListsRemoveThePickedEntry_data() { AddWays(); }
+
+    void mainWindowListsRemoveThePickedEntry() {
+        QFETCH(QString, way);
+        QFETCH(int, row);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourOfEach(window, folder.path());
+        QStringList races = Items(window, "lstRaces");
+        PickBy(Find<QListWidget>(window, "lstRaces"), way);
+        Click(window, "cmdRemoveRace");
+        races.removeAt(row);
+        QCOMPARE(Items(window, "lstRaces"), races);
+        QCOMPARE(window.State().Rules.RaceCount(), 3);
+        QVERIFY(window.State().Modified);
+        QVERIFY(window.windowTitle().startsWith("four.Qel* - "));
+    }
+
+    void doubleClickAndEnterOpenTheEntry_data() {
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("double-click a class") << "lstClasses"
+                                              << "double-click"
+                                              << "Bravo";
+        QTest::newRow("double-click a race") << "lstRaces"
+                                             << "double-click"
+                                             << "elf";
+        QTest::newRow("enter on a class") << "lstClasses"
+                                          << "enter"
+                                          << "Bravo";
+        QTest::newRow("enter on a race") << "lstRaces"
+                                         << "enter"
+                                         << "elf";
+        QTest::newRow("enter with nothing selected") << "lstRaces"
+                                                     << "enter after tab"
+                                                     << "";
+    }
+
+    void doubleClickAndEnterOpenTheEntry() {
+        QFETCH(QString, listName);
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourOfEach(window, folder.path());
+        QListWidget* list = Find<QListWidget>(window, listName);
+        QString opened;
+        dialogs.QueueDialog([&](QDialog& edit) {
+            opened = Text(edit, edit.objectName() == "frmClass" ? "txtClassName" : "txtRaceName");
+        });
+        if (how == "double-click") {
+            DoubleClickRow(list, 1);
+        } else if (how == "enter") {
+            ClickRow(list, 1);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            TabInto(list);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QTEST(opened, "opened");
+        QCOMPARE(dialogs.DialogsRun().size(), opened.isEmpty() ? 0 : 1);
+    }
+
+    void aRacesClassListRemovesThePickedEntry_data() { AddWays(); }
+
+    void aRacesClassListRemovesThePickedEntry() {
+        QFETCH(QString, way);
+        QFETCH(int, row);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourOfEach(window, folder.path());
+        QStringList shown;
+        dialogs.QueueDialog([&](QDialog& race) {
+            PickBy(Find<QListWidget>(race, "lstRaceClasses"), way);
+            Click(race, "cmdRaceRemoveClass");
+            shown = Items(race, "lstRaceClasses");
+            Click(race, "cmdAccept");
+        });
+        Select(window, "lstRaces", 0);
+        Click(window, "cmdModifyRace");
+        // The last entry moves into the removed entry's place.
+        QStringList expected = {"Alpha", "Bravo", "Charlie", "Delta"};
+        expected[row] = expected.last();
+        expected.removeLast();
+        QCOMPARE(shown, expected);
+        std::vector<std::int16_t> classes = {0, 1, 2, 3};
+        classes[row] = 3;
+        classes.pop_back();
+        QVERIFY(window.State().Rules.Races[0].Classes == classes);
+    }
+
+    void theClassPickerPicksThePickedEntry_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("row");
+        AddWays();
+        QTest::newRow("double-click") << "double-click" << 1;
+        QTest::newRow("enter") << "enter" << 2;
+    }
+
+    void theClassPickerPicksThePickedEntry() {
+        QFETCH(QString, way);
+        QFETCH(int, row);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourOfEach(window, folder.path());
+        QStringList shown;
+        dialogs.QueueDialog([&](QDialog& race) {
+            dialogs.QueueDialog([&](QDialog& picker) {
+                QListWidget* list = Find<QListWidget>(picker, "lstClasses");
+                if (way == "double-click") {
+                    DoubleClickRow(list, 1);
+                } else if (way == "enter") {
+                    ClickRow(list, 2);
+                    QTest::keyClick(list, Qt::Key_Return);
+                } else {
+                    PickBy(list, way);
+                    Click(picker, "cmdAdd");
+                }
+                QVERIFY(!picker.isVisible());
+            });
+            Click(race, "cmdRaceAddClass");
+            shown = Items(race, "lstRaceClasses");
+        });
+        Select(window, "lstRaces", 1);
+        Click(window, "cmdModifyRace");
+        const QStringList classes = {"Alpha", "Bravo", "Charlie", "Delta"};
+        QCOMPARE(shown, QStringList{classes[row]});
+    }
+
+    void thePickersButtonWithNothingPickedKeepsItOpen() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourOfEach(window, folder.path());
+        bool stayedOpen = false;
+        dialogs.QueueDialog([&](QDialog& race) {
+            dialogs.QueueDialog([&](QDialog& picker) {
+                TabInto(Find<QListWidget>(picker, "lstClasses"));  // highlighted, not picked
+                Click(picker, "cmdAdd");
+                stayedOpen = picker.isVisible();
+            });
+            Click(race, "cmdRaceAddClass");
+        });
+        Select(window, "lstRaces", 1);
+        Click(window, "cmdModifyRace");
+        QVERIFY(stayedOpen);
+        QVERIFY(window.State().Rules.Races[1].Classes.empty());
+    }
+};
+
+QTEST_MAIN(ListsTest)
+#include "lists_test.moc"

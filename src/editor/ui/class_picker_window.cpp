@@ -24,7 +24,7 @@ ClassPickerWindow::ClassPickerWindow(const EditorRules& rules, PickerMode mode, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
-    SetTabChain({list_, add, cancel});
+    ChainTabOrder({list_, add, cancel});
     connect(add, &QPushButton::clicked, this, [this] { Choose(); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     connect(cancel, &QPushButton::clicked, this, [this] {

@@ -154,10 +154,10 @@ QWidget* ClassWindow::BuildThiefFrame() {
 void ClassWindow::SetTabOrder(QWidget* import, QWidget* cancel, QWidget* accept) {
     QWidget* previous = import;
     auto next = [&previous](QWidget* control) {
-        SetTabChain({previous, control});
+        ChainTabOrder({previous, control});
         previous = control;
     };
-    SetTabChain({name_, exceptional_, import});
+    ChainTabOrder({name_, exceptional_, import});
     for (QLineEdit* box : min_)
         next(box);
     for (QLineEdit* box : saving_)

@@ -61,7 +61,7 @@ MainWindow::MainWindow(qel::ui::DialogService& dialogs, QString startFolder)
     layout->addWidget(modifiers);
     layout->addLayout(lists);
     layout->addLayout(files);
-    SetTabChain({systemName_, terminology, modifiers, classes.List, classes.Add, classes.Modify, classes.Remove,
+    ChainTabOrder({systemName_, terminology, modifiers, classes.List, classes.Add, classes.Modify, classes.Remove,
                  races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
 
     connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {

@@ -53,10 +53,10 @@ ModifiersWindow::ModifiersWindow(EditorState& state, qel::ui::DialogService& dia
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
     layout->addLayout(buttons);
-    SetTabChain({whichDex_, dexScore_, dexBoxes_[0]});
+    ChainTabOrder({whichDex_, dexScore_, dexBoxes_[0]});
     for (int k = 0; k + 1 < kThiefSkillCount; ++k)
-        SetTabChain({dexBoxes_[k], dexBoxes_[k + 1]});
-    SetTabChain({dexBoxes_[kThiefSkillCount - 1], whichInt_, intScore_, languages_, reset, none, cancel, accept});
+        ChainTabOrder({dexBoxes_[k], dexBoxes_[k + 1]});
+    ChainTabOrder({dexBoxes_[kThiefSkillCount - 1], whichInt_, intScore_, languages_, reset, none, cancel, accept});
 
     connect(reset, &QPushButton::clicked, this, [this] {
         ResetModifiersToDefault(work_, state_);

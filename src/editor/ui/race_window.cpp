@@ -69,13 +69,13 @@ RaceWindow::RaceWindow(EditorState& state, qel::ui::DialogService& dialogs, Dial
     buttons->addWidget(cancel);
     buttons->addWidget(accept);
     grid->addLayout(buttons, 2, 0, 1, 3);
-    SetTabChain({name_, min_[0]});
+    ChainTabOrder({name_, min_[0]});
     for (int k = 0; k < kAbilityCount; ++k)
-        SetTabChain({min_[k], max_[k], adj_[k], k + 1 < kAbilityCount ? static_cast<QWidget*>(min_[k + 1]) : classes_});
-    SetTabChain({classes_, addClass_, removeClass_, thief_[0]});
+        ChainTabOrder({min_[k], max_[k], adj_[k], k + 1 < kAbilityCount ? static_cast<QWidget*>(min_[k + 1]) : classes_});
+    ChainTabOrder({classes_, addClass_, removeClass_, thief_[0]});
     for (int k = 0; k + 1 < kThiefSkillCount; ++k)
-        SetTabChain({thief_[k], thief_[k + 1]});
-    SetTabChain({thief_[kThiefSkillCount - 1], cancel, accept});
+        ChainTabOrder({thief_[k], thief_[k + 1]});
+    ChainTabOrder({thief_[kThiefSkillCount - 1], cancel, accept});
 
     connect(addClass_, &QPushButton::clicked, this, [this] { AddClass(); });
     connect(removeClass_, &QPushButton::clicked, this, [this] { RemoveClass(); });

@@ -61,10 +61,10 @@ TerminologyWindow::TerminologyWindow(EditorState& state, QWidget* parent) : QDia
     QWidget* previous = nullptr;
     for (QLineEdit* box : BoxesInTabOrder()) {
         if (previous != nullptr)
-            SetTabChain({previous, box});
+            ChainTabOrder({previous, box});
         previous = box;
     }
-    SetTabChain({previous, reset, cancel, accept});
+    ChainTabOrder({previous, reset, cancel, accept});
 
     connect(reset, &QPushButton::clicked, this, [this] { ShowNames(ResetNamesToDefault(state_)); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

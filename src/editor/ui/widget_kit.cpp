@@ -90,15 +90,6 @@ QString LiteralCaption(const std::string& name) {
     return ToQt(name).replace('&', "&&");
 }
 
-void SetTabChain(std::initializer_list<QWidget*> controls) {
-    QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
-        if (previous != nullptr)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
 QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "ui/tab_order.h"
+
 namespace qel::editor::ui {
 
 // A control array member's object name: "txtThiefAdj_3".
@@ -27,8 +29,8 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text = {
 // itself instead of marking an access key.
 QString LiteralCaption(const std::string& name);
 
-// Tab and Shift+Tab visit the controls in this order (the order the eye reads the window in).
-void SetTabChain(std::initializer_list<QWidget*> controls);
+using ::qel::ui::ChainTabOrder;
+
 // Buttons never become the default by taking focus: only the one set as default answers Enter.
 QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name);
 

@@ -15,15 +15,6 @@ void MakeFixedDialog(QDialog* dialog, const char* objectName, const QString& cap
     ui::SetHelpContext(dialog, helpContext);
 }
 
-void ChainTabOrder(std::initializer_list<QWidget*> controls) {
-    QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
-        if (previous != nullptr)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
 void FixSize(QDialog* dialog) {
     if (dialog->layout() != nullptr)
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,12 +5,13 @@
 #include <QDialog>
 #include <initializer_list>
 
+#include "ui/tab_order.h"
+
 namespace qel::tolvenar {
 
 void MakeFixedDialog(QDialog* dialog, const char* objectName, const QString& caption, int helpContext);
 
-// Tab visits the controls in this order, the order in which the eye reads the window.
-void ChainTabOrder(std::initializer_list<QWidget*> controls);
+using ui::ChainTabOrder;
 
 // Called once the layout is complete: the dialog keeps the size its contents need.
 void FixSize(QDialog* dialog);

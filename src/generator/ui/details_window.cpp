@@ -3,13 +3,32 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/twips.h"
 
 namespace qel::tolvenar {
+namespace {
+
+// The box has no scroll bar a player could use (it is disabled), so it grows past its usual size
+// until every line of a long sheet, such as a thief's, shows whole.
+QSize DetailsSize(QPlainTextEdit& box) {
+    box.ensurePolished();  // the font the box will draw with is settled only then
+    const QFontMetrics metrics(box.font());
+    const QStringList lines = box.toPlainText().split('\n');
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin())) + 8;
+    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing() + margins;
+    return {std::max(380, widest + margins), std::max(330, height)};
+}
+
+}  // namespace
 
 DetailsWindow::DetailsWindow(const std::string& text, QWidget* mainWindow)
     : QDialog(mainWindow), txtDetails_(new QPlainTextEdit(this)) {
@@ -23,7 +42,11 @@ DetailsWindow::DetailsWindow(const std::string& text, QWidget* mainWindow)
     readable.setColor(QPalette::Disabled, QPalette::Base, readable.color(QPalette::Active, QPalette::Base));
     txtDetails_->setPalette(readable);
     txtDetails_->setEnabled(false);
-    txtDetails_->setFixedSize(380, 330);
+    // Sized to its text below, so lines never wrap and no scroll bar takes room from them.
+    txtDetails_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDetails_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtDetails_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtDetails_->setFixedSize(DetailsSize(*txtDetails_));
     txtDetails_->installEventFilter(this);
     // F1 is taken by the program's help key before any window sees it; this window closes on every
     // key, F1 included, so it watches for F1 ahead of the help key.

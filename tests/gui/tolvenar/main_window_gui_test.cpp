@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "generator/ui/details_window.h"
 
 #include "tolvenar_gui_support.h"
 #include "tolvenar_gui_tests.h"
@@ -126,6 +130,19 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!app.Window().Rolling());
         if (SelectedRow(app.Window(), "lstClass") < 0)
             QVERIFY(!DetailsItemEnabledWhenMenuOpens(app));
+    }
+
+    // The box is disabled, so its scroll bar cannot be used: a long sheet must show whole.
+    void DetailsWindowShowsEveryLineOfALongSheet() {
+        QStringList lines;
+        for (int i = 1; i <= 40; ++i)
+            lines << QString("Line %1 of a thief's long sheet, with its skills and saving throws").arg(i);
+        DetailsWindow window(lines.join("\r\n").toStdString(), nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* text = Find<QPlainTextEdit>(window, "txtDetails");
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     }
 
     void AbilityNameWithAmpersandShowsLiterally() {

@@ -162,6 +162,31 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
     }
 }
 
+TEST_F(LoadRules, RulesReadByTheCallerAreInstalledWithoutOpeningTheFileAgain) {
+    StartWith({12, 9, 14, 10, 11, 8});
+    auto read = ReadRulesForGenerator(WriteRules(test::SmallRules()));
+    ASSERT_TRUE(read.Ok());
+    const std::string path = (folder.Path() / "never written.Qel").string();
+    session.LoadSystem(path, read.Value());
+    EXPECT_TRUE(host.Shown.empty());
+    EXPECT_EQ(session.ActiveRulesPath(), path);
+    EXPECT_EQ(session.Caption(), "Tolvenar v2.10 - Small Set");
+    EXPECT_EQ(ListedRaces(), (std::vector<std::int32_t>{kElf}));
+}
+
+// Rules the reader let through always fit the scores their races accept; rules handed over by a
+// caller are checked against the current scores all the same.
+TEST_F(LoadRules, RulesHandedOverAreStillRefusedWhenTheCurrentScoresDoNotFitTheirAdjustments) {
+    auto read = ReadRulesForGenerator(WriteRules(test::SmallRules()));
+    ASSERT_TRUE(read.Ok());
+    GameSystem rules = read.Value();
+    rules.Races[kElf].MinScores.fill(0);   // accepts the unrolled scores of 0...
+    rules.Races[kElf].AbilityAdj[4] = -3;  // ...and takes Wis below 0
+    session.LoadSystem("elves.Qel", rules);
+    ExpectBuiltInRulesAfterProblem("elves.Qel");
+    EXPECT_EQ(host.Shown[0].Detail, "the current scores with the adjustments of race \"elf\" do not fit 0 to 255");
+}
+
 TEST_F(LoadRules, LimitsRightAtTheEdgeAreAccepted) {
     EditorRules rules = test::SmallRules();
     rules.Races[0].AbilityAdj[4] = -3;         // 3 - 3 = 0

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "generator/eligibility.h"
 #include "generator/rules_refusals.h"
@@ -50,7 +51,7 @@ bool InstallRules(gen::GeneratorSession& session, const Arguments& args, std::os
         ReportReadError(err, *file, read.Error());
         return false;
     }
-    session.LoadSystem(*file);
+    session.LoadSystem(*file, std::move(read.Value()));
     return true;
 }
 

@@ -24,7 +24,7 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
             gen::GeneratorSession session(random, clock, host);
             if (!InstallRules(session, parsed, io.Err))
                 return kExitRefused;
-            const GameSystem& rules = session.ActiveRules;
+            const GameSystem& rules = session.ActiveRules();
             const int race = ResolveRace(rules, *parsed.Option("--race"));
             const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : gen::kAnyClass;
             const gen::Odds odds = gen::MethodOneOdds(rules, race, cls);

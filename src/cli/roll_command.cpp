@@ -43,35 +43,37 @@ std::string ListText(const gen::ListModel& list) {
 }
 
 void PrintCharacter(std::ostream& out, const gen::GeneratorSession& session, bool json) {
-    const Character& c = session.CurrentCharacter;
+    const Character& c = session.CurrentCharacter();
     if (json) {
         nlohmann::json line = {{"RolledScores", ScoresJson(c.RolledScores)},
                                {"AdjustedScores", ScoresJson(c.AdjustedScores)},
                                {"RaceIndex", c.RaceIndex},
                                {"ClassIndex", c.ClassIndex},
-                               {"Races", session.RaceList.ItemValues()},
-                               {"Classes", session.ClassList.ItemValues()}};
+                               {"Races", session.RaceList().ItemValues()},
+                               {"Classes", session.ClassList().ItemValues()}};
         out << line.dump() << "\n";
         return;
     }
-    out << "rolled:   " << ScoresText(session.ActiveRules, c.RolledScores) << "\n"
-        << "adjusted: " << ScoresText(session.ActiveRules, c.AdjustedScores) << "\n"
-        << "races:    " << ListText(session.RaceList) << "\n"
-        << "classes:  " << ListText(session.ClassList) << "\n";
+    out << "rolled:   " << ScoresText(session.ActiveRules(), c.RolledScores) << "\n"
+        << "adjusted: " << ScoresText(session.ActiveRules(), c.AdjustedScores) << "\n"
+        << "races:    " << ListText(session.RaceList()) << "\n"
+        << "classes:  " << ListText(session.ClassList()) << "\n";
 }
 
 // Aims the search as the roll-for dialog would: only at classes the race's list offers.
 void AimSearch(gen::GeneratorSession& session, const Arguments& args) {
-    const GameSystem& rules = session.ActiveRules;
-    session.RollingMethod = gen::kRollForOutcome;
-    session.RollForRace = ResolveRace(rules, *args.Option("--race"));
-    session.RollForClass = kNone;
-    if (std::optional<std::string> cls = args.Option("--class")) {
-        session.RollForClass = ResolveClass(rules, *cls);
-        if (!rules.Races[session.RollForRace].AllowedClasses[session.RollForClass])
-            throw InputRefused("race '" + rules.Races[session.RollForRace].Name + "' does not allow class '" +
-                               rules.Classes[session.RollForClass].Name + "'");
+    const GameSystem& rules = session.ActiveRules();
+    const int race = ResolveRace(rules, *args.Option("--race"));
+    int cls = kNone;
+    if (std::optional<std::string> named = args.Option("--class")) {
+        cls = ResolveClass(rules, *named);
+        if (!rules.Races[race].AllowedClasses[cls])
+            throw InputRefused("race '" + rules.Races[race].Name + "' does not allow class '" +
+                               rules.Classes[cls].Name + "'");
     }
+    session.SetRollingMethod(gen::kRollForOutcome);
+    session.SetRollForRace(race);
+    session.SetRollForClass(cls);
 }
 
 }  // namespace

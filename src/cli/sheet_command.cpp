@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "cli/command_support.h"
 #include "cli/generator_support.h"
@@ -13,7 +14,7 @@
 #include "generator/rules_refusals.h"
 #include "generator/session.h"
 #include "generator/sheet/details_text.h"
-#include "generator/sheet/export_command.h"
+#include "generator/sheet/export_format.h"
 #include "rules/builtin_rules.h"
 
 namespace qel::cli {
@@ -84,9 +85,9 @@ std::string JoinScores(const Scores& scores) {
 // Installs the rules and picks race and class through the session's own lists, so that the
 // class list is rebuilt (and gold and percentile drawn) exactly as when a player clicks the race.
 void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host,
-                     const std::optional<std::string>& rulesFile, int race, int cls) {
+                     const std::optional<std::string>& rulesFile, GameSystem rules, int race, int cls) {
     if (rulesFile)
-        session.LoadSystem(*rulesFile);
+        session.LoadSystem(*rulesFile, std::move(rules));
     else
         session.LoadDefault();
     if (!host.Shown.empty()) {
@@ -94,14 +95,14 @@ void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host,
         throw InputRefused(shown.Text + (shown.Detail.empty() ? "" : ": " + shown.Detail));
     }
 
-    const std::vector<std::int32_t> races = session.RaceList.ItemValues();
+    const std::vector<std::int32_t> races = session.RaceList().ItemValues();
     session.SelectRace(static_cast<int>(std::find(races.begin(), races.end(), race) - races.begin()));
-    const std::vector<std::int32_t> classes = session.ClassList.ItemValues();
+    const std::vector<std::int32_t> classes = session.ClassList().ItemValues();
     auto listed = std::find(classes.begin(), classes.end(), cls);
     if (listed == classes.end())
-        throw InputRefused("the class " + session.ActiveRules.Classes[cls].Name + " is not open to the race " +
-                           session.ActiveRules.Races[race].Name + " with the adjusted scores " +
-                           JoinScores(session.CurrentCharacter.AdjustedScores));
+        throw InputRefused("the class " + session.ActiveRules().Classes[cls].Name + " is not open to the race " +
+                           session.ActiveRules().Races[race].Name + " with the adjusted scores " +
+                           JoinScores(session.CurrentCharacter().AdjustedScores));
     session.SelectClass(static_cast<int>(listed - classes.begin()));
 }
 
@@ -127,7 +128,7 @@ int RunSheet(const Arguments& args, Streams io) {
         ReadResult<GameSystem> read = gen::ReadRulesForGenerator(*rulesFile);
         if (!read)
             return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
-        rules = read.Value();
+        rules = std::move(read.Value());
     }
     const int race = ResolveRace(rules, RequiredOption(args, "--race"));
     const int cls = ResolveClass(rules, RequiredOption(args, "--class"));
@@ -144,37 +145,33 @@ int RunSheet(const Arguments& args, Streams io) {
         random.Seed(static_cast<std::uint32_t>(seed));
     else
         session.ReseedFromClock();
-    session.CurrentCharacter.RolledScores = scores;
-    ChooseCharacter(session, host, rulesFile, race, cls);
+    session.SetRolledScores(scores);
+    ChooseCharacter(session, host, rulesFile, std::move(rules), race, cls);
     const std::string name = args.Option("--name").value_or("");
 
     if (args.Has("--details")) {
-        session.CurrentCharacter.Name = name;
-        auto built = sheet::BuildCharacterSheet(session.ActiveRules, session.CurrentCharacter);
+        session.SetCharacterName(name);
+        auto built = sheet::BuildCharacterSheet(session.ActiveRules(), session.CurrentCharacter());
         if (!built)
             throw InputRefused("the character sheet cannot be built: " + built.Reason());
-        io.Out << DetailsForTerminal(sheet::DetailsText(session.ActiveRules, built.Value()));
+        io.Out << DetailsForTerminal(sheet::DetailsText(session.ActiveRules(), built.Value()));
         return kExitOk;
     }
 
-    session.Options.AddLanguages = args.Has("--add-languages");
-    session.Options.Monospace = args.Has("--monospace");
-    session.ChooseExportFormat(static_cast<int>(format));
-    session.ExportFolder = args.Option("--out").value_or(std::filesystem::current_path().string());
-    sheet::ExportRequest request{name,
-                                 session.ClassList.SelectedValue().value_or(kNone),
-                                 format,
-                                 session.ExportFolder,
-                                 {session.Options.AddLanguages, session.Options.Monospace}};
-    sheet::ExportOutcome outcome = sheet::ExportCharacter(session.ActiveRules, session.CurrentCharacter, request);
-    if (!outcome.ExportSucceeded) {
-        io.Err << "qel: " << ForTerminal(outcome.Report.Text);
-        if (!outcome.Report.Detail.empty())
-            io.Err << ": " << ForTerminal(outcome.Report.Detail);
+    session.SetAddLanguages(args.Has("--add-languages"));
+    session.SetMonospace(args.Has("--monospace"));
+    session.ChooseExportFormat(format);
+    session.SetExportFolder(args.Option("--out").value_or(std::filesystem::current_path().string()));
+    // The session is fresh, so only this export can have succeeded.
+    const Message report = session.ExportCharacter(name);
+    if (!session.ExportSucceeded()) {
+        io.Err << "qel: " << ForTerminal(report.Text);
+        if (!report.Detail.empty())
+            io.Err << ": " << ForTerminal(report.Detail);
         io.Err << "\n";
         return kExitRefused;
     }
-    io.Out << ForTerminal(outcome.Report.Text) << "\n";
+    io.Out << ForTerminal(report.Text) << "\n";
     return kExitOk;
 }
 

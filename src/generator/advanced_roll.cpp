@@ -26,7 +26,7 @@ int ValueOf(const std::string& text) {
 
 }  // namespace
 
-AdvancedRoll::AdvancedRoll(GeneratorSession& session) : session_(session), method_(session.RollingMethod) {
+AdvancedRoll::AdvancedRoll(GeneratorSession& session) : session_(session), method_(session.RollingMethod()) {
     session_.ReseedFromClock();
     const auto roll3d6 = [&] { return FormatSignPadded(session_.RollDice(3, 6)); };
     switch (method_) {
@@ -64,7 +64,7 @@ std::string AdvancedRoll::FrameCaption() const {
 }
 
 std::string AdvancedRoll::AbilityLabel(int ability) const {
-    return session_.ActiveRules.Names.AbilityNames.at(ability);
+    return session_.ActiveRules().Names.AbilityNames.at(ability);
 }
 
 std::string AdvancedRoll::TotalLabel(int ability) const {
@@ -159,11 +159,13 @@ void AdvancedRoll::Accept() {
         session_.Host().ShowMessage(kNotDoneMessage);
         return;
     }
-    const Character saved = session_.CurrentCharacter;
+    const Character saved = session_.CurrentCharacter();
+    Scores totals{};
     for (int i = 0; i < kAbilityCount; ++i)
-        session_.CurrentCharacter.RolledScores[i] = static_cast<std::uint8_t>(AbTotal(i));
+        totals[i] = static_cast<std::uint8_t>(AbTotal(i));
+    session_.SetRolledScores(totals);
     if (!session_.AnyRacePossible()) {
-        session_.CurrentCharacter = saved;
+        session_.RestoreCharacter(saved);
         session_.Host().ShowMessage(kNoRacesMessage);
         return;
     }

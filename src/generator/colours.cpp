@@ -37,7 +37,7 @@ std::optional<int> SwatchAt(double x, double y) {
     return static_cast<int>(offset / kSwatchPitch);
 }
 
-ColoursChoice::ColoursChoice(GeneratorSession& session) : session_(session), working_(session.Colours) {
+ColoursChoice::ColoursChoice(GeneratorSession& session) : session_(session), working_(session.Colours()) {
     FindSwatches();
 }
 
@@ -75,13 +75,12 @@ void ColoursChoice::ChooseTarget(int target) {
 }
 
 void ColoursChoice::Default() {
-    working_ = session_.DefaultColours;
+    working_ = session_.DefaultColours();
     FindSwatches();
 }
 
 void ColoursChoice::Apply() {
-    session_.Colours = working_;
-    session_.Host().ColoursChanged();
+    session_.ApplyColours(working_);
 }
 
 void ColoursChoice::Done() {

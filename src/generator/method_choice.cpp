@@ -38,8 +38,8 @@ const char* MethodDescription(int method) {
 // A method outside 0..6 (method 7 from a hand-edited settings file) marks no option.
 RollingMethodChoice::RollingMethodChoice(GeneratorSession& session)
     : session_(session),
-      marked_(ValidMethod(session.RollingMethod) ? session.RollingMethod : -1),
-      revert_(session.Options.RevertRoll) {}
+      marked_(ValidMethod(session.RollingMethod()) ? session.RollingMethod() : -1),
+      revert_(session.Options().RevertRoll) {}
 
 void RollingMethodChoice::ClickOption(int method) {
     if (ValidMethod(method))
@@ -48,20 +48,20 @@ void RollingMethodChoice::ClickOption(int method) {
 
 void RollingMethodChoice::Ok() {
     if (marked_ >= 0)
-        session_.RollingMethod = marked_;
-    session_.Options.RevertRoll = revert_;
-    opensRollFor_ = session_.RollingMethod == kRollForOutcome;
+        session_.SetRollingMethod(marked_);
+    session_.SetRevertRoll(revert_);
+    opensRollFor_ = session_.RollingMethod() == kRollForOutcome;
     closed_ = true;
 }
 
 RollForChoice::RollForChoice(GeneratorSession& session) : session_(session) {
-    for (int r = 0; r < session.ActiveRules.RaceCount(); ++r)
-        races_.Append(session.ActiveRules.Races[r].Name, r);
+    for (int r = 0; r < session.ActiveRules().RaceCount(); ++r)
+        races_.Append(session.ActiveRules().Races[r].Name, r);
 }
 
 void RollForChoice::ClickRace(int position) {
     races_.SetSelected(position);
-    session_.RollForRace = races_.Selected();
+    session_.SetRollForRace(races_.Selected());
     ListClassesForRace();
 }
 
@@ -71,7 +71,7 @@ void RollForChoice::ListClassesForRace() {
     if (races_.Selected() < 0)
         return;
     classes_.Append("Any class", kNone);
-    const GameSystem& rules = session_.ActiveRules;
+    const GameSystem& rules = session_.ActiveRules();
     const std::vector<bool>& allowed = rules.Races[races_.Selected()].AllowedClasses;
     // Only the race's list counts here; the search rolls scores that meet the class minimums.
     for (int c = 0; c < rules.ClassCount(); ++c)
@@ -85,7 +85,7 @@ void RollForChoice::ClickClass(int position) {
     if (!cls)
         return;
     doneEnabled_ = true;
-    session_.RollForClass = *cls;
+    session_.SetRollForClass(*cls);
 }
 
 void RollForChoice::Done() {
@@ -94,7 +94,7 @@ void RollForChoice::Done() {
 }
 
 void RollForChoice::Cancel() {
-    session_.RollingMethod = kMethodI;
+    session_.SetRollingMethod(kMethodI);
     closed_ = true;
 }
 

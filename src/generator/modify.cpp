@@ -26,13 +26,13 @@ const Message kPointsLeftQuestion = MakeMessage(
 
 }  // namespace
 
-ModifyCharacter::ModifyCharacter(GeneratorSession& session) : session_(session), saved_(session.CurrentCharacter) {
+ModifyCharacter::ModifyCharacter(GeneratorSession& session) : session_(session), saved_(session.CurrentCharacter()) {
     Refresh();
 }
 
 std::string ModifyCharacter::AbilityLabel(int ability) const {
-    return session_.ActiveRules.Names.AbilityNames.at(ability) + ": " +
-           FormatSignPadded(session_.CurrentCharacter.RolledScores.at(ability));
+    return session_.ActiveRules().Names.AbilityNames.at(ability) + ": " +
+           FormatSignPadded(session_.CurrentCharacter().RolledScores.at(ability));
 }
 
 std::string ModifyCharacter::PointsText() const {
@@ -58,15 +58,15 @@ void ModifyCharacter::Refresh() {
 
 void ModifyCharacter::FillRaces() {
     races_.Clear();
-    const GameSystem& rules = session_.ActiveRules;
+    const GameSystem& rules = session_.ActiveRules();
     for (int r = 0; r < rules.RaceCount(); ++r) {
         if (!session_.RaceQualifies(r))
             continue;
         int position = races_.Append(rules.Races[r].Name, r);
-        if (r == session_.CurrentCharacter.RaceIndex)
+        if (r == session_.CurrentCharacter().RaceIndex)
             ClickRace(position);
     }
-    int race = session_.CurrentCharacter.RaceIndex;
+    int race = session_.CurrentCharacter().RaceIndex;
     if (race == kNone || !session_.RaceQualifies(race))
         ClickRace(0);
 }
@@ -79,14 +79,14 @@ void ModifyCharacter::ClickRace(int position) {
 }
 
 void ModifyCharacter::RaceChosen() {
-    session_.CurrentCharacter.RaceIndex = static_cast<std::int16_t>(races_.ItemValue(races_.Selected()));
+    session_.SetRaceIndex(races_.ItemValue(races_.Selected()));
     session_.ApplyRaceAdjustments();
     FillClasses();
 }
 
 void ModifyCharacter::FillClasses() {
     classes_.Clear();
-    const GameSystem& rules = session_.ActiveRules;
+    const GameSystem& rules = session_.ActiveRules();
     for (int c = 0; c < rules.ClassCount(); ++c)
         if (session_.ClassAllowed(c))
             classes_.Append(rules.Classes[c].Name, c);
@@ -95,23 +95,23 @@ void ModifyCharacter::FillClasses() {
 void ModifyCharacter::ClickClass(int position) {
     classes_.SetSelected(position);
     if (auto cls = classes_.SelectedValue())
-        session_.CurrentCharacter.ClassIndex = static_cast<std::int16_t>(*cls);
+        session_.SetClassIndex(*cls);
 }
 
 void ModifyCharacter::Decrease(int ability) {
-    std::uint8_t& score = session_.CurrentCharacter.RolledScores.at(ability);
+    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(ability);
     if (closed_ || score <= kLowestScore)
         return;
-    --score;
+    session_.SetRolledScore(ability, static_cast<std::uint8_t>(score - 1));
     --netChange_;
     Refresh();
 }
 
 void ModifyCharacter::Increase(int ability) {
-    std::uint8_t& score = session_.CurrentCharacter.RolledScores.at(ability);
+    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(ability);
     if (closed_ || score >= kHighestScore)
         return;
-    ++score;
+    session_.SetRolledScore(ability, static_cast<std::uint8_t>(score + 1));
     ++netChange_;
     Refresh();
 }
@@ -132,7 +132,7 @@ void ModifyCharacter::Keep() {
 }
 
 void ModifyCharacter::Cancel() {
-    session_.CurrentCharacter = saved_;
+    session_.RestoreCharacter(saved_);
     closed_ = true;
 }
 

@@ -20,12 +20,12 @@ Message TimeoutMessage() {
 void RerollSteps::Start() {
     finished_ = false;
     succeeded_ = true;
-    if (session_.RollingMethod != kRollForOutcome) {
+    if (session_.RollingMethod() != kRollForOutcome) {
         session_.Reroll();
         finished_ = true;
         return;
     }
-    saved_ = session_.CurrentCharacter;
+    saved_ = session_.CurrentCharacter();
     start_ = session_.Time().NowSeconds();
 }
 
@@ -42,18 +42,11 @@ bool RerollSteps::TryOnce() {
         GiveUp();
         return false;
     }
-    Character& character = session_.CurrentCharacter;
-    for (std::uint8_t& score : character.RolledScores)
-        score = static_cast<std::uint8_t>(session_.RollDice(3, 6));
-    if (!session_.RaceQualifies(session_.RollForRace))
-        return false;
-    character.RaceIndex = static_cast<std::int16_t>(session_.RollForRace);
-    session_.ApplyRaceAdjustments();
-    return session_.RollForClass < 0 || session_.ClassAllowed(session_.RollForClass);
+    return session_.TryRollForOutcome();
 }
 
 void RerollSteps::GiveUp() {
-    session_.CurrentCharacter = *saved_;
+    session_.RestoreCharacter(*saved_);
     session_.Rejudge();
     succeeded_ = false;
     Finish();
@@ -61,20 +54,14 @@ void RerollSteps::GiveUp() {
 }
 
 void RerollSteps::Found() {
-    session_.FindRaces();
-    for (int position = 0; position < session_.RaceList.Count(); ++position)
-        if (session_.RaceList.ItemValue(position) == session_.RollForRace)
-            session_.SelectRace(position);
-    session_.ApplyRaceAdjustments();
-    session_.FindClasses();
-    session_.DisplayScores();
+    session_.SettleOnRollForRace();
     Finish();
 }
 
 void RerollSteps::Abandon() {
     if (finished_)
         return;
-    session_.CurrentCharacter = *saved_;
+    session_.RestoreCharacter(*saved_);
     session_.Rejudge();
     succeeded_ = false;
     Finish();
@@ -84,8 +71,7 @@ void RerollSteps::Abandon() {
 void RerollSteps::Finish() {
     finished_ = true;
     saved_.reset();
-    if (session_.Options.RevertRoll)
-        session_.RollingMethod = kMethodI;
+    session_.RevertRollingMethodIfAsked();
 }
 
 }  // namespace qel::gen

@@ -16,16 +16,16 @@ const Message kTimeoutMessage = MakeMessage(
 }  // namespace
 
 void GeneratorSession::RollMethod1() {
-    int previous = CurrentCharacter.RaceIndex;
+    int previous = currentCharacter_.RaceIndex;
     // Ends because the rules in force always let some race accept some roll (refused otherwise).
     do {
-        for (std::uint8_t& score : CurrentCharacter.RolledScores)
+        for (std::uint8_t& score : currentCharacter_.RolledScores)
             score = static_cast<std::uint8_t>(RollDice(3, 6));
     } while (!AnyRacePossible());
     FindRaces();
     if (RaceQualifies(previous)) {
-        for (int position = 0; position < RaceList.Count(); ++position)
-            if (RaceList.ItemValue(position) == previous)
+        for (int position = 0; position < raceList_.Count(); ++position)
+            if (raceList_.ItemValue(position) == previous)
                 SelectRace(position);
     } else {
         SelectRace(0);
@@ -36,46 +36,58 @@ void GeneratorSession::RollMethod1() {
 }
 
 bool GeneratorSession::RollMethod7() {
-    const Character saved = CurrentCharacter;
+    const Character saved = currentCharacter_;
     const std::int64_t start = clock_.NowSeconds();
     for (;;) {
         if (clock_.NowSeconds() - start > kSearchSeconds) {
-            CurrentCharacter = saved;
+            currentCharacter_ = saved;
             Rejudge();
             host_.ShowMessage(kTimeoutMessage);
             return false;
         }
-        for (std::uint8_t& score : CurrentCharacter.RolledScores)
-            score = static_cast<std::uint8_t>(RollDice(3, 6));
-        if (RaceQualifies(RollForRace)) {
-            CurrentCharacter.RaceIndex = static_cast<std::int16_t>(RollForRace);
-            ApplyRaceAdjustments();
-            if (RollForClass < 0 || ClassAllowed(RollForClass))
-                break;
-        }
+        if (TryRollForOutcome())
+            break;
     }
+    SettleOnRollForRace();
+    return true;
+}
+
+bool GeneratorSession::TryRollForOutcome() {
+    for (std::uint8_t& score : currentCharacter_.RolledScores)
+        score = static_cast<std::uint8_t>(RollDice(3, 6));
+    if (!RaceQualifies(rollForRace_))
+        return false;
+    currentCharacter_.RaceIndex = static_cast<std::int16_t>(rollForRace_);
+    ApplyRaceAdjustments();
+    return rollForClass_ < 0 || ClassAllowed(rollForClass_);
+}
+
+void GeneratorSession::SettleOnRollForRace() {
     FindRaces();
-    for (int position = 0; position < RaceList.Count(); ++position)
-        if (RaceList.ItemValue(position) == RollForRace)
+    for (int position = 0; position < raceList_.Count(); ++position)
+        if (raceList_.ItemValue(position) == rollForRace_)
             SelectRace(position);
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
-    return true;
+}
+
+void GeneratorSession::RevertRollingMethodIfAsked() {
+    if (options_.RevertRoll)
+        rollingMethod_ = kMethodI;
 }
 
 void GeneratorSession::Reroll() {
-    if (RollingMethod == kMethodI) {
+    if (rollingMethod_ == kMethodI) {
         RollMethod1();
-    } else if (RollingMethod >= kMethodII && RollingMethod <= kMethodVI) {
+    } else if (rollingMethod_ >= kMethodII && rollingMethod_ <= kMethodVI) {
         AdvancedRoll roll(*this);
         host_.RunAdvancedRoll(roll);
-    } else if (RollingMethod == kRollForOutcome) {
+    } else if (rollingMethod_ == kRollForOutcome) {
         RollMethod7();
     }
     // Even a cancelled advanced roll falls back to Method I.
-    if (Options.RevertRoll)
-        RollingMethod = kMethodI;
+    RevertRollingMethodIfAsked();
 }
 
 }  // namespace qel::gen

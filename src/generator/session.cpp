@@ -12,27 +12,31 @@
 namespace qel::gen {
 
 GeneratorSession::GeneratorSession(RandomSource& random, Clock& clock, GeneratorHost& host)
-    : BuiltInRules(BuildBuiltInRules()), DefaultColours(kDefaultColours), random_(random), clock_(clock), host_(host) {
-    CurrentCharacter.RaceIndex = 0;
-    CurrentCharacter.ClassIndex = 0;
+    : builtInRules_(BuildBuiltInRules()),
+      defaultColours_(kDefaultColours),
+      random_(random),
+      clock_(clock),
+      host_(host) {
+    currentCharacter_.RaceIndex = 0;
+    currentCharacter_.ClassIndex = 0;
 }
 
-void GeneratorSession::ChooseExportFormat(int format) {
-    if (format >= kPlainText && format <= kWordDocument)
-        ExportFormat = format;
+void GeneratorSession::ApplyColours(const DisplaySettings& colours) {
+    colours_ = colours;
+    host_.ColoursChanged();
 }
 
 bool GeneratorSession::RaceQualifies(int race) const {
-    return gen::RaceQualifies(ActiveRules, CurrentCharacter, race);
+    return gen::RaceQualifies(activeRules_, currentCharacter_, race);
 }
 bool GeneratorSession::AnyRacePossible() const {
-    return gen::AnyRacePossible(ActiveRules, CurrentCharacter);
+    return gen::AnyRacePossible(activeRules_, currentCharacter_);
 }
 bool GeneratorSession::ClassAllowed(int cls) const {
-    return gen::ClassAllowed(ActiveRules, CurrentCharacter, cls);
+    return gen::ClassAllowed(activeRules_, currentCharacter_, cls);
 }
 bool GeneratorSession::ApplyRaceAdjustments() {
-    return gen::ApplyRaceAdjustments(ActiveRules, CurrentCharacter);
+    return gen::ApplyRaceAdjustments(activeRules_, currentCharacter_);
 }
 
 int GeneratorSession::RollDice(std::uint8_t count, std::int16_t sides) {
@@ -44,44 +48,44 @@ void GeneratorSession::ReseedFromClock() {
 }
 
 void GeneratorSession::SelectRace(int position) {
-    RaceList.SetSelected(position);
+    raceList_.SetSelected(position);
     OnRaceClicked();
 }
 
 // The race list's click reaction; it also runs when code selects an entry, except while the list
 // is being refilled.
 void GeneratorSession::OnRaceClicked() {
-    if (FillingRaces)
+    if (fillingRaces_)
         return;
-    std::optional<std::int32_t> race = RaceList.SelectedValue();
+    std::optional<std::int32_t> race = raceList_.SelectedValue();
     if (!race)
         return;
-    CurrentCharacter.RaceIndex = static_cast<std::int16_t>(*race);
+    currentCharacter_.RaceIndex = static_cast<std::int16_t>(*race);
     ApplyRaceAdjustments();
     DisplayScores();
     FindClasses();
 }
 
 void GeneratorSession::SelectClass(int position) {
-    ClassList.SetSelected(position);
-    if (std::optional<std::int32_t> cls = ClassList.SelectedValue())
-        CurrentCharacter.ClassIndex = static_cast<std::int16_t>(*cls);
+    classList_.SetSelected(position);
+    if (std::optional<std::int32_t> cls = classList_.SelectedValue())
+        currentCharacter_.ClassIndex = static_cast<std::int16_t>(*cls);
 }
 
 void GeneratorSession::FindRaces() {
-    FillingRaces = true;
-    RaceList.Clear();
-    for (int r = 0; r < ActiveRules.RaceCount(); ++r) {
+    fillingRaces_ = true;
+    raceList_.Clear();
+    for (int r = 0; r < activeRules_.RaceCount(); ++r) {
         if (!RaceQualifies(r))
             continue;
-        int position = RaceList.Append(Capitalise(ActiveRules.Races[r].Name), r);
-        if (r == CurrentCharacter.RaceIndex)
+        int position = raceList_.Append(Capitalise(activeRules_.Races[r].Name), r);
+        if (r == currentCharacter_.RaceIndex)
             SelectRace(position);
     }
     // With the previous race gone the list shows no selection, but the first listed race counts.
-    if (RaceList.Selected() < 0 && !RaceList.Empty())
-        CurrentCharacter.RaceIndex = static_cast<std::int16_t>(RaceList.ItemValue(0));
-    FillingRaces = false;
+    if (raceList_.Selected() < 0 && !raceList_.Empty())
+        currentCharacter_.RaceIndex = static_cast<std::int16_t>(raceList_.ItemValue(0));
+    fillingRaces_ = false;
 }
 
 void GeneratorSession::DrawClassFigures(CharacterClass& cls) {
@@ -91,19 +95,19 @@ void GeneratorSession::DrawClassFigures(CharacterClass& cls) {
 }
 
 void GeneratorSession::FindClasses() {
-    int previous = CurrentCharacter.ClassIndex;
-    CurrentCharacter.ClassIndex = kNone;
-    ClassList.Clear();
-    int race = CurrentCharacter.RaceIndex;
-    if (race < 0 || race >= ActiveRules.RaceCount())
+    int previous = currentCharacter_.ClassIndex;
+    currentCharacter_.ClassIndex = kNone;
+    classList_.Clear();
+    int race = currentCharacter_.RaceIndex;
+    if (race < 0 || race >= activeRules_.RaceCount())
         return;
-    ClassSentence = "Should this character be " + LowerCase(ActiveRules.Races[race].Name) +
-                    ", the following classes are availible:";
-    for (int c = 0; c < ActiveRules.ClassCount(); ++c) {
+    classSentence_ = "Should this character be " + LowerCase(activeRules_.Races[race].Name) +
+                     ", the following classes are availible:";
+    for (int c = 0; c < activeRules_.ClassCount(); ++c) {
         if (!ClassAllowed(c))
             continue;
-        CharacterClass& cls = ActiveRules.Classes[c];
-        int position = ClassList.Append(Capitalise(cls.Name), c);
+        CharacterClass& cls = activeRules_.Classes[c];
+        int position = classList_.Append(Capitalise(cls.Name), c);
         if (c == previous)
             SelectClass(position);
         DrawClassFigures(cls);
@@ -112,8 +116,8 @@ void GeneratorSession::FindClasses() {
 
 void GeneratorSession::DisplayScores() {
     for (int i = 0; i < kAbilityCount; ++i)
-        ScoreLabels[i] =
-            ActiveRules.Names.AbilityNames[i] + ": " + FormatSignPadded(CurrentCharacter.AdjustedScores[i]);
+        scoreLabels_[i] =
+            activeRules_.Names.AbilityNames[i] + ": " + FormatSignPadded(currentCharacter_.AdjustedScores[i]);
 }
 
 void GeneratorSession::Rejudge() {
@@ -124,34 +128,29 @@ void GeneratorSession::Rejudge() {
 }
 
 void GeneratorSession::InstallBuiltInRules() {
-    ActiveRules = BuiltInRules;
-    ActiveRulesPath.clear();
-    CurrentCharacter.RaceIndex = 0;
+    activeRules_ = builtInRules_;
+    activeRulesPath_.clear();
+    currentCharacter_.RaceIndex = 0;
 }
 
 void GeneratorSession::LoadDefault() {
     InstallBuiltInRules();
-    Caption = kProgramCaption;
+    caption_ = kProgramCaption;
     Rejudge();
-    if (RaceList.Empty())
+    if (raceList_.Empty())
         RollMethod1();
 }
 
-// Steps that may still refuse the file; on false, reason says why and the caller reinstates the
-// built-in rules.
-bool GeneratorSession::InstallRulesFile(const std::string& fileName, std::string& reason) {
-    ReadResult<GameSystem> read = ReadRulesForGenerator(fileName);
-    if (!read) {
-        reason = read.Error().Message();
-        return false;
-    }
-    ActiveRules = std::move(read.Value());
-    Caption = std::string(kProgramCaption) + " - " + ActiveRules.SystemName;
-    CurrentCharacter.RaceIndex = 0;
-    CurrentCharacter.ClassIndex = kNone;
+// The step that may still refuse rules that were read; on false, reason says why and the caller
+// reinstates the built-in rules.
+bool GeneratorSession::InstallRules(GameSystem rules, std::string& reason) {
+    activeRules_ = std::move(rules);
+    caption_ = std::string(kProgramCaption) + " - " + activeRules_.SystemName;
+    currentCharacter_.RaceIndex = 0;
+    currentCharacter_.ClassIndex = kNone;
     FindRaces();
     if (!ApplyRaceAdjustments()) {
-        reason = "the current scores with the adjustments of " + RaceLabel(ActiveRules, CurrentCharacter.RaceIndex) +
+        reason = "the current scores with the adjustments of " + RaceLabel(activeRules_, currentCharacter_.RaceIndex) +
                  " do not fit 0 to 255";
         return false;
     }
@@ -159,20 +158,33 @@ bool GeneratorSession::InstallRulesFile(const std::string& fileName, std::string
 }
 
 void GeneratorSession::LoadSystem(const std::string& fileName) {
+    ReadResult<GameSystem> read = ReadRulesForGenerator(fileName);
+    if (!read) {
+        RefuseRulesFile(fileName, read.Error().Message());
+        return;
+    }
+    LoadSystem(fileName, std::move(read.Value()));
+}
+
+void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules) {
     std::string reason;
-    if (!InstallRulesFile(fileName, reason)) {
-        Message problem = MakeMessage("There was a problem loading " + fileName + ". Reverting to the default system.",
-                                      "Problem loading file");
-        problem.Detail = reason;
-        host_.ShowMessage(problem);
-        LoadDefault();
+    if (!InstallRules(std::move(rules), reason)) {
+        RefuseRulesFile(fileName, reason);
         return;
     }
     FindClasses();
     DisplayScores();
-    if (RaceList.Empty())
+    if (raceList_.Empty())
         RollMethod1();
-    ActiveRulesPath = fileName;
+    activeRulesPath_ = fileName;
+}
+
+void GeneratorSession::RefuseRulesFile(const std::string& fileName, const std::string& reason) {
+    Message problem = MakeMessage("There was a problem loading " + fileName + ". Reverting to the default system.",
+                                  "Problem loading file");
+    problem.Detail = reason;
+    host_.ShowMessage(problem);
+    LoadDefault();
 }
 
 }  // namespace qel::gen

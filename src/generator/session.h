@@ -14,6 +14,8 @@
 #include "generator/list_model.h"
 #include "generator/random_source.h"
 #include "generator/settings_file.h"
+#include "generator/sheet/export_format.h"
+#include "rules/message.h"
 #include "rules/model.h"
 
 namespace qel::gen {
@@ -27,8 +29,6 @@ enum RollingMethods : int {
     kMethodVI = 5,
     kRollForOutcome = 6,
 };
-
-enum ExportFormats : int { kPlainText = 0, kHtml = 1, kRichText = 2, kWordDocument = 3 };
 
 // Where the folders settle when the remembered ones are gone.
 // The export folder settles on the first of Documents, Home/Documents and Home that exists.
@@ -47,38 +47,51 @@ class GeneratorSession {
     // Creation of the main window: export format Word, the built-in rules, the default colours.
     GeneratorSession(RandomSource& random, Clock& clock, GeneratorHost& host);
 
-    // --- State, named as the rest of the generator names it. ---
-    GameSystem ActiveRules;
-    const GameSystem BuiltInRules;
-    Character CurrentCharacter;
-    std::string ActiveRulesPath;  // empty while the built-in rules are in force
-    int RollingMethod = kMethodI;
-    GeneratorOptions Options;
-    int ExportFormat = kWordDocument;
-    std::string ExportFolder;
-    std::string RulesFolder;
-    std::string StartFolder;
-    std::string LastExportPath;
-    bool ExportSucceeded = false;
-    DisplaySettings Colours;
-    const DisplaySettings DefaultColours;
-    int RollForRace = 0;
-    int RollForClass = 0;
+    // --- State, named as the rest of the generator names it; changed only by the commands below. ---
+    const GameSystem& ActiveRules() const { return activeRules_; }
+    const GameSystem& BuiltInRules() const { return builtInRules_; }
+    const Character& CurrentCharacter() const { return currentCharacter_; }
+    // Empty while the built-in rules are in force.
+    const std::string& ActiveRulesPath() const { return activeRulesPath_; }
+    int RollingMethod() const { return rollingMethod_; }
+    const GeneratorOptions& Options() const { return options_; }
+    sheet::ExportFormat ExportFormat() const { return exportFormat_; }
+    const std::string& ExportFolder() const { return exportFolder_; }
+    const std::string& RulesFolder() const { return rulesFolder_; }
+    const std::string& StartFolder() const { return startFolder_; }
+    const std::string& LastExportPath() const { return lastExportPath_; }
+    bool ExportSucceeded() const { return exportSucceeded_; }
+    const DisplaySettings& Colours() const { return colours_; }
+    const DisplaySettings& DefaultColours() const { return defaultColours_; }
+    int RollForRace() const { return rollForRace_; }
+    int RollForClass() const { return rollForClass_; }
 
     // --- What the main window shows. ---
-    ListModel RaceList;   // lstRace: capitalised race names, item value = race index
-    ListModel ClassList;  // lstClass: capitalised class names, item value = class index
-    std::string ClassSentence = "Should this character be human, the following classes are availible:";
-    std::array<std::string, kAbilityCount> ScoreLabels{"Str:", "Dex:", "Con:", "Int:", "Wis:", "Cha:"};
-    std::string Caption = kProgramCaption;
-    bool FillingRaces = false;
+    // lstRace: capitalised race names, item value = race index
+    const ListModel& RaceList() const { return raceList_; }
+    // lstClass: capitalised class names, item value = class index
+    const ListModel& ClassList() const { return classList_; }
+    const std::string& ClassSentence() const { return classSentence_; }
+    const std::array<std::string, kAbilityCount>& ScoreLabels() const { return scoreLabels_; }
+    const std::string& Caption() const { return caption_; }
+    // True only while FindRaces refills the race list (whose selections then run no click reaction).
+    bool FillingRaces() const { return fillingRaces_; }
 
     // --- Menu states. ---
-    bool DefaultRulesChecked() const { return ActiveRulesPath.empty(); }
-    bool FormatChecked(int format) const { return format == ExportFormat; }
+    bool DefaultRulesChecked() const { return activeRulesPath_.empty(); }
+    bool FormatChecked(sheet::ExportFormat format) const { return format == exportFormat_; }
     // Re-evaluated each time the Character menu opens.
-    bool DetailsEnabled() const { return ClassList.Selected() >= 0; }
-    void ChooseExportFormat(int format);
+    bool DetailsEnabled() const { return classList_.Selected() >= 0; }
+
+    // --- Options, folders and colours. ---
+    void ChooseExportFormat(sheet::ExportFormat format) { exportFormat_ = format; }
+    void SetExportFolder(const std::string& folder) { exportFolder_ = folder; }
+    void SetRulesFolder(const std::string& folder) { rulesFolder_ = folder; }
+    void SetRevertRoll(bool on) { options_.RevertRoll = on; }
+    void SetAddLanguages(bool on) { options_.AddLanguages = on; }
+    void SetMonospace(bool on) { options_.Monospace = on; }
+    // Takes the colours and has the window repaint with them.
+    void ApplyColours(const DisplaySettings& colours);
 
     // --- Lists (window clicks and selections from code go the same way). ---
     void SelectRace(int position);
@@ -93,10 +106,32 @@ class GeneratorSession {
     // FindRaces, ApplyRaceAdjustments, FindClasses, DisplayScores: after any change of scores.
     void Rejudge();
 
+    // --- The character, as the dialogs change it before the lists are rebuilt. ---
+    void SetCharacterName(const std::string& name) { currentCharacter_.Name = name; }
+    void SetRolledScores(const Scores& scores) { currentCharacter_.RolledScores = scores; }
+    void SetRolledScore(int ability, std::uint8_t score) { currentCharacter_.RolledScores.at(ability) = score; }
+    // The modify dialog's own lists choose race and class while the main lists wait for its
+    // closing, after which Modify rebuilds them from these indices.
+    void SetRaceIndex(int race) { currentCharacter_.RaceIndex = static_cast<std::int16_t>(race); }
+    void SetClassIndex(int cls) { currentCharacter_.ClassIndex = static_cast<std::int16_t>(cls); }
+    // Puts back a character saved before a change that was refused or cancelled.
+    void RestoreCharacter(const Character& saved) { currentCharacter_ = saved; }
+
     // --- Rolling. ---
+    void SetRollingMethod(int method) { rollingMethod_ = method; }
+    // The target of "Roll for outcome": a race index, and a class index or kNone for any class.
+    void SetRollForRace(int race) { rollForRace_ = race; }
+    void SetRollForClass(int cls) { rollForClass_ = cls; }
     void RollMethod1();
     // Returns false when the search gave up (the timeout message has been shown).
     bool RollMethod7();
+    // One attempt of the search: six Method I scores, kept in the character; true when the target
+    // race accepts them and the target class (if any) is allowed.
+    bool TryRollForOutcome();
+    // After a successful search: the lists show the target race and its classes.
+    void SettleOnRollForRace();
+    // The Revert option: after a roll the rolling method falls back to Method I.
+    void RevertRollingMethodIfAsked();
     void Reroll();
     int RollDice(std::uint8_t count, std::int16_t sides);
     void ReseedFromClock();
@@ -107,6 +142,14 @@ class GeneratorSession {
     // --- Rules. ---
     void LoadDefault();
     void LoadSystem(const std::string& fileName);
+    // As LoadSystem, for rules the caller has already read from fileName.
+    void LoadSystem(const std::string& fileName, GameSystem rules);
+
+    // --- Export. ---
+    // The export command: the name box's text and the class list's selection are exported into the
+    // export folder in the export format. Returns the report to show: one of the
+    // missing-information messages, success or failure.
+    Message ExportCharacter(const std::string& nameText);
 
     // --- Dialogs opened from the menus; each runs through the host. ---
     void Modify();
@@ -125,7 +168,33 @@ class GeneratorSession {
     void InstallBuiltInRules();
     void OnRaceClicked();
     void DrawClassFigures(CharacterClass& cls);
-    bool InstallRulesFile(const std::string& fileName, std::string& reason);
+    bool InstallRules(GameSystem rules, std::string& reason);
+    // Shows why the file was refused and reinstates the built-in rules.
+    void RefuseRulesFile(const std::string& fileName, const std::string& reason);
+
+    GameSystem activeRules_;
+    const GameSystem builtInRules_;
+    Character currentCharacter_;
+    std::string activeRulesPath_;
+    int rollingMethod_ = kMethodI;
+    GeneratorOptions options_;
+    sheet::ExportFormat exportFormat_ = sheet::ExportFormat::WordDocument;
+    std::string exportFolder_;
+    std::string rulesFolder_;
+    std::string startFolder_;
+    std::string lastExportPath_;
+    bool exportSucceeded_ = false;
+    DisplaySettings colours_;
+    const DisplaySettings defaultColours_;
+    int rollForRace_ = 0;
+    int rollForClass_ = 0;
+
+    ListModel raceList_;
+    ListModel classList_;
+    std::string classSentence_ = "Should this character be human, the following classes are availible:";
+    std::array<std::string, kAbilityCount> scoreLabels_{"Str:", "Dex:", "Con:", "Int:", "Wis:", "Cha:"};
+    std::string caption_ = kProgramCaption;
+    bool fillingRaces_ = false;
 
     RandomSource& random_;
     Clock& clock_;

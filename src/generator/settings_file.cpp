@@ -43,7 +43,8 @@ void ReadText(std::optional<std::string_view> line, std::string& text) {
 }
 
 void ApplyFlags(int flags, SavedSettings& settings) {
-    settings.ExportFormat = flags & 3;
+    // Two bits hold every format number there is.
+    settings.ExportFormat = *sheet::ExportFormatFromNumber(flags & 3);
     settings.RollingMethod = (flags / 4) & 7;
     settings.Options.Monospace = (flags & kMonospaceBit) != 0;
     settings.Options.RevertRoll = (flags & kRevertRollBit) != 0;
@@ -62,7 +63,7 @@ std::string ColourLine(ColourValue colour) {
 }  // namespace
 
 int SettingsFlags(const SavedSettings& settings) {
-    int flags = (settings.ExportFormat & 3) + 4 * (settings.RollingMethod & 7);
+    int flags = sheet::ExportFormatNumber(settings.ExportFormat) + 4 * (settings.RollingMethod & 7);
     if (settings.Options.Monospace)
         flags += kMonospaceBit;
     if (settings.Options.RevertRoll)

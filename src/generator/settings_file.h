@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "generator/display_settings.h"
+#include "generator/sheet/export_format.h"
 
 namespace qel::gen {
 
@@ -21,7 +22,7 @@ struct GeneratorOptions {
 };
 
 struct SavedSettings {
-    int ExportFormat = 3;
+    sheet::ExportFormat ExportFormat = sheet::ExportFormat::WordDocument;
     int RollingMethod = 0;
     GeneratorOptions Options;
     std::string ExportFolder;

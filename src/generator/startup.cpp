@@ -50,39 +50,39 @@ StartupFolders CurrentStartupFolders(const fs::path& desktopDocuments) {
 
 SavedSettings GeneratorSession::CollectSettings() const {
     SavedSettings settings;
-    settings.ExportFormat = ExportFormat;
-    settings.RollingMethod = RollingMethod;
-    settings.Options = Options;
-    settings.ExportFolder = ExportFolder;
-    settings.RulesFolder = RulesFolder;
-    settings.ActiveRulesPath = ActiveRulesPath;
-    settings.Colours = Colours;
+    settings.ExportFormat = exportFormat_;
+    settings.RollingMethod = rollingMethod_;
+    settings.Options = options_;
+    settings.ExportFolder = exportFolder_;
+    settings.RulesFolder = rulesFolder_;
+    settings.ActiveRulesPath = activeRulesPath_;
+    settings.Colours = colours_;
     return settings;
 }
 
 void GeneratorSession::AdoptSettings(const SavedSettings& settings) {
-    ExportFormat = settings.ExportFormat;
-    RollingMethod = settings.RollingMethod;
-    Options = settings.Options;
-    ExportFolder = settings.ExportFolder;
-    RulesFolder = settings.RulesFolder;
-    ActiveRulesPath = settings.ActiveRulesPath;
-    Colours = settings.Colours;
+    exportFormat_ = settings.ExportFormat;
+    rollingMethod_ = settings.RollingMethod;
+    options_ = settings.Options;
+    exportFolder_ = settings.ExportFolder;
+    rulesFolder_ = settings.RulesFolder;
+    activeRulesPath_ = settings.ActiveRulesPath;
+    colours_ = settings.Colours;
 }
 
 void GeneratorSession::StartUp(const StartupFolders& folders) {
-    StartFolder = folders.Start.string();
-    ExportFolder.clear();
-    Colours = DefaultColours;
+    startFolder_ = folders.Start.string();
+    exportFolder_.clear();
+    colours_ = defaultColours_;
     SavedSettings settings = CollectSettings();
     ReadSettingsFile(folders.Start / kSettingsFileName, settings);
     AdoptSettings(settings);
     ReseedFromClock();
-    RulesFolder = SettleRulesFolder(RulesFolder, StartFolder);
-    ExportFolder = SettleExportFolder(ExportFolder, folders);
+    rulesFolder_ = SettleRulesFolder(rulesFolder_, startFolder_);
+    exportFolder_ = SettleExportFolder(exportFolder_, folders);
     std::error_code error;
-    if (!ActiveRulesPath.empty() && fs::is_regular_file(ActiveRulesPath, error))
-        LoadSystem(ActiveRulesPath);
+    if (!activeRulesPath_.empty() && fs::is_regular_file(activeRulesPath_, error))
+        LoadSystem(activeRulesPath_);
     else
         LoadDefault();
     host_.ColoursChanged();
@@ -90,9 +90,9 @@ void GeneratorSession::StartUp(const StartupFolders& folders) {
 
 std::optional<std::string> GeneratorSession::ShutDown() {
     // The search target is not remembered, so the search method is not either.
-    if (RollingMethod == kRollForOutcome)
-        RollingMethod = kMethodI;
-    return WriteFileAtomically(fs::path(StartFolder) / kSettingsFileName, FormatSettings(CollectSettings()));
+    if (rollingMethod_ == kRollForOutcome)
+        rollingMethod_ = kMethodI;
+    return WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
 }
 
 }  // namespace qel::gen

@@ -9,7 +9,7 @@ class AdvancedRolls : public test::SessionTest {
     void SetUp() override { StartWith({12, 9, 14, 10, 11, 8}); }
 
     AdvancedRoll Open(int method) {
-        session.RollingMethod = method;
+        session.SetRollingMethod(method);
         return AdvancedRoll(session);
     }
     static std::vector<std::string> Texts(std::initializer_list<const char*> texts) {
@@ -82,8 +82,8 @@ TEST_F(AdvancedRolls, MethodFourAcceptsWithSixValuesLeftInEveryReserve) {
     roll.PressKey(kEnterKey);
     EXPECT_TRUE(roll.Closed());
     EXPECT_TRUE(host.Shown.empty());
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{14, 14, 14, 14, 14, 14}));
-    EXPECT_EQ(session.ScoreLabels[5], "Cha:  14");
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{14, 14, 14, 14, 14, 14}));
+    EXPECT_EQ(session.ScoreLabels()[5], "Cha:  14");
 }
 
 TEST_F(AdvancedRolls, MethodSixRefusesTotalsAbove18TheBaseAndAnUnplacedDie) {
@@ -112,21 +112,23 @@ TEST_F(AdvancedRolls, MethodSixRefusesTotalsAbove18TheBaseAndAnUnplacedDie) {
     roll.ClickReserve(5, 0);
     roll.PressKey(kEnterKey);
     EXPECT_TRUE(roll.Closed());
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{18, 13, 9, 10, 11, 11}));
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{18, 13, 9, 10, 11, 11}));
 }
 
 TEST_F(AdvancedRolls, ScoresThatAllowNoRaceAreRefusedAndLeaveEverythingAsItWas) {
-    for (Race& race : session.ActiveRules.Races)
+    GameSystem capped = session.ActiveRules();
+    for (Race& race : capped.Races)
         race.MaxScores[0] = 12;
+    session.LoadSystem("capped.Qel", capped);  // the scores rolled at set-up still fit
     random.Scores({13, 13, 13, 13, 13, 13});
     AdvancedRoll roll = Open(2);
     for (int i = 0; i < kAbilityCount; ++i)
         roll.ClickReserve(i, 0);
-    const Character before = session.CurrentCharacter;
+    const Character before = session.CurrentCharacter();
     const auto races = ListedRaces();
     roll.PressKey(kEnterKey);
     EXPECT_FALSE(roll.Closed());
-    EXPECT_EQ(session.CurrentCharacter, before);
+    EXPECT_EQ(session.CurrentCharacter(), before);
     EXPECT_EQ(ListedRaces(), races);
     ASSERT_EQ(host.Shown.size(), 1u);
     EXPECT_EQ(host.Shown[0].Title, "No races possible");
@@ -140,10 +142,10 @@ TEST_F(AdvancedRolls, EscClosesWithoutChangingTheCharacter) {
     AdvancedRoll roll = Open(2);
     for (int i = 0; i < kAbilityCount; ++i)
         roll.ClickReserve(i, 0);
-    const Character before = session.CurrentCharacter;
+    const Character before = session.CurrentCharacter();
     roll.PressKey(kEscKey);
     EXPECT_TRUE(roll.Closed());
-    EXPECT_EQ(session.CurrentCharacter, before);
+    EXPECT_EQ(session.CurrentCharacter(), before);
 }
 
 }  // namespace

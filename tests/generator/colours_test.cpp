@@ -21,7 +21,7 @@ TEST(SwatchAt, PressesCountOnlyInsideASwatch) {
 class Colours : public test::SessionTest {};
 
 TEST_F(Colours, OpeningFindsEachColourInThePaletteAndTheMarkerFollowsTheTarget) {
-    session.Colours = {0x00FF0000, 0x00808080, kButtonTextColour, true};
+    session.ApplyColours({0x00FF0000, 0x00808080, kButtonTextColour, true});
     ColoursChoice choice(session);
     EXPECT_EQ(choice.SwatchIndex(kBackgroundTarget), 8);
     EXPECT_EQ(choice.SwatchIndex(kTextTarget), 2);
@@ -29,7 +29,7 @@ TEST_F(Colours, OpeningFindsEachColourInThePaletteAndTheMarkerFollowsTheTarget) 
     EXPECT_EQ(choice.MarkerTop(), 120 + 480 * 8);
     choice.ChooseTarget(kTextTarget);
     EXPECT_EQ(choice.MarkerTop(), 120 + 480 * 2);
-    EXPECT_EQ(choice.Working(), session.Colours) << "switching the target changes no colour";
+    EXPECT_EQ(choice.Working(), session.Colours()) << "switching the target changes no colour";
 }
 
 TEST_F(Colours, APressSetsTheTargetsColourAndApplyReachesTheMainWindow) {
@@ -37,19 +37,19 @@ TEST_F(Colours, APressSetsTheTargetsColourAndApplyReachesTheMainWindow) {
     choice.ChooseTarget(kScoreTarget);
     choice.Press(600, 120 + 480 * 4 + 10);
     EXPECT_EQ(choice.Working().ScoreColour, 0x000000FFu);
-    EXPECT_EQ(session.Colours, session.DefaultColours) << "nothing reaches the window before Apply";
+    EXPECT_EQ(session.Colours(), session.DefaultColours()) << "nothing reaches the window before Apply";
     choice.SetBold(true);
     choice.Apply();
-    EXPECT_EQ(session.Colours.ScoreColour, 0x000000FFu);
-    EXPECT_TRUE(session.Colours.BoldLabels);
+    EXPECT_EQ(session.Colours().ScoreColour, 0x000000FFu);
+    EXPECT_TRUE(session.Colours().BoldLabels);
     EXPECT_EQ(host.ColourRepaints, 1);
     choice.Press(600, 130);
     choice.Cancel();
-    EXPECT_EQ(session.Colours.ScoreColour, 0x000000FFu) << "Cancel keeps what the last Apply gave";
+    EXPECT_EQ(session.Colours().ScoreColour, 0x000000FFu) << "Cancel keeps what the last Apply gave";
 }
 
 TEST_F(Colours, DefaultThenDoneRestoresTheDefaultsWithTheMarkerOnSwatchOne) {
-    session.Colours = {0x00FFFFFF, 0x00800000, 0x00800080, true};
+    session.ApplyColours({0x00FFFFFF, 0x00800000, 0x00800080, true});
     host.OnColours = [](ColoursChoice& choice) {
         choice.Default();
         EXPECT_EQ(choice.SwatchIndex(kBackgroundTarget), 1);
@@ -58,12 +58,12 @@ TEST_F(Colours, DefaultThenDoneRestoresTheDefaultsWithTheMarkerOnSwatchOne) {
         choice.Done();
     };
     session.ChooseColours();
-    EXPECT_EQ(session.Colours, session.DefaultColours);
-    EXPECT_EQ(session.Colours.BackColour, 0x8000000Fu) << "a system colour stays a reference";
+    EXPECT_EQ(session.Colours(), session.DefaultColours());
+    EXPECT_EQ(session.Colours().BackColour, 0x8000000Fu) << "a system colour stays a reference";
 }
 
 TEST_F(Colours, AColourInNoSwatchLastsOnlyUntilTheFirstPressForAnotherTarget) {
-    session.Colours = {0x00123456, kButtonTextColour, kButtonTextColour, false};
+    session.ApplyColours({0x00123456, kButtonTextColour, kButtonTextColour, false});
     ColoursChoice choice(session);
     EXPECT_EQ(choice.SwatchIndex(kBackgroundTarget), 0);
     EXPECT_EQ(choice.Working().BackColour, 0x00123456u);

@@ -21,11 +21,11 @@ class LoadRules : public test::SessionTest {
         EXPECT_EQ(host.Shown[0].Text, "There was a problem loading " + path + ". Reverting to the default system.");
         EXPECT_EQ(host.Shown[0].Title, "Problem loading file");
         EXPECT_EQ(host.Shown[0].Buttons, MessageButtons::Ok);
-        EXPECT_EQ(session.ActiveRules.Races, session.BuiltInRules.Races);
-        EXPECT_EQ(session.ActiveRules.ClassCount(), 16);
-        EXPECT_EQ(session.ActiveRules.SystemName, "");
-        EXPECT_EQ(session.Caption, "Tolvenar v2.10");
-        EXPECT_TRUE(session.ActiveRulesPath.empty());
+        EXPECT_EQ(session.ActiveRules().Races, session.BuiltInRules().Races);
+        EXPECT_EQ(session.ActiveRules().ClassCount(), 16);
+        EXPECT_EQ(session.ActiveRules().SystemName, "");
+        EXPECT_EQ(session.Caption(), "Tolvenar v2.10");
+        EXPECT_TRUE(session.ActiveRulesPath().empty());
         EXPECT_TRUE(session.DefaultRulesChecked());
     }
 };
@@ -35,34 +35,34 @@ TEST_F(LoadRules, ASuccessfulLoadInstallsTheRulesAndJudgesTheSameScores) {
     const std::string path = WriteRules(test::SmallRules());
     session.LoadSystem(path);
     EXPECT_TRUE(host.Shown.empty());
-    EXPECT_EQ(session.Caption, "Tolvenar v2.10 - Small Set");
-    EXPECT_EQ(session.ActiveRulesPath, path);
+    EXPECT_EQ(session.Caption(), "Tolvenar v2.10 - Small Set");
+    EXPECT_EQ(session.ActiveRulesPath(), path);
     EXPECT_FALSE(session.DefaultRulesChecked());
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{12, 9, 14, 10, 11, 8}));
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{12, 9, 14, 10, 11, 8}));
     EXPECT_EQ(ListedRaces(), (std::vector<std::int32_t>{kElf}));
-    EXPECT_EQ(session.RaceList.Entry(0).Text, "Elf");
-    EXPECT_EQ(session.CurrentCharacter.ClassIndex, kNone);
+    EXPECT_EQ(session.RaceList().Entry(0).Text, "Elf");
+    EXPECT_EQ(session.CurrentCharacter().ClassIndex, kNone);
     EXPECT_EQ(ListedClasses(), (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(session.ScoreLabels[1], "Dex:  10");
+    EXPECT_EQ(session.ScoreLabels()[1], "Dex:  10");
 }
 
 TEST_F(LoadRules, WhenRaceZeroRefusesTheScoresTheFirstAcceptingRaceBecomesCurrent) {
     StartWith({17, 5, 14, 10, 11, 8});
     session.LoadSystem(WriteRules(test::SmallRules()));
     EXPECT_EQ(ListedRaces(), (std::vector<std::int32_t>{kGiant}));
-    EXPECT_EQ(session.CurrentCharacter.RaceIndex, kGiant);
-    EXPECT_EQ(session.RaceList.Selected(), -1);
-    EXPECT_EQ(session.ClassList.Selected(), -1);
+    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kGiant);
+    EXPECT_EQ(session.RaceList().Selected(), -1);
+    EXPECT_EQ(session.ClassList().Selected(), -1);
     EXPECT_EQ(ListedClasses(), (std::vector<std::int32_t>{0})) << "Dex 5 keeps the Thief out";
-    EXPECT_EQ(session.ClassSentence, "Should this character be giant, the following classes are availible:");
+    EXPECT_EQ(session.ClassSentence(), "Should this character be giant, the following classes are availible:");
 }
 
 TEST_F(LoadRules, WhenNoRaceAcceptsTheScoresAFreshMethodOneRollFollows) {
     StartWith({12, 3, 14, 10, 11, 8});
     random.Scores({12, 7, 14, 10, 11, 8});
     session.LoadSystem(WriteRules(test::SmallRules()));
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{12, 7, 14, 10, 11, 8}));
-    EXPECT_EQ(session.RaceList.SelectedValue(), kElf);
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{12, 7, 14, 10, 11, 8}));
+    EXPECT_EQ(session.RaceList().SelectedValue(), kElf);
 }
 
 TEST_F(LoadRules, AFileThatDoesNotReadFallsBackToTheBuiltInRulesWithTheReasonInTheDetail) {
@@ -73,7 +73,7 @@ TEST_F(LoadRules, AFileThatDoesNotReadFallsBackToTheBuiltInRulesWithTheReasonInT
     session.LoadSystem(path);
     ExpectBuiltInRulesAfterProblem(path);
     EXPECT_NE(host.Shown[0].Detail.find("line "), std::string::npos) << host.Shown[0].Detail;
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{12, 9, 14, 10, 11, 8}));
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{12, 9, 14, 10, 11, 8}));
 }
 
 TEST_F(LoadRules, AMissingFileOrAnUnknownFirstLineIsAProblemToo) {
@@ -162,6 +162,31 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
     }
 }
 
+TEST_F(LoadRules, RulesReadByTheCallerAreInstalledWithoutOpeningTheFileAgain) {
+    StartWith({12, 9, 14, 10, 11, 8});
+    auto read = ReadRulesForGenerator(WriteRules(test::SmallRules()));
+    ASSERT_TRUE(read.Ok());
+    const std::string path = (folder.Path() / "never written.Qel").string();
+    session.LoadSystem(path, read.Value());
+    EXPECT_TRUE(host.Shown.empty());
+    EXPECT_EQ(session.ActiveRulesPath(), path);
+    EXPECT_EQ(session.Caption(), "Tolvenar v2.10 - Small Set");
+    EXPECT_EQ(ListedRaces(), (std::vector<std::int32_t>{kElf}));
+}
+
+// Rules the reader let through always fit the scores their races accept; rules handed over by a
+// caller are checked against the current scores all the same.
+TEST_F(LoadRules, RulesHandedOverAreStillRefusedWhenTheCurrentScoresDoNotFitTheirAdjustments) {
+    auto read = ReadRulesForGenerator(WriteRules(test::SmallRules()));
+    ASSERT_TRUE(read.Ok());
+    GameSystem rules = read.Value();
+    rules.Races[kElf].MinScores.fill(0);   // accepts the unrolled scores of 0...
+    rules.Races[kElf].AbilityAdj[4] = -3;  // ...and takes Wis below 0
+    session.LoadSystem("elves.Qel", rules);
+    ExpectBuiltInRulesAfterProblem("elves.Qel");
+    EXPECT_EQ(host.Shown[0].Detail, "the current scores with the adjustments of race \"elf\" do not fit 0 to 255");
+}
+
 TEST_F(LoadRules, LimitsRightAtTheEdgeAreAccepted) {
     EditorRules rules = test::SmallRules();
     rules.Races[0].AbilityAdj[4] = -3;         // 3 - 3 = 0
@@ -169,7 +194,7 @@ TEST_F(LoadRules, LimitsRightAtTheEdgeAreAccepted) {
     rules.Classes[0].GoldDice = {255, 12, 0};  // 30600 gold pieces at most
     auto read = ReadRulesForGenerator(WriteRules(rules));
     EXPECT_TRUE(read.Ok()) << read.Error().Message();
-    EXPECT_FALSE(FindGeneratorRefusal(session.BuiltInRules).has_value());
+    EXPECT_FALSE(FindGeneratorRefusal(session.BuiltInRules()).has_value());
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ class MethodChoice : public test::SessionTest {
 };
 
 TEST_F(MethodChoice, OpeningShowsTheMethodInForceAndOkTakesTheMarkedOne) {
-    session.RollingMethod = 3;
-    session.Options.RevertRoll = true;
+    session.SetRollingMethod(3);
+    session.SetRevertRoll(true);
     RollingMethodChoice choice(session);
     EXPECT_EQ(choice.Marked(), 3);
     EXPECT_EQ(choice.Description(),
@@ -23,11 +23,11 @@ TEST_F(MethodChoice, OpeningShowsTheMethodInForceAndOkTakesTheMarkedOne) {
     EXPECT_TRUE(choice.RevertTicked());
     choice.ClickOption(2);
     EXPECT_EQ(choice.Description(), "Roll 3d6 6 times, and asssign these to abilities in whatever order you wish.");
-    EXPECT_EQ(session.RollingMethod, 3) << "nothing changes before OK";
+    EXPECT_EQ(session.RollingMethod(), 3) << "nothing changes before OK";
     choice.SetRevert(false);
     choice.Ok();
-    EXPECT_EQ(session.RollingMethod, 2);
-    EXPECT_FALSE(session.Options.RevertRoll);
+    EXPECT_EQ(session.RollingMethod(), 2);
+    EXPECT_FALSE(session.Options().RevertRoll);
     EXPECT_FALSE(choice.OpensRollFor());
     EXPECT_EQ(std::string(MethodCaption(6)), "Roll for outcome");
 }
@@ -39,8 +39,8 @@ TEST_F(MethodChoice, CancelChangesNothingAndNeverOpensTheRollForDialog) {
         choice.Cancel();
     };
     session.ChooseRollingMethod();
-    EXPECT_EQ(session.RollingMethod, kMethodI);
-    EXPECT_FALSE(session.Options.RevertRoll);
+    EXPECT_EQ(session.RollingMethod(), kMethodI);
+    EXPECT_FALSE(session.Options().RevertRoll);
     EXPECT_EQ(host.DialogsRun, 1);
 }
 
@@ -67,23 +67,23 @@ TEST_F(MethodChoice, RollForOutcomeOpensTheRollForDialogAtOnce) {
     };
     session.ChooseRollingMethod();
     EXPECT_TRUE(rollForOpened);
-    EXPECT_EQ(session.RollingMethod, kRollForOutcome);
-    EXPECT_EQ(session.RollForRace, kGnome);
-    EXPECT_EQ(session.RollForClass, 8);
+    EXPECT_EQ(session.RollingMethod(), kRollForOutcome);
+    EXPECT_EQ(session.RollForRace(), kGnome);
+    EXPECT_EQ(session.RollForClass(), 8);
 }
 
 TEST_F(MethodChoice, ClickingAnotherRaceClearsTheClassesAndCancelFallsBackToMethodOne) {
-    session.RollingMethod = kRollForOutcome;
+    session.SetRollingMethod(kRollForOutcome);
     RollForChoice rollFor(session);
     rollFor.ClickRace(kGnome);
     rollFor.ClickClass(0);
-    EXPECT_EQ(session.RollForClass, kNone);
+    EXPECT_EQ(session.RollForClass(), kNone);
     rollFor.ClickRace(kDwarf);
     EXPECT_FALSE(rollFor.DoneEnabled());
     EXPECT_EQ(rollFor.Classes().ItemValues(), (std::vector<std::int32_t>{-1, 0, 1, 2}));
     rollFor.Cancel();
-    EXPECT_EQ(session.RollingMethod, kMethodI);
-    EXPECT_EQ(session.RollForRace, kDwarf) << "the clicks stay";
+    EXPECT_EQ(session.RollingMethod(), kMethodI);
+    EXPECT_EQ(session.RollForRace(), kDwarf) << "the clicks stay";
 }
 
 TEST(MethodOneOdds, MultipliesTheChancesOfTheSixAbilities) {

@@ -11,13 +11,13 @@ class Modify : public test::SessionTest {
   protected:
     void SetUp() override {
         StartWith({12, 9, 11, 10, 11, 8});
-        session.SelectRace(PositionOf(session.RaceList, kDwarf));
-        session.SelectClass(PositionOf(session.ClassList, kFighter));
+        session.SelectRace(PositionOf(session.RaceList(), kDwarf));
+        session.SelectClass(PositionOf(session.ClassList(), kFighter));
     }
 };
 
 TEST_F(Modify, KeepAtOnceAsksNothingAndChangesNothing) {
-    const Character before = session.CurrentCharacter;
+    const Character before = session.CurrentCharacter();
     ModifyCharacter modify(session);
     EXPECT_EQ(modify.AbilityLabel(0), "Str:  12");
     EXPECT_EQ(modify.PointsText(), "Points left: 0");
@@ -26,7 +26,7 @@ TEST_F(Modify, KeepAtOnceAsksNothingAndChangesNothing) {
     modify.Keep();
     EXPECT_TRUE(modify.Closed());
     EXPECT_TRUE(host.Shown.empty());
-    EXPECT_EQ(session.CurrentCharacter, before);
+    EXPECT_EQ(session.CurrentCharacter(), before);
 }
 
 TEST_F(Modify, KeepQuestionsFollowTheNetChange) {
@@ -63,7 +63,7 @@ TEST_F(Modify, KeepQuestionsFollowTheNetChange) {
             modify.Cancel();
         }
     }
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{12, 9, 11, 10, 11, 8}));
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{12, 9, 11, 10, 11, 8}));
 }
 
 TEST_F(Modify, TheOverTheLimitQuestionIsWordForWord) {
@@ -81,22 +81,22 @@ TEST_F(Modify, TheOverTheLimitQuestionIsWordForWord) {
 }
 
 TEST_F(Modify, ScoresStopAt3And18WithoutMovingTheNetChange) {
-    session.CurrentCharacter.RolledScores = {18, 3, 11, 10, 11, 8};
+    session.SetRolledScores({18, 3, 11, 10, 11, 8});
     ModifyCharacter modify(session);
     modify.Increase(0);
     modify.Decrease(1);
     EXPECT_EQ(modify.NetChange(), 0);
-    EXPECT_EQ(session.CurrentCharacter.RolledScores[0], 18);
-    EXPECT_EQ(session.CurrentCharacter.RolledScores[1], 3);
+    EXPECT_EQ(session.CurrentCharacter().RolledScores[0], 18);
+    EXPECT_EQ(session.CurrentCharacter().RolledScores[1], 3);
 }
 
 TEST_F(Modify, ExceedingTheRaceMaximumMovesToTheFirstRaceStillPossible) {
-    session.CurrentCharacter.RolledScores[5] = 17;
+    session.SetRolledScore(5, 17);
     session.Rejudge();
-    ASSERT_EQ(session.CurrentCharacter.RaceIndex, kDwarf);
+    ASSERT_EQ(session.CurrentCharacter().RaceIndex, kDwarf);
     ModifyCharacter modify(session);
     modify.Increase(5);  // Cha 18: above the dwarf maximum of 17
-    EXPECT_EQ(session.CurrentCharacter.RaceIndex, kHuman);
+    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kHuman);
     EXPECT_EQ(modify.Races().Selected(), 0);
     EXPECT_EQ(modify.Classes().Entry(0).Text, "Fighter");
     EXPECT_EQ(modify.Classes().Selected(), -1);
@@ -105,18 +105,22 @@ TEST_F(Modify, ExceedingTheRaceMaximumMovesToTheFirstRaceStillPossible) {
 TEST_F(Modify, ChoosingARaceRecomputesAdjustedScoresAndClasses) {
     ModifyCharacter modify(session);
     modify.ClickRace(PositionOf(modify.Races(), kElf));
-    EXPECT_EQ(session.CurrentCharacter.RaceIndex, kElf);
-    EXPECT_EQ(session.CurrentCharacter.AdjustedScores[1], 10);
+    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kElf);
+    EXPECT_EQ(session.CurrentCharacter().AdjustedScores[1], 10);
     EXPECT_EQ(modify.AbilityLabel(1), "Dex:  9") << "the rows keep the rolled scores";
     EXPECT_NE(PositionOf(modify.Classes(), 3), -1) << "elves may be Mages";
     modify.ClickClass(PositionOf(modify.Classes(), 3));
-    EXPECT_EQ(session.CurrentCharacter.ClassIndex, 3);
+    EXPECT_EQ(session.CurrentCharacter().ClassIndex, 3);
 }
 
 TEST_F(Modify, NoRacePossibleEmptiesTheListsRefusesKeepAndCancelRestoresEverything) {
-    for (Race& race : session.ActiveRules.Races)
+    GameSystem capped = session.ActiveRules();
+    for (Race& race : capped.Races)
         race.MaxScores[2] = 11;
-    const Character before = session.CurrentCharacter;
+    session.LoadSystem("capped.Qel", capped);  // Con 11 still fits
+    session.SelectRace(PositionOf(session.RaceList(), kDwarf));
+    session.SelectClass(PositionOf(session.ClassList(), kFighter));
+    const Character before = session.CurrentCharacter();
     ModifyCharacter modify(session);
     modify.Increase(2);
     EXPECT_TRUE(modify.Races().Empty());
@@ -129,17 +133,17 @@ TEST_F(Modify, NoRacePossibleEmptiesTheListsRefusesKeepAndCancelRestoresEverythi
               "system.");
     EXPECT_EQ(host.Shown[0].Title, "No races possible");
     modify.Cancel();
-    EXPECT_EQ(session.CurrentCharacter, before);
+    EXPECT_EQ(session.CurrentCharacter(), before);
 }
 
 TEST_F(Modify, TheMainWindowRebuildsItsListsAfterTheDialogEvenOnCancel) {
-    const std::int16_t goldBefore = session.ActiveRules.Classes[kFighter].StartingGold;
+    const std::int16_t goldBefore = session.ActiveRules().Classes[kFighter].StartingGold;
     random.queue = {0.0};  // the next Fighter gold draw is all ones
     host.OnModify = [](ModifyCharacter& modify) { modify.Cancel(); };
     session.Modify();
-    EXPECT_NE(session.ActiveRules.Classes[kFighter].StartingGold, goldBefore);
-    EXPECT_EQ(session.ClassList.SelectedValue(), kFighter);
-    EXPECT_EQ(session.RaceList.SelectedValue(), kDwarf);
+    EXPECT_NE(session.ActiveRules().Classes[kFighter].StartingGold, goldBefore);
+    EXPECT_EQ(session.ClassList().SelectedValue(), kFighter);
+    EXPECT_EQ(session.RaceList().SelectedValue(), kDwarf);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ class RerollInSteps : public SessionTest {
   protected:
     // Makes the next Reroll search for this race and class.
     void AimAt(GeneratorSession& target, int race, int cls) {
-        target.RollingMethod = kRollForOutcome;
-        target.RollForRace = race;
-        target.RollForClass = cls;
+        target.SetRollingMethod(kRollForOutcome);
+        target.SetRollForRace(race);
+        target.SetRollForClass(cls);
     }
 };
 
@@ -47,19 +47,19 @@ TEST_F(RerollInSteps, SearchInBatchesEndsLikeTheUninterruptedSearch) {
     EXPECT_TRUE(steps.Succeeded());
 
     other.Reroll();
-    EXPECT_EQ(session.CurrentCharacter, other.CurrentCharacter);
-    EXPECT_EQ(session.RaceList.Entries(), other.RaceList.Entries());
-    EXPECT_EQ(session.RaceList.Selected(), other.RaceList.Selected());
-    EXPECT_EQ(session.ClassList.Entries(), other.ClassList.Entries());
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{14, 10, 13, 11, 9, 8}));
-    EXPECT_EQ(session.RollingMethod, kRollForOutcome);
+    EXPECT_EQ(session.CurrentCharacter(), other.CurrentCharacter());
+    EXPECT_EQ(session.RaceList().Entries(), other.RaceList().Entries());
+    EXPECT_EQ(session.RaceList().Selected(), other.RaceList().Selected());
+    EXPECT_EQ(session.ClassList().Entries(), other.ClassList().Entries());
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{14, 10, 13, 11, 9, 8}));
+    EXPECT_EQ(session.RollingMethod(), kRollForOutcome);
 }
 
 TEST_F(RerollInSteps, GivingUpRestoresTheCharacterShowsTheTimeoutAndHonoursRevert) {
     StartWith({12, 12, 12, 12, 12, 12});
-    const Character before = session.CurrentCharacter;
+    const Character before = session.CurrentCharacter();
     AimAt(session, 99, kAnyClass);
-    session.Options.RevertRoll = true;
+    session.SetRevertRoll(true);
     clock.Step = 1;
 
     RerollSteps steps(session);
@@ -69,23 +69,23 @@ TEST_F(RerollInSteps, GivingUpRestoresTheCharacterShowsTheTimeoutAndHonoursRever
     steps.Continue(100);
     ASSERT_TRUE(steps.Finished());
     EXPECT_FALSE(steps.Succeeded());
-    EXPECT_EQ(session.CurrentCharacter, before);
+    EXPECT_EQ(session.CurrentCharacter(), before);
     ASSERT_EQ(host.Shown.size(), 1u);
     EXPECT_EQ(host.Shown[0].Title, "Timeout");
     EXPECT_TRUE(host.Shown[0].Beep);
-    EXPECT_EQ(session.RollingMethod, kMethodI);
+    EXPECT_EQ(session.RollingMethod(), kMethodI);
 }
 
 TEST_F(RerollInSteps, AbandonPutsTheCharacterBackWithoutAMessage) {
     StartWith({12, 12, 12, 12, 12, 12});
-    const Character before = session.CurrentCharacter;
+    const Character before = session.CurrentCharacter();
     AimAt(session, 99, kAnyClass);
     RerollSteps steps(session);
     steps.Start();
     steps.Continue(3);
     steps.Abandon();
     EXPECT_TRUE(steps.Finished());
-    EXPECT_EQ(session.CurrentCharacter, before);
+    EXPECT_EQ(session.CurrentCharacter(), before);
     EXPECT_TRUE(host.Shown.empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(RerollInSteps, OtherMethodsFinishAtOnce) {
     RerollSteps steps(session);
     steps.Start();
     EXPECT_TRUE(steps.Finished());
-    EXPECT_EQ(session.CurrentCharacter.RolledScores, (Scores{9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{9, 9, 9, 9, 9, 9}));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ class SessionTest : public ::testing::Test {
         session.LoadDefault();
     }
     // The race list's item values, in list order.
-    std::vector<std::int32_t> ListedRaces() const { return session.RaceList.ItemValues(); }
-    std::vector<std::int32_t> ListedClasses() const { return session.ClassList.ItemValues(); }
+    std::vector<std::int32_t> ListedRaces() const { return session.RaceList().ItemValues(); }
+    std::vector<std::int32_t> ListedClasses() const { return session.ClassList().ItemValues(); }
     int PositionOf(const ListModel& list, int value) const {
         for (int p = 0; p < list.Count(); ++p)
             if (list.ItemValue(p) == value)

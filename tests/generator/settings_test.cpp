@@ -9,7 +9,7 @@ namespace {
 
 SavedSettings Sample() {
     SavedSettings settings;
-    settings.ExportFormat = 3;
+    settings.ExportFormat = sheet::ExportFormat::WordDocument;
     settings.RollingMethod = 4;
     settings.Options.RevertRoll = true;
     settings.ExportFolder = "/home/anna/exports";
@@ -50,7 +50,7 @@ TEST(SettingsFile, EveryFlagBitHasItsOwnSetting) {
                           Case{"abc", 0, 0, false, false, false}, Case{"255", 3, 7, true, true, true}}) {
         SavedSettings read = Sample();
         ReadSettings(std::string(c.line) + "\r\n", read);
-        EXPECT_EQ(read.ExportFormat, c.format) << c.line;
+        EXPECT_EQ(sheet::ExportFormatNumber(read.ExportFormat), c.format) << c.line;
         EXPECT_EQ(read.RollingMethod, c.method) << c.line;
         EXPECT_EQ(read.Options, (GeneratorOptions{c.revert, c.addLanguages, c.monospace})) << c.line;
         EXPECT_EQ(read.ExportFolder, "/home/anna/exports") << "a missing line keeps its value";
@@ -102,15 +102,15 @@ class Startup : public test::SessionTest {
 TEST_F(Startup, WithoutASettingsFileEverythingTakesItsDefault) {
     clock.Midnight = 777;
     session.StartUp(Folders());
-    EXPECT_EQ(session.ExportFormat, 3);
-    EXPECT_EQ(session.RollingMethod, kMethodI);
-    EXPECT_EQ(session.Options, GeneratorOptions{});
-    EXPECT_EQ(session.RulesFolder, start.Path().string());
-    EXPECT_EQ(session.ExportFolder, home.Path().string());
-    EXPECT_EQ(session.Colours, session.DefaultColours);
+    EXPECT_EQ(session.ExportFormat(), sheet::ExportFormat::WordDocument);
+    EXPECT_EQ(session.RollingMethod(), kMethodI);
+    EXPECT_EQ(session.Options(), GeneratorOptions{});
+    EXPECT_EQ(session.RulesFolder(), start.Path().string());
+    EXPECT_EQ(session.ExportFolder(), home.Path().string());
+    EXPECT_EQ(session.Colours(), session.DefaultColours());
     EXPECT_EQ(random.seeds, (std::vector<std::uint32_t>{777}));
     EXPECT_TRUE(session.DefaultRulesChecked());
-    EXPECT_FALSE(session.RaceList.Empty()) << "the first character is rolled";
+    EXPECT_FALSE(session.RaceList().Empty()) << "the first character is rolled";
     EXPECT_EQ(host.ColourRepaints, 1);
 }
 
@@ -118,50 +118,49 @@ TEST_F(Startup, RememberedFoldersStayWhileTheyExistAndTheDocumentsFolderIsTheFal
     std::filesystem::create_directories(home.Path() / "Documents");
     WriteSettings("3\r\n" + home.Path().string() + "/gone\r\n" + home.Path().string() + "\r\n\r\n");
     session.StartUp(Folders());
-    EXPECT_EQ(session.ExportFolder, (home.Path() / "Documents").string());
-    EXPECT_EQ(session.RulesFolder, std::filesystem::canonical(home.Path()).string());
+    EXPECT_EQ(session.ExportFolder(), (home.Path() / "Documents").string());
+    EXPECT_EQ(session.RulesFolder(), std::filesystem::canonical(home.Path()).string());
 }
 
 TEST_F(Startup, TheRememberedRulesFileIsLoadedOrQuietlyForgottenWhenGone) {
     const std::string rules = start.Write("small.Qel", test::RulesFileBytes(test::SmallRules())).string();
     WriteSettings("3\r\n\r\n\r\n" + rules + "\r\n");
     session.StartUp(Folders());
-    EXPECT_EQ(session.ActiveRulesPath, rules);
-    EXPECT_EQ(session.Caption, "Tolvenar v2.10 - Small Set");
+    EXPECT_EQ(session.ActiveRulesPath(), rules);
+    EXPECT_EQ(session.Caption(), "Tolvenar v2.10 - Small Set");
 
     GeneratorSession again(random, clock, host);
     std::filesystem::remove(rules);
     again.StartUp(Folders());
-    EXPECT_TRUE(again.ActiveRulesPath.empty());
+    EXPECT_TRUE(again.ActiveRulesPath().empty());
     EXPECT_TRUE(host.Shown.empty());
 }
 
 TEST_F(Startup, Line24StartsWithRollForOutcomeAimedAtRaceZeroAndClassZero) {
     WriteSettings("24\r\n");
     session.StartUp(Folders());
-    ASSERT_EQ(session.RollingMethod, kRollForOutcome);
+    ASSERT_EQ(session.RollingMethod(), kRollForOutcome);
     random.Scores({8, 10, 10, 10, 10, 10});  // human, but no Fighter
     random.Scores({9, 10, 10, 10, 10, 10});
     session.Reroll();
-    EXPECT_EQ(session.CurrentCharacter.RolledScores[0], 9);
-    EXPECT_EQ(session.CurrentCharacter.RaceIndex, 0);
+    EXPECT_EQ(session.CurrentCharacter().RolledScores[0], 9);
+    EXPECT_EQ(session.CurrentCharacter().RaceIndex, 0);
 }
 
 TEST_F(Startup, ShutDownWritesTheSettingsWithRollForOutcomeStoredAsMethodOne) {
     session.StartUp(Folders());
-    session.RollingMethod = kRollForOutcome;
-    session.ExportFormat = 1;
+    session.SetRollingMethod(kRollForOutcome);
+    session.ChooseExportFormat(sheet::ExportFormat::Html);
     EXPECT_FALSE(session.ShutDown().has_value());
     auto written = ReadWholeFile(start.Path() / "Tolvenar.cfg");
     ASSERT_TRUE(written.Ok());
     EXPECT_EQ(written.Value(), "1\r\n" + home.Path().string() + "\r\n" + start.Path().string() +
                                    "\r\n\r\n-2147483633\r\n-2147483630\r\n-2147483630\r\nFALSE\r\n");
-    EXPECT_EQ(session.RollingMethod, kMethodI);
+    EXPECT_EQ(session.RollingMethod(), kMethodI);
 }
 
 TEST_F(Startup, AShutDownThatCannotWriteReportsAndLeavesNothingBehind) {
-    session.StartUp(Folders());
-    session.StartFolder = (start.Path() / "missing").string();
+    session.StartUp({start.Path() / "missing", home.Path() / "Documents", home.Path()});
     EXPECT_TRUE(session.ShutDown().has_value());
     EXPECT_FALSE(std::filesystem::exists(start.Path() / "missing"));
 }

@@ -44,7 +44,7 @@ TEST_F(StartupFiles, TheExportFolderFallsBackThroughTheDocumentsFoldersThatExist
         GeneratorSession fresh(random, clock, host);
         fresh.StartUp({start.Path(), desktop, user.Path()});
         fs::path expected = c.expected.empty() ? user.Path() : user.Path() / c.expected;
-        EXPECT_EQ(fresh.ExportFolder, expected.string()) << c.what;
+        EXPECT_EQ(fresh.ExportFolder(), expected.string()) << c.what;
     }
 }
 
@@ -53,7 +53,7 @@ TEST_F(StartupFiles, ALinkedSettingsFileIsWrittenThroughAndTheLinkStays) {
     fs::path real = home.Write("config/Tolvenar.cfg", "0\r\n");
     fs::create_symlink(real, start.Path() / kSettingsFileName);
     session.StartUp({start.Path(), {}, home.Path()});
-    session.ExportFormat = kHtml;
+    session.ChooseExportFormat(sheet::ExportFormat::Html);
     EXPECT_EQ(session.ShutDown(), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(start.Path() / kSettingsFileName));
     EXPECT_EQ(Read(real).substr(0, 3), "1\r\n");
@@ -65,7 +65,7 @@ TEST_F(StartupFiles, AReadOnlySettingsFileIsKeptAsItWas) {
     fs::path settings = start.Write(kSettingsFileName, before);
     ASSERT_EQ(::chmod(settings.c_str(), 0444), 0);
     session.StartUp({start.Path(), {}, home.Path()});
-    session.ExportFormat = kHtml;
+    session.ChooseExportFormat(sheet::ExportFormat::Html);
     EXPECT_EQ(session.ShutDown(), "the file is read-only");
     EXPECT_EQ(Read(settings), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(start.Path()), {}), 1);

@@ -93,10 +93,10 @@ class InterchangeTest : public QObject {
         qel::gen::GeneratorSession session(random, clock, host);
         session.LoadSystem(saved_.toStdString());
         QVERIFY(host.messages.empty());
-        QCOMPARE(session.ActiveRulesPath, saved_.toStdString());
-        QCOMPARE(session.ActiveRules.SystemName, std::string("Homebrew"));
-        QCOMPARE(session.ActiveRules.RaceCount(), 1);
-        QCOMPARE(session.ActiveRules.Races[0].Name, std::string("human"));
+        QCOMPARE(session.ActiveRulesPath(), saved_.toStdString());
+        QCOMPARE(session.ActiveRules().SystemName, std::string("Homebrew"));
+        QCOMPARE(session.ActiveRules().RaceCount(), 1);
+        QCOMPARE(session.ActiveRules().Races[0].Name, std::string("human"));
     }
 };
 

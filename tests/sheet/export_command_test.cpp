@@ -223,6 +223,8 @@ TEST(ExportFormats, NumbersAndExtensions) {
     EXPECT_EQ(ExportFormatFromNumber(3), ExportFormat::WordDocument);
     EXPECT_EQ(ExportFormatFromNumber(4), std::nullopt);
     EXPECT_EQ(ExportFormatFromNumber(-1), std::nullopt);
+    for (int number = 0; number < kExportFormatCount; ++number)
+        EXPECT_EQ(ExportFormatNumber(*ExportFormatFromNumber(number)), number) << "the settings file keeps the number";
 }
 
 }  // namespace

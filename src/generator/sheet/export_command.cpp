@@ -70,25 +70,6 @@ std::optional<std::string> WriteExport(const GameSystem& rules, const ExportOutc
 
 }  // namespace
 
-std::optional<ExportFormat> ExportFormatFromNumber(int number) {
-    if (number < 0 || number > 3)
-        return std::nullopt;
-    return static_cast<ExportFormat>(number);
-}
-
-std::string_view ExportExtension(ExportFormat format) {
-    switch (format) {
-        case ExportFormat::PlainText:
-            return ".txt";
-        case ExportFormat::Html:
-            return ".htm";
-        case ExportFormat::RichText:
-            return ".rtf";
-        default:
-            return ".doc";
-    }
-}
-
 ExportOutcome ExportCharacter(const GameSystem& rules, const Character& character, const ExportRequest& request) {
     ExportOutcome outcome;
     if (std::optional<Message> missing = MissingInformation(request)) {

@@ -5,21 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "generator/sheet/export_documents.h"
+#include "generator/sheet/export_format.h"
 #include "rules/message.h"
 #include "rules/model.h"
 
 namespace qel::sheet {
-
-// The numbers are the ones the settings file stores.
-enum class ExportFormat : std::uint8_t { PlainText = 0, Html = 1, RichText = 2, WordDocument = 3 };
-
-// The format with the given number, or nothing for a number outside 0..3.
-std::optional<ExportFormat> ExportFormatFromNumber(int number);
-// ".txt", ".htm", ".rtf" or ".doc".
-std::string_view ExportExtension(ExportFormat format);
 
 struct ExportRequest {
     std::string NameText;       // the name box, as typed (blanks count as a name)

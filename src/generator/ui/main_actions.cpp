@@ -5,7 +5,6 @@
 #include "generator/sheet/details_text.h"
 #include "generator/ui/about_box.h"
 #include "generator/ui/details_window.h"
-#include "generator/ui/export_action.h"
 #include "generator/ui/export_folder_dialog.h"
 #include "generator/ui/help_key.h"
 #include "generator/ui/main_window.h"
@@ -19,20 +18,20 @@ void GenerateWindow::Reroll() {
 }
 
 void GenerateWindow::ExportCharacter() {
-    Message report = RunExport(session_, txtName_->text().toStdString());
+    Message report = session_.ExportCharacter(txtName_->text().toStdString());
     host_.ShowMessage(report);
 }
 
 void GenerateWindow::ShowDetails() {
     sheet::Result<sheet::CharacterSheet> built =
-        sheet::BuildCharacterSheet(session_.ActiveRules, session_.CurrentCharacter);
+        sheet::BuildCharacterSheet(session_.ActiveRules(), session_.CurrentCharacter());
     if (!built) {
         // A custom rules set can leave a score without a table row; say so rather than show half a sheet.
         host_.ShowMessage(gen::MakeMessage("The character sheet cannot be built: " + built.Reason() + ".",
                                            "Character details", MessageButtons::Ok, true));
         return;
     }
-    DetailsWindow details(sheet::DetailsText(session_.ActiveRules, built.Value()), this);
+    DetailsWindow details(sheet::DetailsText(session_.ActiveRules(), built.Value()), this);
     dialogs_.RunDialog(details);
     // Opened once the window has gone, so the help comes out in front.
     if (details.HelpAsked())
@@ -61,9 +60,9 @@ void GenerateWindow::LoadCustomRules() {
 }
 
 void GenerateWindow::ChooseExportFolder() {
-    ExportFolderDialog chooser(QString::fromStdString(session_.ExportFolder), this);
+    ExportFolderDialog chooser(QString::fromStdString(session_.ExportFolder()), this);
     if (dialogs_.RunDialog(chooser) == QDialog::Accepted)
-        session_.ExportFolder = chooser.Folder().toStdString();
+        session_.SetExportFolder(chooser.Folder().toStdString());
 }
 
 void GenerateWindow::ChooseColours() {

@@ -44,9 +44,10 @@ void GenerateWindow::BuildExportsMenu() {
     connect(AddItem(menu, tr("Export &Folder..."), "itmFolder"), &QAction::triggered, this,
             &GenerateWindow::ChooseExportFolder);
     menu->addSeparator();
-    for (int format = 0; format < 4; ++format) {
-        itmFormat_[format] = AddItem(menu, tr(kFormatCaptions[format]), IndexedName("itmFormat", format), true);
-        connect(itmFormat_[format], &QAction::triggered, this, [this, format] {
+    for (int number = 0; number < sheet::kExportFormatCount; ++number) {
+        itmFormat_[number] = AddItem(menu, tr(kFormatCaptions[number]), IndexedName("itmFormat", number), true);
+        const sheet::ExportFormat format = *sheet::ExportFormatFromNumber(number);
+        connect(itmFormat_[number], &QAction::triggered, this, [this, format] {
             session_.ChooseExportFormat(format);
             RenderMenus();
         });
@@ -88,9 +89,9 @@ void GenerateWindow::BuildRulesAndOptionsMenus() {
     itmRevertRoll_ = AddItem(options, tr("&Revert to method I after each roll"), "itmRevertRoll", true);
     itmAddLang_ = AddItem(options, tr("&Add languages to nonweapon proficiencies"), "itmAddLang", true);
     itmMonospace_ = AddItem(options, tr("&Monospaced ability scores in HTML exports"), "itmMonospace", true);
-    connect(itmRevertRoll_, &QAction::triggered, this, [this](bool on) { session_.Options.RevertRoll = on; });
-    connect(itmAddLang_, &QAction::triggered, this, [this](bool on) { session_.Options.AddLanguages = on; });
-    connect(itmMonospace_, &QAction::triggered, this, [this](bool on) { session_.Options.Monospace = on; });
+    connect(itmRevertRoll_, &QAction::triggered, this, [this](bool on) { session_.SetRevertRoll(on); });
+    connect(itmAddLang_, &QAction::triggered, this, [this](bool on) { session_.SetAddLanguages(on); });
+    connect(itmMonospace_, &QAction::triggered, this, [this](bool on) { session_.SetMonospace(on); });
     options->addSeparator();
     connect(AddItem(options, tr("&Colours..."), "itmColours"), &QAction::triggered, this,
             &GenerateWindow::ChooseColours);
@@ -104,12 +105,12 @@ void GenerateWindow::BuildHelpMenu() {
 
 // The check marks mirror the session; a click on a checkable item has already flipped its own mark.
 void GenerateWindow::RenderMenus() {
-    for (int format = 0; format < 4; ++format)
-        itmFormat_[format]->setChecked(session_.FormatChecked(format));
+    for (int number = 0; number < sheet::kExportFormatCount; ++number)
+        itmFormat_[number]->setChecked(session_.FormatChecked(*sheet::ExportFormatFromNumber(number)));
     itmDefaultSys_->setChecked(session_.DefaultRulesChecked());
-    itmRevertRoll_->setChecked(session_.Options.RevertRoll);
-    itmAddLang_->setChecked(session_.Options.AddLanguages);
-    itmMonospace_->setChecked(session_.Options.Monospace);
+    itmRevertRoll_->setChecked(session_.Options().RevertRoll);
+    itmAddLang_->setChecked(session_.Options().AddLanguages);
+    itmMonospace_->setChecked(session_.Options().Monospace);
     itmDetails_->setEnabled(session_.DetailsEnabled());
 }
 

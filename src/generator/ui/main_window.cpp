@@ -14,10 +14,10 @@
 
 #include "generator/ui/choice_list.h"
 #include "generator/ui/dialog_frame.h"
+#include "generator/ui/documents_folder.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
-#include "generator/ui/documents_folder.h"
 #include "generator/ui/reroll_runner.h"
 #include "generator/ui/widget_names.h"
 
@@ -51,7 +51,7 @@ ChoiceList* MakeList(const char* name, QWidget* parent) {
 GenerateWindow::GenerateWindow(gen::RandomSource& random, gen::Clock& clock, ui::DialogService& dialogs)
     : dialogs_(dialogs), host_(*this, dialogs), session_(random, clock, host_) {
     setObjectName("frmGenerate");
-    setWindowTitle(QString::fromStdString(session_.Caption));
+    setWindowTitle(QString::fromStdString(session_.Caption()));
     ui::SetHelpContext(this, kHelpMainWindow);
     BuildControls();
     BuildMenus();
@@ -73,7 +73,7 @@ void GenerateWindow::BuildControls() {
     auto* scores = new QVBoxLayout;
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int i = 0; i < kAbilityCount; ++i) {
-        lblStat_[i] = new QLabel(QString::fromStdString(session_.ScoreLabels[i]), central);
+        lblStat_[i] = new QLabel(QString::fromStdString(session_.ScoreLabels()[i]), central);
         lblStat_[i]->setObjectName(IndexedName("lblStat", i));
         lblStat_[i]->setTextFormat(Qt::PlainText);
         lblStat_[i]->setFont(fixed);
@@ -107,7 +107,7 @@ void GenerateWindow::BuildControls() {
     auto* lists = new QGridLayout;
     lblRace_ = MakeSideLabel(tr("The possible races for this character:"), "lblRace", central);
     lstRace_ = MakeList("lstRace", central);
-    lblClass_ = MakeSideLabel(QString::fromStdString(session_.ClassSentence), "lblClass", central);
+    lblClass_ = MakeSideLabel(QString::fromStdString(session_.ClassSentence()), "lblClass", central);
     lstClass_ = MakeList("lstClass", central);
     lists->addWidget(lblRace_, 0, 0);
     lists->addWidget(lstRace_, 0, 1);
@@ -154,18 +154,18 @@ void GenerateWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GenerateWindow::Render() {
-    setWindowTitle(QString::fromStdString(session_.Caption));
+    setWindowTitle(QString::fromStdString(session_.Caption()));
     for (int i = 0; i < kAbilityCount; ++i)
-        lblStat_[i]->setText(QString::fromStdString(session_.ScoreLabels[i]));
-    lblClass_->setText(QString::fromStdString(session_.ClassSentence));
+        lblStat_[i]->setText(QString::fromStdString(session_.ScoreLabels()[i]));
+    lblClass_->setText(QString::fromStdString(session_.ClassSentence()));
     RenderLists();
     RenderMenus();
 }
 
 void GenerateWindow::RenderLists() {
     rendering_ = true;
-    FillListWidget(lstRace_, session_.RaceList);
-    FillListWidget(lstClass_, session_.ClassList);
+    FillListWidget(lstRace_, session_.RaceList());
+    FillListWidget(lstClass_, session_.ClassList());
     rendering_ = false;
 }
 
@@ -184,7 +184,7 @@ void GenerateWindow::ClassChosen(int row) {
 }
 
 void GenerateWindow::SetColours() {
-    const gen::DisplaySettings& colours = session_.Colours;
+    const gen::DisplaySettings& colours = session_.Colours();
     const QPalette base = palette();
     const QColor back = ResolveColour(colours.BackColour, base);
     QPalette window = base;

@@ -69,7 +69,7 @@ void RollForDialog::Render() {
     FillListWidget(lstForClass_, choice_.Classes());
     cmdDone_->setEnabled(choice_.DoneEnabled());
     lblOdds_->setText(
-        QString::fromStdString(gen::RollForOddsLine(session_.ActiveRules, choice_.Races(), choice_.Classes())));
+        QString::fromStdString(gen::RollForOddsLine(session_.ActiveRules(), choice_.Races(), choice_.Classes())));
 }
 
 // Esc, Cancel, or being closed from outside: back to Method I.

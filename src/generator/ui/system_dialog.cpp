@@ -45,7 +45,7 @@ SystemDialog::SystemDialog(gen::GeneratorSession& session, QWidget* parent)
     connect(cmdActivate_, &QPushButton::clicked, this, &SystemDialog::Activate);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    browser_->Start(QString::fromStdString(session_.RulesFolder));
+    browser_->Start(QString::fromStdString(session_.RulesFolder()));
     // The player comes here to pick a rules file: the cursor starts in the file list.
     files->setFocus();
     FixSize(this);
@@ -100,7 +100,7 @@ void SystemDialog::ShowVerdict(const QString& text, bool usable) {
 void SystemDialog::Activate() {
     const QString folder = browser_->FolderWithSeparator();
     session_.LoadSystem((folder + browser_->Files()->ChosenName()).toStdString());
-    session_.RulesFolder = folder.toStdString();
+    session_.SetRulesFolder(folder.toStdString());
     accept();
 }
 

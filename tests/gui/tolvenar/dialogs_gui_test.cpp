@@ -24,10 +24,10 @@ class DialogTest : public QObject {
         Tolvenar app;
         app.Start();
         // Only dwarves (Con 11 to 18) remain, so lowering Con twice leaves no race at all.
-        std::vector<Race>& races = app.Session().ActiveRules.Races;
-        races = {races[1]};
-        app.Session().Rejudge();
-        const Character before = app.Session().CurrentCharacter;
+        GameSystem dwarvesOnly = app.Session().ActiveRules();
+        dwarvesOnly.Races = {dwarvesOnly.Races[1]};
+        app.Session().LoadSystem("dwarves.Qel", dwarvesOnly);
+        const Character before = app.Session().CurrentCharacter();
 
         app.dialogs.QueueAnswer(MessageAnswer::No);
         app.dialogs.QueueAnswer(MessageAnswer::No);
@@ -65,7 +65,7 @@ class DialogTest : public QObject {
         Trigger(app.Window(), "itmModifyCharacter");
         QCOMPARE(app.dialogs.Messages().size(), std::size_t{3});
         QVERIFY(app.dialogs.AllUsed());
-        QCOMPARE(app.Session().CurrentCharacter.RolledScores, before.RolledScores);
+        QCOMPARE(app.Session().CurrentCharacter().RolledScores, before.RolledScores);
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  12"));
         QCOMPARE(Items(app.Window(), "lstRace"), QStringList{"Dwarf"});
     }
@@ -90,7 +90,7 @@ class DialogTest : public QObject {
         app.Start();
         ChooseMethod(app, 2);
         Trigger(app.Window(), "itmRollingMethod");
-        QCOMPARE(app.Session().RollingMethod, 2);
+        QCOMPARE(app.Session().RollingMethod(), 2);
 
         app.random.QueueScores({15, 8, 17, 10, 13, 6});
         app.dialogs.QueueDialog([&app](QDialog& roll) {
@@ -110,7 +110,7 @@ class DialogTest : public QObject {
         });
         Click(app.Window(), "cmdReroll");
         QCOMPARE(app.dialogs.DialogsRun(), (QStringList{"dlgRollingMethod", "frmAdvRoll"}));
-        QCOMPARE(app.Session().CurrentCharacter.RolledScores, (Scores{15, 8, 17, 10, 13, 6}));
+        QCOMPARE(app.Session().CurrentCharacter().RolledScores, (Scores{15, 8, 17, 10, 13, 6}));
         QCOMPARE(LabelText(app.Window(), "lblStat_2"), QString("Con:  17"));
     }
 
@@ -132,8 +132,8 @@ class DialogTest : public QObject {
             Click(rollFor, "cmdDone");
         });
         Trigger(app.Window(), "itmRollingMethod");
-        QCOMPARE(app.Session().RollingMethod, 6);
-        QCOMPARE(app.Session().RollForRace, 1);
+        QCOMPARE(app.Session().RollingMethod(), 6);
+        QCOMPARE(app.Session().RollForRace(), 1);
 
         // The first roll already gives a dwarf; the window shows it selected.
         Click(app.Window(), "cmdReroll");
@@ -142,7 +142,7 @@ class DialogTest : public QObject {
         QTRY_VERIFY(!app.Window().Rolling());
         QVERIFY(!Find<QLabel>(app.Window(), "lblRolling")->isVisibleTo(&app.Window()));
         QCOMPARE(Find<QListWidget>(app.Window(), "lstRace")->currentItem()->text(), QString("Dwarf"));
-        QCOMPARE(app.Session().RollingMethod, 6);
+        QCOMPARE(app.Session().RollingMethod(), 6);
     }
 
     void RollForCancelAndTimeout() {
@@ -154,24 +154,24 @@ class DialogTest : public QObject {
             Click(rollFor, "cmdCancel");
         });
         Trigger(app.Window(), "itmRollingMethod");
-        QCOMPARE(app.Session().RollingMethod, 0);
+        QCOMPARE(app.Session().RollingMethod(), 0);
 
         // A target that no roll reaches gives up once more than ten seconds have passed.
-        app.Session().RollingMethod = 6;
-        app.Session().RollForRace = 99;
+        app.Session().SetRollingMethod(6);
+        app.Session().SetRollForRace(99);
         app.clock.step = 1;
-        const Scores before = app.Session().CurrentCharacter.RolledScores;
+        const Scores before = app.Session().CurrentCharacter().RolledScores;
         Click(app.Window(), "cmdReroll");
         QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Timeout"));
         QVERIFY(LastMessage(app.dialogs).Beep);
-        QCOMPARE(app.Session().CurrentCharacter.RolledScores, before);
+        QCOMPARE(app.Session().CurrentCharacter().RolledScores, before);
     }
 
     void ColoursDefaultThenDone() {
         Tolvenar app;
         app.Start();
-        app.Session().Colours = gen::DisplaySettings{0x000000FF, 0x00FF0000, 0x0000FF00, true};
+        app.Session().ApplyColours(gen::DisplaySettings{0x000000FF, 0x00FF0000, 0x0000FF00, true});
         app.Window().SetColours();
         QCOMPARE(Find<QLabel>(app.Window(), "lblStat_0")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 
@@ -183,7 +183,7 @@ class DialogTest : public QObject {
             Click(dialog, "cmdDone");
         });
         Trigger(app.Window(), "itmColours");
-        QCOMPARE(app.Session().Colours, app.Session().DefaultColours);
+        QCOMPARE(app.Session().Colours(), app.Session().DefaultColours());
         const QPalette system = app.Window().palette();
         QCOMPARE(Find<QLabel>(app.Window(), "lblStat_0")->palette().color(QPalette::WindowText),
                  system.color(QPalette::ButtonText));
@@ -201,7 +201,7 @@ class DialogTest : public QObject {
             QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.TwipsToPoint(600, 120 + 480 * 4 + 100));
             QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.TwipsToPoint(600, 120 + 480 * 5 - 40));
             Click(dialog, "cmdApply");
-            QCOMPARE(app.Session().Colours.BackColour, gen::ColourValue{0x000000FF});
+            QCOMPARE(app.Session().Colours().BackColour, gen::ColourValue{0x000000FF});
             Click(dialog, "cmdCancel");
         });
         Trigger(app.Window(), "itmColours");

@@ -49,7 +49,7 @@ class DiceTest : public QObject {
         QFETCH(int, reserveLeft);
         Tolvenar app;
         app.Start();
-        app.Session().RollingMethod = method;
+        app.Session().SetRollingMethod(method);
         app.random.QueueScores({15, 8, 17, 10, 13, 6});
         app.dialogs.QueueDialog([&](QDialog& roll) {
             if (list == "lstAbility_0" && method != 5)
@@ -71,7 +71,7 @@ class DiceTest : public QObject {
     void DiceAreAssignedWithSpace() {
         Tolvenar app;
         app.Start();
-        app.Session().RollingMethod = 2;
+        app.Session().SetRollingMethod(2);
         app.random.QueueScores({15, 8, 17, 10, 13, 6});
         app.dialogs.QueueDialog([](QDialog& roll) {
             roll.activateWindow();

@@ -32,7 +32,7 @@ bool LabelIsRed(const QDialog& dialog) {
 
 // Runs the script in the next "Choose Custom Rules", opened on the test folder.
 void InRulesChooser(Tolvenar& app, std::function<void(QDialog&)> script) {
-    app.Session().RulesFolder = app.Folder().toStdString();
+    app.Session().SetRulesFolder(app.Folder().toStdString());
     app.dialogs.QueueDialog([script](QDialog& chooser) {
         QCOMPARE(chooser.objectName(), QString("frmSystem"));
         script(chooser);
@@ -122,7 +122,7 @@ class FolderWindowsTest : public QObject {
             QVERIFY(!chooser.isVisible());
         });
         QCOMPARE(app.Window().windowTitle(), QString("Tolvenar v2.10"));
-        QCOMPARE(QString::fromStdString(app.Session().RulesFolder), app.Folder());
+        QCOMPARE(QString::fromStdString(app.Session().RulesFolder()), app.Folder());
     }
 
     // What is installed is the file the label names: after the arrows moved the choice, Enter
@@ -183,7 +183,7 @@ class FolderWindowsTest : public QObject {
             DoubleClickEntry(List(chooser, "File1"), "gamma.Qel");
         });
         QCOMPARE(app.Window().windowTitle(), QString("Tolvenar v2.10 - Gamma"));
-        QCOMPARE(QString::fromStdString(app.Session().RulesFolder), app.FilePath("sub") + "/");
+        QCOMPARE(QString::fromStdString(app.Session().RulesFolder()), app.FilePath("sub") + "/");
     }
 
     void aPipeIsListedNowhere() {
@@ -237,7 +237,7 @@ class FolderWindowsTest : public QObject {
         app.Start();
         MakeFolder(app.FilePath("sheets/sheets"));
         MakeFolder(app.FilePath(".cache"));
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         InExportFolderChooser(app, [&](QDialog& chooser) {
             QListWidget* folders = List(chooser, "Dir1");
             QCOMPARE(chooser.focusWidget(), folders);
@@ -258,19 +258,19 @@ class FolderWindowsTest : public QObject {
             Press(chooser, "cmdOK");
         });
         const QString expected = taken.isEmpty() ? app.Folder() : app.FilePath(taken);
-        QCOMPARE(QString::fromStdString(app.Session().ExportFolder), QDir::toNativeSeparators(expected));
+        QCOMPARE(QString::fromStdString(app.Session().ExportFolder()), QDir::toNativeSeparators(expected));
     }
 
     void escapeKeepsTheExportFolder() {
         Tolvenar app;
         app.Start();
         MakeFolder(app.FilePath("sheets"));
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         InExportFolderChooser(app, [&](QDialog& chooser) {
             DoubleClickEntry(List(chooser, "Dir1"), "sheets");
             PressKeys(List(chooser, "Dir1"), {Qt::Key_Escape});
         });
-        QCOMPARE(QString::fromStdString(app.Session().ExportFolder), app.Folder());
+        QCOMPARE(QString::fromStdString(app.Session().ExportFolder()), app.Folder());
     }
 
     // A drive that cannot be entered returns the drive list to the drive the dialog opened on,
@@ -278,7 +278,7 @@ class FolderWindowsTest : public QObject {
     void anUnreadableDriveGoesBackToTheOpeningDrive() {
         Tolvenar app;
         app.Start();
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(app.FilePath("gone-home")));
         InExportFolderChooser(app, [&](QDialog& chooser) {
@@ -291,13 +291,13 @@ class FolderWindowsTest : public QObject {
         });
         qputenv("HOME", home);
         QVERIFY(app.dialogs.Messages().empty());
-        QCOMPARE(QString::fromStdString(app.Session().ExportFolder), app.Folder());
+        QCOMPARE(QString::fromStdString(app.Session().ExportFolder()), app.Folder());
     }
 
     void theExportFolderChooserTabsAsItIsLaidOut() {
         Tolvenar app;
         app.Start();
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         InExportFolderChooser(app, [&](QDialog& chooser) {
             QCOMPARE(TabWalk(chooser), QStringList({"Dir1", "cmdOK", "Command1", "Drive1"}));
         });

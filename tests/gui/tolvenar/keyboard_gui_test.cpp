@@ -77,7 +77,7 @@ class KeyboardTest : public QObject {
         QFETCH(QStringList, order);
         Tolvenar app;
         app.Start();
-        app.Session().RollingMethod = method;
+        app.Session().SetRollingMethod(method);
         QCOMPARE(opener.isEmpty() ? TabWalk(app.Window()) : WalkDialog(app, opener), order);
     }
 
@@ -154,8 +154,8 @@ class KeyboardTest : public QObject {
             QTest::keyClick(swatches, Qt::Key_Return);
             QVERIFY(colours.isVisible());  // Enter picked the swatch, it did not press Done
             Click(colours, "cmdDone");
-            QCOMPARE(app.Session().Colours.BackColour, gen::ColourValue{0x000000FF});
-            QCOMPARE(app.Session().Colours.ScoreColour, gen::ColourValue{0x00800080});
+            QCOMPARE(app.Session().Colours().BackColour, gen::ColourValue{0x000000FF});
+            QCOMPARE(app.Session().Colours().ScoreColour, gen::ColourValue{0x00800080});
         });
         Trigger(app.Window(), "itmColours");
         QCOMPARE(Find<QLabel>(app.Window(), "lblStat_0")->palette().color(QPalette::WindowText), QColor(128, 0, 128));
@@ -174,7 +174,7 @@ class KeyboardTest : public QObject {
             QCOMPARE(target->objectName(), QString("shpSwatches"));
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&dialog, at));
             Click(dialog, "cmdApply");
-            QCOMPARE(app.Session().Colours.BackColour, gen::ColourValue{0x0000FF00});
+            QCOMPARE(app.Session().Colours().BackColour, gen::ColourValue{0x0000FF00});
             Click(dialog, "cmdCancel");
         });
         Trigger(app.Window(), "itmColours");

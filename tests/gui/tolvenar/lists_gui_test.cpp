@@ -91,40 +91,40 @@ int Choose(QListWidget& list, Way way) {
 }
 
 void CheckMainRace(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().CurrentCharacter.RaceIndex, ItemValue(list, row));
+    QCOMPARE(app.Session().CurrentCharacter().RaceIndex, ItemValue(list, row));
     QVERIFY(LabelText(window, "lblClass").startsWith("Should this character be " + list.item(row)->text().toLower()));
-    QCOMPARE(app.Session().ClassList.Count(), Find<QListWidget>(window, "lstClass")->count());
+    QCOMPARE(app.Session().ClassList().Count(), Find<QListWidget>(window, "lstClass")->count());
 }
 
 void CheckMainClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().ClassList.Selected(), row);
-    QCOMPARE(app.Session().CurrentCharacter.ClassIndex, ItemValue(list, row));
+    QCOMPARE(app.Session().ClassList().Selected(), row);
+    QCOMPARE(app.Session().CurrentCharacter().ClassIndex, ItemValue(list, row));
     QVERIFY(Find<QAction>(window, "itmDetails")->isEnabled());
 }
 
 void CheckModifyRace(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().CurrentCharacter.RaceIndex, ItemValue(list, row));
+    QCOMPARE(app.Session().CurrentCharacter().RaceIndex, ItemValue(list, row));
     // The classes are those of the chosen race, none chosen yet; the rows keep the rolled scores.
     QStringList allowed;
-    for (int c = 0; c < app.Session().ActiveRules.ClassCount(); ++c)
+    for (int c = 0; c < app.Session().ActiveRules().ClassCount(); ++c)
         if (app.Session().ClassAllowed(c))
-            allowed << QString::fromStdString(app.Session().ActiveRules.Classes[c].Name);
+            allowed << QString::fromStdString(app.Session().ActiveRules().Classes[c].Name);
     QCOMPARE(Items(window, "lstClasses"), allowed);
     QCOMPARE(LabelText(window, "lblAbility_0"), QString("Str:  12"));
 }
 
 void CheckModifyClass(Tolvenar& app, QWidget&, QListWidget& list, int row) {
-    QCOMPARE(app.Session().CurrentCharacter.ClassIndex, ItemValue(list, row));
+    QCOMPARE(app.Session().CurrentCharacter().ClassIndex, ItemValue(list, row));
 }
 
 void CheckRollForRace(Tolvenar& app, QWidget& window, QListWidget&, int row) {
-    QCOMPARE(app.Session().RollForRace, row);
+    QCOMPARE(app.Session().RollForRace(), row);
     QCOMPARE(Items(window, "lstForClass").value(0), QString("Any class"));
     QVERIFY(!Find<QPushButton>(window, "cmdDone")->isEnabled());
 }
 
 void CheckRollForClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().RollForClass, ItemValue(list, row));
+    QCOMPARE(app.Session().RollForClass(), ItemValue(list, row));
     QVERIFY(Find<QPushButton>(window, "cmdDone")->isEnabled());
 }
 
@@ -201,7 +201,7 @@ class ListsTest : public QObject {
     void ExportTakesTheSelectedClass() {
         Tolvenar app;
         app.Start();
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         Trigger(app.Window(), "itmFormat_0");
         auto* classes = Find<QListWidget>(app.Window(), "lstClass");
         ClickRow(*classes, 1);
@@ -211,7 +211,7 @@ class ListsTest : public QObject {
         Find<QLineEdit>(app.Window(), "txtName")->setText("Brom");
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
-        QCOMPARE(app.Session().CurrentCharacter.ClassIndex, ItemValue(*classes, 1));
+        QCOMPARE(app.Session().CurrentCharacter().ClassIndex, ItemValue(*classes, 1));
     }
 
     // Done is reached from the keyboard alone: Tab to a list, arrows, Enter.
@@ -236,9 +236,9 @@ class ListsTest : public QObject {
             QVERIFY(!rollFor.isVisible());
         });
         Trigger(app.Window(), "itmRollingMethod");
-        QCOMPARE(app.Session().RollingMethod, 6);
-        QCOMPARE(app.Session().RollForRace, 1);
-        QVERIFY(app.Session().RollForClass >= 0);
+        QCOMPARE(app.Session().RollingMethod(), 6);
+        QCOMPARE(app.Session().RollForRace(), 1);
+        QVERIFY(app.Session().RollForClass() >= 0);
         QCOMPARE(app.dialogs.Unanswered(), 0);
     }
 };

@@ -71,7 +71,7 @@ class MainWindowTest : public QObject {
         const int dwarf = RowOf(app.Window(), "lstRace", "Dwarf");
         QVERIFY(dwarf > 0);
         ClickItem(app.Window(), "lstRace", dwarf);
-        QCOMPARE(app.Session().CurrentCharacter.RaceIndex, 1);
+        QCOMPARE(app.Session().CurrentCharacter().RaceIndex, 1);
 
         app.random.QueueScores({13, 12, 14, 12, 12, 12});
         Click(app.Window(), "cmdReroll");
@@ -86,7 +86,7 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(RowOf(app.Window(), "lstRace", "Dwarf"), -1);
         QCOMPARE(SelectedRow(app.Window(), "lstRace"), 0);
-        QCOMPARE(app.Session().CurrentCharacter.RaceIndex, 0);
+        QCOMPARE(app.Session().CurrentCharacter().RaceIndex, 0);
     }
 
     void RaceClickRebuildsTheClassList() {
@@ -99,7 +99,7 @@ class MainWindowTest : public QObject {
         const QStringList dwarfClasses = Items(app.Window(), "lstClass");
         QVERIFY(dwarfClasses.size() < humanClasses.size());
         QStringList expected;
-        for (const gen::ListEntry& entry : app.Session().ClassList.Entries())
+        for (const gen::ListEntry& entry : app.Session().ClassList().Entries())
             expected << QString::fromStdString(entry.Text);
         QCOMPARE(dwarfClasses, expected);
         QCOMPARE(SelectedRow(app.Window(), "lstClass"), -1);
@@ -148,8 +148,9 @@ class MainWindowTest : public QObject {
     void AbilityNameWithAmpersandShowsLiterally() {
         Tolvenar app;
         app.Start();
-        app.Session().ActiveRules.Names.AbilityNames[0] = "S&t";
-        app.Session().DisplayScores();
+        GameSystem rules = app.Session().ActiveRules();
+        rules.Names.AbilityNames[0] = "S&t";
+        app.Session().LoadSystem("ampersand.Qel", rules);
         app.Window().Render();
         QLabel* label = Find<QLabel>(app.Window(), "lblStat_0");
         QCOMPARE(label->text(), QString("S&t:  12"));
@@ -186,7 +187,7 @@ class MainWindowTest : public QObject {
         QVERIFY(Find<QAction>(app.Window(), "itmRevertRoll")->isChecked());
         QVERIFY(Find<QAction>(app.Window(), "itmMonospace")->isChecked());
         QVERIFY(!Find<QAction>(app.Window(), "itmAddLang")->isChecked());
-        QCOMPARE(app.Session().RollingMethod, 4);
+        QCOMPARE(app.Session().RollingMethod(), 4);
         QLabel* name = Find<QLabel>(app.Window(), "lblName");
         QVERIFY(name->font().bold());
         QCOMPARE(name->palette().color(QPalette::WindowText), QColor(255, 0, 0));

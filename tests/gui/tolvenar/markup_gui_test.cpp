@@ -143,7 +143,7 @@ class MarkupTest : public QObject {
             CheckLabelsAreText(rollFor);
         });
         Trigger(window, "itmRollingMethod");
-        app.Session().RollingMethod = 2;
+        app.Session().SetRollingMethod(2);
         app.dialogs.QueueDialog([](QDialog& roll) {
             QCOMPARE(LabelText(roll, "lblAbility_0"), Q(kHugeImage));
             QVERIFY(CheckLabelsAreText(roll) >= 6);

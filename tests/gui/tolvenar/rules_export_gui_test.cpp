@@ -20,7 +20,7 @@ void WriteRulesFile(const Tolvenar& app, const QString& name, const std::string&
 
 // Opens "Choose Custom Rules" on the test folder, clicks the file and runs the rest of the script.
 void ChooseRulesFile(Tolvenar& app, const QString& fileName, std::function<void(QDialog&)> then) {
-    app.Session().RulesFolder = app.Folder().toStdString();
+    app.Session().SetRulesFolder(app.Folder().toStdString());
     app.dialogs.QueueDialog([fileName, then](QDialog& chooser) {
         QCOMPARE(LabelText(chooser, "lblSystemName"), QString("No file selected"));
         QVERIFY(!Find<QPushButton>(chooser, "cmdActivate")->isEnabled());
@@ -46,7 +46,7 @@ class RulesAndExportTest : public QObject {
         QCOMPARE(app.Window().windowTitle(), QString("Tolvenar v2.10 - House & Home"));
         QVERIFY(!Find<QAction>(app.Window(), "itmDefaultSys")->isChecked());
         QVERIFY(app.dialogs.Messages().empty());
-        QVERIFY(QString::fromStdString(app.Session().RulesFolder).startsWith(app.Folder()));
+        QVERIFY(QString::fromStdString(app.Session().RulesFolder()).startsWith(app.Folder()));
         // The scores survive the change of rules.
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  12"));
 
@@ -75,13 +75,13 @@ class RulesAndExportTest : public QObject {
         QVERIFY(!problem.Detail.empty());
         QCOMPARE(app.Window().windowTitle(), QString("Tolvenar v2.10"));
         QVERIFY(Find<QAction>(app.Window(), "itmDefaultSys")->isChecked());
-        QVERIFY(app.Session().ActiveRulesPath.empty());
+        QVERIFY(app.Session().ActiveRulesPath().empty());
     }
 
     void ExportNeedsANameAndAClass() {
         Tolvenar app;
         app.Start();
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         Trigger(app.Window(), "itmFormat_0");
 
         Click(app.Window(), "cmdExport");
@@ -107,13 +107,13 @@ class RulesAndExportTest : public QObject {
         const QByteArray text = file.readAll();
         QVERIFY(text.contains("Brom"));
         QVERIFY(text.contains("Human " + Items(app.Window(), "lstClass").value(0).toLatin1()));
-        QCOMPARE(app.Session().CurrentCharacter.Name, std::string("Brom"));
+        QCOMPARE(app.Session().CurrentCharacter().Name, std::string("Brom"));
     }
 
     void ExportFailureBeepsAndNamesThePath() {
         Tolvenar app;
         app.Start();
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         ClickItem(app.Window(), "lstClass", 0);
         Find<QLineEdit>(app.Window(), "txtName")->setText("a/b");
         Click(app.Window(), "cmdExport");
@@ -126,13 +126,14 @@ class RulesAndExportTest : public QObject {
         Tolvenar app;
         app.Start();
         QDir(app.Folder()).mkdir("sheets");
-        app.Session().ExportFolder = app.Folder().toStdString();
+        app.Session().SetExportFolder(app.Folder().toStdString());
         app.dialogs.QueueDialog([&app](QDialog& chooser) {
             browser_test::DoubleClickEntry(Find<QListWidget>(chooser, "Dir1"), "sheets");
             Click(chooser, "cmdOK");
         });
         Trigger(app.Window(), "itmFolder");
-        QCOMPARE(QString::fromStdString(app.Session().ExportFolder), QDir::toNativeSeparators(app.FilePath("sheets")));
+        QCOMPARE(QString::fromStdString(app.Session().ExportFolder()),
+                 QDir::toNativeSeparators(app.FilePath("sheets")));
     }
 };
 

@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
         Click(dialog, "cmdCancel");
     });
     Trigger(app.Window(), "itmRollingMethod");
-    app.Session().RollingMethod = 5;
+    app.Session().SetRollingMethod(5);
     Picture(app, "frmAdvRoll");
     Click(app.Window(), "cmdReroll");
-    app.Session().RollingMethod = 3;
+    app.Session().SetRollingMethod(3);
     Picture(app, "frmAdvRoll_IV");
     Click(app.Window(), "cmdReroll");
     Picture(app, "dlgColours");

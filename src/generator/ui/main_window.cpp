@@ -14,10 +14,10 @@
 
 #include "generator/ui/choice_list.h"
 #include "generator/ui/dialog_frame.h"
+#include "generator/ui/documents_folder.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
-#include "generator/ui/documents_folder.h"
 #include "generator/ui/reroll_runner.h"
 #include "generator/ui/widget_names.h"
 

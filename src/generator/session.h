@@ -14,11 +14,12 @@
 #include "generator/list_model.h"
 #include "generator/random_source.h"
 #include "generator/settings_file.h"
+#include "qel/version.h"
 #include "rules/model.h"
 
 namespace qel::gen {
 
-inline constexpr const char* kProgramCaption = "Tolvenar v2.10";
+inline constexpr const char* kProgramCaption = "Tolvenar v" QEL_VERSION;
 inline constexpr const char* kSettingsFileName = "Tolvenar.cfg";
 
 enum RollingMethods : int {

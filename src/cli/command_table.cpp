@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
+#include "qel/version.h"
 
 namespace qel::cli {
 
@@ -21,7 +22,7 @@ const std::vector<Command>& AllCommands() {
 
 namespace {
 
-constexpr const char* kVersionLine = "qel 2.10";
+constexpr const char* kVersionLine = "qel " QEL_VERSION;
 constexpr const char* kUsageLine = "usage: qel COMMAND [OPTIONS]";
 constexpr const char* kSeeHelp = "'qel --help' lists the commands";
 

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "qel/version.h"
 namespace qel::gen {
 
 inline constexpr const char* kNoFileSelected = "No file selected";
-inline constexpr const char* kNotSupported = "Not supported by version 2.10 of Qel";
+inline constexpr const char* kNotSupported = "Not supported by version " QEL_VERSION " of Qel";
 inline constexpr const char* kNotRulesFile = "Not a valid Qel rules file";
 inline constexpr const char* kNotRecognised = "File format not recognised";
 

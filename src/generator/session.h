@@ -15,12 +15,13 @@
 #include "generator/random_source.h"
 #include "generator/settings_file.h"
 #include "generator/sheet/export_format.h"
+#include "qel/version.h"
 #include "rules/message.h"
 #include "rules/model.h"
 
 namespace qel::gen {
 
-inline constexpr const char* kProgramCaption = "Tolvenar v2.10";
+inline constexpr const char* kProgramCaption = "Tolvenar v" QEL_VERSION;
 inline constexpr const char* kSettingsFileName = "Tolvenar.cfg";
 
 enum RollingMethods : int {

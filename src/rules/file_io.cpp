@@ -15,8 +15,8 @@
 namespace qel {
 namespace {
 
-constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr std::size_t kPreviewChunk = 4 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
+constexpr std::size_t kPreviewChunk = std::size_t{4} * 1024;
 
 std::string SystemReason() {
     return std::strerror(errno);

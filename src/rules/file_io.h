@@ -12,11 +12,11 @@ namespace qel {
 
 // Files larger than this are refused rather than read: no rules, settings or export file of the
 // suite comes near it.
-inline constexpr std::uintmax_t kLargestReadableFile = 64u * 1024 * 1024;
+inline constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{64} * 1024 * 1024;
 
 // The most a preview reads while looking for a file's first lines: no rules file's first two
 // lines come near it.
-inline constexpr std::size_t kLargestPreviewHead = 64u * 1024;
+inline constexpr std::size_t kLargestPreviewHead = std::size_t{64} * 1024;
 
 // Temporary files of a save are named after this prefix plus six random characters, beside the
 // file being saved. The leading dot hides them; no file list or export name ever matches them.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh prefix and checks what a desktop needs from it: the three
 # programs, the desktop entries pointing at installed programs and icons, the rules-file type the
-# editor's entry claims, and a manual page that renders without warnings.
+# editor's entry claims, the AppStream files and the copyright file, and a manual page that renders
+# without warnings.
 #   install_tree_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -47,6 +48,25 @@ tolvenar=$share/applications/tolvenar.desktop
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$share/applications/tolvenar.desktop" "$quillorn" || fail "desktop-file-validate"
 fi
+
+# Software centres read the AppStream files; each must pass the validator and name the installed
+# desktop entry and program. The ids are the desktop entries' own names, which the desktop already
+# knows the programs by, rather than reverse domain names; the validator's hint about that stays a hint.
+for program in tolvenar quillorn; do
+  metainfo=$share/metainfo/$program.metainfo.xml
+  if [[ ! -f $metainfo ]]; then
+    fail "$program.metainfo.xml is not installed"
+    continue
+  fi
+  grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo" ||
+    fail "$program.metainfo.xml does not launch $program.desktop"
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "$program.metainfo.xml does not provide $program"
+  if command -v appstreamcli >/dev/null; then
+    report=$(appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" 2>&1) ||
+      fail "appstreamcli validate $program.metainfo.xml: $report"
+  fi
+done
+[[ -f $share/doc/qel/copyright ]] || fail "the copyright file is not installed in share/doc/qel"
 
 manual=$share/man/man1/qel.1.gz
 [[ -f $manual ]] || manual=$share/man/man1/qel.1

@@ -2,6 +2,7 @@
 #include "generator/sheet/character_sheet.h"
 #include "generator/sheet/export_documents.h"
 #include "generator/sheet/export_text.h"
+#include "qel/version.h"
 #include "rules/number_text.h"
 
 namespace qel::sheet {
@@ -12,7 +13,7 @@ void WriteHead(ExportText& out, const CharacterSheet& sheet, const CharacterClas
     out.Raw("<HEAD>").EndLine();
     // The title keeps the class name as the rules store it.
     out.Raw("<TITLE>").Text(sheet.Name).Raw(", ").Text(cls.Name).Raw("</TITLE>").EndLine();
-    out.Raw("<META NAME=\"Generator\" CONTENT=\"Tolvenar v2.10\">").EndLine();
+    out.Raw("<META NAME=\"Generator\" CONTENT=\"Tolvenar v" QEL_VERSION "\">").EndLine();
     out.Raw("</HEAD>").EndLine();
     out.EndLine();
 }

@@ -8,6 +8,7 @@
 #include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_key.h"
 #include "generator/ui/help_topics.h"
+#include "qel/version.h"
 #include "ui/help_viewer.h"
 
 namespace qel::tolvenar {
@@ -33,7 +34,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     QFont large = title->font();
     large.setPointSize(20);
     title->setFont(large);
-    AddCentredLabel(layout, tr("Version 2.10"), "Label2", this);
+    AddCentredLabel(layout, tr("Version %1").arg(QEL_VERSION), "Label2", this);
     // Plain text, so the ampersand shows as itself.
     QLabel* about = AddCentredLabel(
         layout, tr("Character generator for use with varius Dungeons & Dragons-based role-playing games"), "Label3",

@@ -7,6 +7,7 @@
 #include "generator/random_source.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/main_window.h"
+#include "qel/version.h"
 #include "ui/dialog_service.h"
 #include "ui/first_paint_probe.h"
 #include "ui/help_viewer.h"
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tolvenar");
-    QApplication::setApplicationVersion("2.10");
+    QApplication::setApplicationVersion(QEL_VERSION);
     // Every window and dialog of the program shows the die.
     QApplication::setWindowIcon(QIcon(":/icons/tolvenar.png"));
 

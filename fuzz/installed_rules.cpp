@@ -80,26 +80,25 @@ void ExportFirstClass(const GameSystem& rules, const Character& character) {
 
 // What the details window and the exports do for each class the list offers.
 void UseListedClasses(GeneratorSession& session) {
-    for (int position = 0; position < session.ClassList.Count(); ++position) {
+    for (int position = 0; position < session.ClassList().Count(); ++position) {
         session.SelectClass(position);
-        Require(session.CurrentCharacter.ClassIndex == session.ClassList.ItemValue(position),
+        Require(session.CurrentCharacter().ClassIndex == session.ClassList().ItemValue(position),
                 "selecting a listed class makes it the character's class");
-        auto sheet = sheet::BuildCharacterSheet(session.ActiveRules, session.CurrentCharacter);
+        auto sheet = sheet::BuildCharacterSheet(session.ActiveRules(), session.CurrentCharacter());
         if (sheet)
-            (void)sheet::DetailsText(session.ActiveRules, sheet.Value());
+            (void)sheet::DetailsText(session.ActiveRules(), sheet.Value());
         if (position == 0)
-            ExportFirstClass(session.ActiveRules, session.CurrentCharacter);
+            ExportFirstClass(session.ActiveRules(), session.CurrentCharacter());
     }
 }
 
 // The steps that follow reading when a rules file is loaded, with the given scores already rolled.
-void InstallWithScores(GeneratorSession& session, const GameSystem& rules, const Scores& rolled) {
-    session.ActiveRules = rules;
-    session.CurrentCharacter.RolledScores = rolled;
-    session.CurrentCharacter.RaceIndex = 0;
-    session.CurrentCharacter.ClassIndex = kNone;
+void JudgeScores(GeneratorSession& session, const Scores& rolled) {
+    session.SetRolledScores(rolled);
+    session.SetRaceIndex(0);
+    session.SetClassIndex(kNone);
     session.FindRaces();
-    Require(!session.RaceList.Empty(), "a roll some race accepts lists that race");
+    Require(!session.RaceList().Empty(), "a roll some race accepts lists that race");
     Require(session.ApplyRaceAdjustments(), "accepted rolls with racial adjustments fit the scores");
     session.FindClasses();
     session.DisplayScores();
@@ -113,19 +112,28 @@ void UseInstalledRules(const GameSystem& rules) {
     StoppedClock clock;
     gen::HeadlessHost host;
     GeneratorSession session(random, clock, host);
-    session.CurrentCharacter.Name = "Fuzz";
-
-    for (const Scores& rolled : ChosenRolls(rules))
-        InstallWithScores(session, rules, rolled);
+    session.SetCharacterName("Fuzz");
 
     double bestOdds = 0;
     for (const Race& race : rules.Races)
         bestOdds = std::max(bestOdds, OddsOfAcceptance(race));
+    const std::vector<Scores> rolls = ChosenRolls(rules);
+    if (rolls.empty() && bestOdds < kLeastOddsForMethodI)
+        return;
+    // Installing rules rolls by Method I only when no race accepts the scores in force, so a
+    // chosen roll in force keeps rare rules from rolling for minutes.
+    if (!rolls.empty())
+        session.SetRolledScores(rolls.front());
+    session.LoadSystem("fuzz.Qel", rules);
+    Require(session.ActiveRulesPath() == "fuzz.Qel", "rules that pass the refusals are installed");
+
+    for (const Scores& rolled : rolls)
+        JudgeScores(session, rolled);
     if (bestOdds < kLeastOddsForMethodI)
         return;
     for (int roll = 0; roll < kMethodIRolls; ++roll) {
         session.RollMethod1();
-        Require(!session.RaceList.Empty(), "a Method I roll lists some race");
+        Require(!session.RaceList().Empty(), "a Method I roll lists some race");
         UseListedClasses(session);
     }
 }

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read.ExportFolder = "/kept/exports";
     read.Colours.BoldLabels = true;
     qel::gen::ReadSettings(bytes, read);
-    Require(read.ExportFormat >= 0 && read.ExportFormat <= 3, "the export format is one of four");
+    const int format = qel::sheet::ExportFormatNumber(read.ExportFormat);
+    Require(format >= 0 && format < qel::sheet::kExportFormatCount, "the export format is one of four");
     Require(read.RollingMethod >= 0 && read.RollingMethod <= 7, "the rolling method fits its three bits");
     Require(qel::gen::SettingsFlags(read) >= 0 && qel::gen::SettingsFlags(read) <= 255, "the flags fit a byte");
 

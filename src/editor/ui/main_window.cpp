@@ -62,7 +62,7 @@ MainWindow::MainWindow(qel::ui::DialogService& dialogs, QString startFolder)
     layout->addLayout(lists);
     layout->addLayout(files);
     ChainTabOrder({systemName_, terminology, modifiers, classes.List, classes.Add, classes.Modify, classes.Remove,
-                 races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
+                   races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
 
     connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {
         SetSystemName(state_, FromQt(name));

@@ -71,7 +71,8 @@ RaceWindow::RaceWindow(EditorState& state, qel::ui::DialogService& dialogs, Dial
     grid->addLayout(buttons, 2, 0, 1, 3);
     ChainTabOrder({name_, min_[0]});
     for (int k = 0; k < kAbilityCount; ++k)
-        ChainTabOrder({min_[k], max_[k], adj_[k], k + 1 < kAbilityCount ? static_cast<QWidget*>(min_[k + 1]) : classes_});
+        ChainTabOrder(
+            {min_[k], max_[k], adj_[k], k + 1 < kAbilityCount ? static_cast<QWidget*>(min_[k + 1]) : classes_});
     ChainTabOrder({classes_, addClass_, removeClass_, thief_[0]});
     for (int k = 0; k + 1 < kThiefSkillCount; ++k)
         ChainTabOrder({thief_[k], thief_[k + 1]});

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kMaren = {"--scores", "18,9,13,10,11,9", "--race", "dwarf",  "--class",
                                          "Fighter",  "--name",          "Maren",  "--seed", "7"};
 
-TEST(QelSpecialFiles, EveryCommandThatReadsRulesRefusesANamedPipeAtOnce) {
+TEST(QelPipesAndLinks, EveryCommandThatReadsRulesRefusesANamedPipeAtOnce) {
     test::TempFolder folder;
     const std::string pipe = (folder.Path() / "pipe.Qel").string();
     test::MakeNamedPipe(pipe);
@@ -41,7 +41,7 @@ QelRun ExportMaren(const test::TempFolder& folder) {
     return Qel(args);
 }
 
-TEST(QelSpecialFiles, AnExportGoesThroughALinkAndKeepsAReadOnlyFile) {
+TEST(QelPipesAndLinks, AnExportGoesThroughALinkAndKeepsAReadOnlyFile) {
     test::TempFolder folder;
     fs::create_directories(folder.Path() / "kept");
     const fs::path real = folder.Write("kept/sheet.txt", "old export");

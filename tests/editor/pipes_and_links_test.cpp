@@ -19,7 +19,7 @@ using testing::SmallRulesState;
 using testing::TempFolder;
 
 // What `quillorn FILE` does with a named pipe: refuses it at once, naming why, and keeps the rules.
-TEST(SpecialFiles, LoadingANamedPipeIsRefusedAtOnceAndTheRulesStay) {
+TEST(PipesAndLinks, LoadingANamedPipeIsRefusedAtOnceAndTheRulesStay) {
     TempFolder folder;
     qel::test::MakeNamedPipe(folder.Path() / "pipe.Qel");
     for (LoadOrigin origin : {LoadOrigin::CommandLine, LoadOrigin::FileDialog}) {
@@ -35,7 +35,7 @@ TEST(SpecialFiles, LoadingANamedPipeIsRefusedAtOnceAndTheRulesStay) {
     }
 }
 
-TEST(SpecialFiles, TheFileWindowExaminesOnlyTheFirstLinesOfARegularFile) {
+TEST(PipesAndLinks, TheFileWindowExaminesOnlyTheFirstLinesOfARegularFile) {
     TempFolder folder;
     qel::test::MakeNamedPipe(folder.Path() / "pipe.Qel");
     auto piped = qel::test::FinishesPromptly(folder.Path() / "pipe.Qel",
@@ -51,7 +51,7 @@ TEST(SpecialFiles, TheFileWindowExaminesOnlyTheFirstLinesOfARegularFile) {
     EXPECT_TRUE(label.ConfirmEnabled());
 }
 
-TEST(SpecialFiles, RulesAreSavedThroughALinkAndARealFileReadOnlyIsKept) {
+TEST(PipesAndLinks, RulesAreSavedThroughALinkAndARealFileReadOnlyIsKept) {
     TempFolder folder;
     fs::create_directories(folder.Path() / "shared");
     fs::path real = folder.Write("shared/rules.Qel", "old contents");

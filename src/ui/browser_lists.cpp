@@ -11,21 +11,6 @@
 
 namespace qel::ui {
 
-SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-}
-
-QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QModelIndex& index,
-                                                                       const QEvent* event) const {
-    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    // A click below the entries, Ctrl+click and Ctrl+Space on the chosen entry would empty the
-    // list: a choice of one cannot be taken back, only moved to another entry.
-    if (!index.isValid() || (command & QItemSelectionModel::Deselect))
-        return QItemSelectionModel::NoUpdate;
-    return command;
-}
-
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;

@@ -5,17 +5,9 @@
 
 #include <QListWidget>
 
+#include "ui/single_choice_list.h"
+
 namespace qel::ui {
-
-// A list in which exactly one entry stays chosen once the player has chosen one: a click below the
-// entries, Ctrl+click and Ctrl+Space, which would empty it, leave the choice as it was.
-class SingleChoiceList : public QListWidget {
-  public:
-    explicit SingleChoiceList(QWidget* parent);
-
-  protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
-};
 
 // The subfolders of the open folder, after ".." (the folder above) unless the open folder is a
 // root. A double-click or Enter opens the entry: exactly one folder per action, and Enter stays in

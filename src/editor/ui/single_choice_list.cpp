@@ -8,14 +8,8 @@
 
 namespace qel::editor::ui {
 
-SingleChoiceList::SingleChoiceList(QWidget* parent, const char* name) : QListWidget(parent) {
+SingleChoiceList::SingleChoiceList(QWidget* parent, const char* name) : ::qel::ui::SingleChoiceList(parent) {
     setObjectName(name);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
-int SingleChoiceList::SelectedRow() const {
-    QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void SingleChoiceList::ShowNames(const std::vector<std::string>& names) {
@@ -47,16 +41,6 @@ void SingleChoiceList::keyPressEvent(QKeyEvent* event) {
     bool moving = std::find(std::begin(kMovingKeys), std::end(kMovingKeys), event->key()) != std::end(kMovingKeys);
     if (moving && SelectedRow() < 0 && currentRow() >= 0)
         setCurrentRow(currentRow());
-}
-
-// Qt answers Ctrl with a deselection of the selected entry, and a click beside the entries by
-// clearing the selection; here neither changes anything.
-QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QModelIndex& index,
-                                                                       const QEvent* event) const {
-    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
-        return QItemSelectionModel::NoUpdate;
-    return command;
 }
 
 }  // namespace qel::editor::ui

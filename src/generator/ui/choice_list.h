@@ -1,29 +1,21 @@
 // A list box from which the player picks one entry. Whatever moves the selection (a click, the
-// arrows, Space, Home and End, a typed letter) announces the entry now chosen; and once an entry is
-// chosen the player cannot empty the list's selection (Ctrl+click and Ctrl+Space leave it as it was),
-// so what the window acts on always matches what it shows.
+// arrows, Space, Home and End, a typed letter) announces the entry now chosen; once chosen, an
+// entry stays chosen as in every single-choice list of the suite.
 #pragma once
 
-#include <QListWidget>
+#include "ui/single_choice_list.h"
 
 namespace qel::tolvenar {
 
-class ChoiceList : public QListWidget {
+class ChoiceList : public ui::SingleChoiceList {
     Q_OBJECT
 
   public:
     explicit ChoiceList(const QString& objectName, QWidget* parent);
 
-    // The selected row, or -1; the row that merely has the keyboard cursor does not count.
-    int SelectedRow() const;
-
   signals:
     // The player selected this row. Refills from code (under a signal blocker) announce nothing.
     void Chosen(int row);
-
-  protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event = nullptr) const override;
 
   private:
     void SelectionChanged();

@@ -208,7 +208,7 @@ class MainWindowTest : public QObject {
             QPushButton* whatsNew = Find<QPushButton>(about, "cmdWhatsNew");
             QVERIFY(whatsNew->isDefault());
             for (int press = 0; press < 2; ++press) {
-                whatsNew->click();
+                QTest::mouseClick(whatsNew, Qt::LeftButton);
                 QCOMPARE(viewer.CurrentTopic(), int(kHelpWhatsNew));
             }
             QTest::keyClick(&about, Qt::Key_F1);

@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace qel::tolvenar::test {
 
@@ -106,6 +108,46 @@ int RowOf(const QObject& window, const QString& listName, const QString& text) {
 
 Message LastMessage(const ui::ScriptedDialogService& dialogs) {
     return dialogs.Messages().empty() ? Message{} : dialogs.Messages().back();
+}
+
+}  // namespace qel::tolvenar::test
+
+namespace qel::tolvenar::test {
+namespace {
+
+// Opens the menu the player sees the action in, as a mouse does, and returns it.
+QMenu* OpenMenuHolding(QAction* action) {
+    for (QObject* holder : action->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (menu == nullptr)
+            continue;
+        for (QObject* outer : menu->menuAction()->associatedObjects()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(outer)) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            } else if (auto* parentMenu = qobject_cast<QMenu*>(outer)) {
+                OpenMenuHolding(menu->menuAction());
+                QTest::mouseClick(parentMenu, Qt::LeftButton, {},
+                                  parentMenu->actionGeometry(menu->menuAction()).center());
+            } else {
+                continue;
+            }
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+                throw std::runtime_error("the menu holding " + action->objectName().toStdString() + " did not open");
+            return menu;
+        }
+    }
+    throw std::runtime_error("no menu shows " + action->objectName().toStdString());
+}
+
+}  // namespace
+
+void Trigger(const QObject& window, const QString& name) {
+    QAction* action = Find<QAction>(window, name);
+    QMenu* menu = OpenMenuHolding(action);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    // A disabled item leaves its menu open; the player would close it with Esc.
+    if (menu->isVisible())
+        menu->close();
 }
 
 }  // namespace qel::tolvenar::test

@@ -82,9 +82,9 @@ Control* Find(const QObject& window, const QString& name) {
 
 // A click with the mouse on a button, as the player makes it (a hidden or disabled button ignores it).
 void Click(const QObject& window, const QString& name);
-inline void Trigger(const QObject& window, const QString& name) {
-    Find<QAction>(window, name)->trigger();
-}
+// Chooses a menu item with the mouse: a click on its menu's title in the menu bar (and on the
+// submenu's item, for an item of a submenu), then a click on the item itself.
+void Trigger(const QObject& window, const QString& name);
 inline QString LabelText(const QObject& window, const QString& name) {
     return Find<QLabel>(window, name)->text();
 }

@@ -16,14 +16,14 @@ namespace {
 constexpr int kAttemptsPerBatch = 100'000;
 
 // Stands still: a search never runs out of time.
-class StoppedClock final : public gen::Clock {
+class StoppedClock final : public generator::Clock {
   public:
     std::int64_t NowSeconds() override { return 0; }
     std::uint32_t SecondsSinceMidnight() override { return 0; }
 };
 
 // Stands still for a number of readings, then jumps an hour on, past any search's time limit.
-class CountdownClock final : public gen::Clock {
+class CountdownClock final : public generator::Clock {
   public:
     void Allow(std::int64_t readings) { readingsLeft_ = readings; }
     std::int64_t NowSeconds() override { return readingsLeft_-- > 0 ? 0 : 3600; }
@@ -48,15 +48,15 @@ GameSystem UnreachableClassRules() {
     return rules;
 }
 
-void SetUpSearch(gen::GeneratorSession& session) {
+void SetUpSearch(generator::GeneratorSession& session) {
     session.ActiveRules = UnreachableClassRules();
-    session.RollingMethod = gen::kRollForOutcome;
+    session.RollingMethod = generator::kRollForOutcome;
     session.RollForRace = 0;
     session.RollForClass = 0;
 }
 
 // The bare loop: six scores of three dice each, nothing tested.
-void DrawBareScores(gen::RandomSource& random, Scores& scores) {
+void DrawBareScores(generator::RandomSource& random, Scores& scores) {
     for (std::uint8_t& score : scores) {
         int sum = 0;
         for (int die = 0; die < 3; ++die)
@@ -65,7 +65,7 @@ void DrawBareScores(gen::RandomSource& random, Scores& scores) {
     }
 }
 
-void BareFloor(gen::RandomSource& random) {
+void BareFloor(generator::RandomSource& random) {
     Scores scores{};
     for (int n = 0; n < kAttemptsPerBatch; ++n) {
         DrawBareScores(random, scores);
@@ -80,10 +80,10 @@ void SetSearchGoals(benchmark::State& state) {
 
 // The uninterrupted search: the clock runs out after one batch of attempts.
 void WholeSearch(benchmark::State& state) {
-    gen::MersenneRandomSource random(12345);
+    generator::MersenneRandomSource random(12345);
     CountdownClock clock;
-    gen::HeadlessHost host;
-    gen::GeneratorSession session(random, clock, host);
+    generator::HeadlessHost host;
+    generator::GeneratorSession session(random, clock, host);
     SetUpSearch(session);
     RunAgainstFloor(
         state, [&] { BareFloor(random); },
@@ -97,12 +97,12 @@ void WholeSearch(benchmark::State& state) {
 
 // The search in steps, as the window runs it between repaints.
 void SteppedSearch(benchmark::State& state) {
-    gen::MersenneRandomSource random(12345);
+    generator::MersenneRandomSource random(12345);
     StoppedClock clock;
-    gen::HeadlessHost host;
-    gen::GeneratorSession session(random, clock, host);
+    generator::HeadlessHost host;
+    generator::GeneratorSession session(random, clock, host);
     SetUpSearch(session);
-    gen::RerollSteps steps(session);
+    generator::RerollSteps steps(session);
     steps.Start();
     RunAgainstFloor(
         state, [&] { BareFloor(random); },

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const qel::Race& race : rules.Races)
         Require(static_cast<int>(race.AllowedClasses.size()) == rules.ClassCount(), "a race has a flag per class");
 
-    if (qel::gen::FindGeneratorRefusal(rules))
+    if (qel::generator::FindGeneratorRefusal(rules))
         return 0;
     qel::fuzz::UseInstalledRules(rules);
     return 0;

@@ -14,7 +14,7 @@
 namespace qel::fuzz {
 namespace {
 
-using gen::GeneratorSession;
+using generator::GeneratorSession;
 
 constexpr int kLowestRoll = 3;
 constexpr int kHighestRoll = 18;
@@ -24,7 +24,7 @@ constexpr double kLeastOddsForMethodI = 1e-3;
 constexpr int kMethodIRolls = 3;
 constexpr int kRacesProbed = 2;
 
-class StoppedClock final : public gen::Clock {
+class StoppedClock final : public generator::Clock {
   public:
     std::int64_t NowSeconds() override { return 0; }
     std::uint32_t SecondsSinceMidnight() override { return 0; }
@@ -108,9 +108,9 @@ void JudgeScores(GeneratorSession& session, const Scores& rolled) {
 }  // namespace
 
 void UseInstalledRules(const GameSystem& rules) {
-    gen::MersenneRandomSource random(20261213);
+    generator::MersenneRandomSource random(20261213);
     StoppedClock clock;
-    gen::HeadlessHost host;
+    generator::HeadlessHost host;
     GeneratorSession session(random, clock, host);
     session.SetCharacterName("Fuzz");
 

@@ -84,21 +84,21 @@ std::vector<Seed> RulesSeeds() {
     };
 }
 
-qel::gen::SavedSettings SampleSettings() {
-    qel::gen::SavedSettings settings;
+qel::generator::SavedSettings SampleSettings() {
+    qel::generator::SavedSettings settings;
     settings.RollingMethod = 4;
     settings.Options.RevertRoll = true;
     settings.ExportFolder = "/home/anna/exports";
     settings.RulesFolder = "/home/anna/rules";
     settings.ActiveRulesPath = "/home/anna/rules/Dark Sun.Qel";
-    settings.Colours = {0x00FF0000, qel::gen::kButtonTextColour, 0x00008080, true};
+    settings.Colours = {0x00FF0000, qel::generator::kButtonTextColour, 0x00008080, true};
     return settings;
 }
 
 std::vector<Seed> SettingsSeeds() {
     return {
-        {"defaults.cfg", qel::gen::FormatSettings(qel::gen::SavedSettings{})},
-        {"sample.cfg", qel::gen::FormatSettings(SampleSettings())},
+        {"defaults.cfg", qel::generator::FormatSettings(qel::generator::SavedSettings{})},
+        {"sample.cfg", qel::generator::FormatSettings(SampleSettings())},
         {"four-lines.cfg", "0\r\n/e\r\n/r\r\n\r\n"},
         {"line-feeds.cfg", "0\n\n\n\n255\n255\n255\ntrue\n"},
         {"out-of-range.cfg", "300\r\n\r\n\r\n\r\n99999999999\r\n-2147483649\r\n2147483647\r\n"},

@@ -40,13 +40,13 @@ int Resolve(const std::vector<Entry>& entries, const std::string& text, const st
 
 }  // namespace
 
-bool InstallRules(gen::GeneratorSession& session, const Arguments& args, std::ostream& err) {
+bool InstallRules(generator::GeneratorSession& session, const Arguments& args, std::ostream& err) {
     std::optional<std::string> file = args.Option("--rules");
     if (!file) {
         session.LoadDefault();
         return true;
     }
-    ReadResult<GameSystem> read = gen::ReadRulesForGenerator(*file);
+    ReadResult<GameSystem> read = generator::ReadRulesForGenerator(*file);
     if (!read) {
         ReportReadError(err, *file, read.Error());
         return false;

@@ -12,7 +12,7 @@ namespace qel::cli {
 
 // Installs the --rules file into the session as Tolvenar would, or the built-in rules without
 // one. A file Tolvenar would refuse is reported and gives false.
-bool InstallRules(gen::GeneratorSession& session, const Arguments& args, std::ostream& err);
+bool InstallRules(generator::GeneratorSession& session, const Arguments& args, std::ostream& err);
 
 // A race or class named by its index or by its name, compared without regard to case; throws
 // InputRefused when nothing matches.

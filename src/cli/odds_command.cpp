@@ -18,23 +18,24 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
                 throw UsageError("odds takes no FILE");
             if (!parsed.Option("--race"))
                 throw UsageError("--race is required");
-            gen::MersenneRandomSource random;
-            gen::SystemClock clock;
-            gen::HeadlessHost host;
-            gen::GeneratorSession session(random, clock, host);
+            generator::MersenneRandomSource random;
+            generator::SystemClock clock;
+            generator::HeadlessHost host;
+            generator::GeneratorSession session(random, clock, host);
             if (!InstallRules(session, parsed, io.Err))
                 return kExitRefused;
             const GameSystem& rules = session.ActiveRules();
             const int race = ResolveRace(rules, *parsed.Option("--race"));
-            const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : gen::kAnyClass;
-            const gen::Odds odds = gen::MethodOneOdds(rules, race, cls);
-            io.Out << "probability: " << gen::FormatProbability(odds) << "\n";
+            const int cls =
+                parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : generator::kAnyClass;
+            const generator::Odds odds = generator::MethodOneOdds(rules, race, cls);
+            io.Out << "probability: " << generator::FormatProbability(odds) << "\n";
             if (odds.Never())
                 io.Out << "this combination can never be rolled\n";
-            else if (gen::RollsPerSuccess(odds) == 1)
+            else if (generator::RollsPerSuccess(odds) == 1)
                 io.Out << "about every roll\n";
             else
-                io.Out << "about 1 in " << gen::RollsPerSuccess(odds) << " rolls\n";
+                io.Out << "about 1 in " << generator::RollsPerSuccess(odds) << " rolls\n";
             return kExitOk;
         });
 }

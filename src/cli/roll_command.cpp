@@ -32,7 +32,7 @@ std::string ScoresText(const GameSystem& rules, const Scores& scores) {
     return text;
 }
 
-std::string ListText(const gen::ListModel& list) {
+std::string ListText(const generator::ListModel& list) {
     std::string text;
     for (int p = 0; p < list.Count(); ++p) {
         text += (p ? ", " : "") + ForTerminal(list.Entry(p).Text);
@@ -42,7 +42,7 @@ std::string ListText(const gen::ListModel& list) {
     return text.empty() ? "(none)" : text;
 }
 
-void PrintCharacter(std::ostream& out, const gen::GeneratorSession& session, bool json) {
+void PrintCharacter(std::ostream& out, const generator::GeneratorSession& session, bool json) {
     const Character& c = session.CurrentCharacter();
     if (json) {
         nlohmann::json line = {{"RolledScores", ScoresJson(c.RolledScores)},
@@ -61,7 +61,7 @@ void PrintCharacter(std::ostream& out, const gen::GeneratorSession& session, boo
 }
 
 // Aims the search as the roll-for dialog would: only at classes the race's list offers.
-void AimSearch(gen::GeneratorSession& session, const Arguments& args) {
+void AimSearch(generator::GeneratorSession& session, const Arguments& args) {
     const GameSystem& rules = session.ActiveRules();
     const int race = ResolveRace(rules, *args.Option("--race"));
     int cls = kNone;
@@ -71,14 +71,14 @@ void AimSearch(gen::GeneratorSession& session, const Arguments& args) {
             throw InputRefused("race '" + rules.Races[race].Name + "' does not allow class '" +
                                rules.Classes[cls].Name + "'");
     }
-    session.SetRollingMethod(gen::kRollForOutcome);
+    session.SetRollingMethod(generator::kRollForOutcome);
     session.SetRollForRace(race);
     session.SetRollForClass(cls);
 }
 
 }  // namespace
 
-int RunRollCommand(const std::vector<std::string>& args, Streams io, gen::Clock& clock) {
+int RunRollCommand(const std::vector<std::string>& args, Streams io, generator::Clock& clock) {
     return RunWithArguments(args, io, kUsage, kHelp, {"--json"}, {"--rules", "--count", "--seed", "--race", "--class"},
                             [&](const Arguments& parsed) {
                                 if (!parsed.Positional.empty())
@@ -88,9 +88,9 @@ int RunRollCommand(const std::vector<std::string>& args, Streams io, gen::Clock&
                                 const long long count = OptionNumber(parsed, "--count", 1, 0, 1000000);
                                 const long long seed =
                                     OptionNumber(parsed, "--seed", clock.SecondsSinceMidnight(), 0, 4294967295LL);
-                                gen::MersenneRandomSource random(static_cast<std::uint32_t>(seed));
-                                gen::HeadlessHost host;
-                                gen::GeneratorSession session(random, clock, host);
+                                generator::MersenneRandomSource random(static_cast<std::uint32_t>(seed));
+                                generator::HeadlessHost host;
+                                generator::GeneratorSession session(random, clock, host);
                                 if (!InstallRules(session, parsed, io.Err))
                                     return kExitRefused;
                                 if (parsed.Option("--race"))
@@ -109,7 +109,7 @@ int RunRollCommand(const std::vector<std::string>& args, Streams io, gen::Clock&
 }
 
 int RollCommand(const std::vector<std::string>& args, Streams io) {
-    gen::SystemClock clock;
+    generator::SystemClock clock;
     return RunRollCommand(args, io, clock);
 }
 

@@ -9,6 +9,6 @@
 
 namespace qel::cli {
 
-int RunRollCommand(const std::vector<std::string>& args, Streams io, gen::Clock& clock);
+int RunRollCommand(const std::vector<std::string>& args, Streams io, generator::Clock& clock);
 
 }  // namespace qel::cli

@@ -38,7 +38,7 @@ constexpr const char* kStandardOutput = "-";
 // the generator reads as an error (a class index beyond the classes, an ability number outside 0
 // to 5, ...).
 void WarnIfTheGeneratorRefuses(std::ostream& err, const std::string& out, const std::string& bytes) {
-    auto read = gen::ParseRulesForInstalling(bytes);
+    auto read = generator::ParseRulesForInstalling(bytes);
     if (read)
         return;
     const ReadError& error = read.Error();
@@ -101,7 +101,7 @@ int CheckCommand(const std::vector<std::string>& args, Streams io) {
                 PrintSummary(io.Out, file, read.Value());
             } else {
                 // Tolvenar also refuses rules under which no character could be rolled or kept.
-                auto read = gen::ReadRulesFileForInstalling(file);
+                auto read = generator::ReadRulesFileForInstalling(file);
                 if (!read)
                     return ReportReadError(io.Err, file, read.Error()), kExitRefused;
                 PrintSummary(io.Out, file, read.Value());

@@ -84,7 +84,7 @@ std::string JoinScores(const Scores& scores) {
 
 // Installs the rules and picks race and class through the session's own lists, so that the
 // class list is rebuilt (and gold and percentile drawn) exactly as when a player clicks the race.
-void ChooseCharacter(gen::GeneratorSession& session, gen::HeadlessHost& host,
+void ChooseCharacter(generator::GeneratorSession& session, generator::HeadlessHost& host,
                      const std::optional<std::string>& rulesFile, GameSystem rules, int race, int cls) {
     if (rulesFile)
         session.LoadSystem(*rulesFile, std::move(rules));
@@ -125,7 +125,7 @@ int RunSheet(const Arguments& args, Streams io) {
 
     GameSystem rules = BuildBuiltInRules();
     if (rulesFile) {
-        ReadResult<GameSystem> read = gen::ReadRulesForGenerator(*rulesFile);
+        ReadResult<GameSystem> read = generator::ReadRulesForGenerator(*rulesFile);
         if (!read)
             return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
         rules = std::move(read.Value());
@@ -134,13 +134,13 @@ int RunSheet(const Arguments& args, Streams io) {
     const int cls = ResolveClass(rules, RequiredOption(args, "--class"));
     Character rolled;
     rolled.RolledScores = scores;
-    if (!gen::RaceQualifies(rules, rolled, race))
+    if (!generator::RaceQualifies(rules, rolled, race))
         throw InputRefused("the race " + rules.Races[race].Name + " does not accept the scores " + JoinScores(scores));
 
-    gen::MersenneRandomSource random;
-    gen::SystemClock clock;
-    gen::HeadlessHost host;
-    gen::GeneratorSession session(random, clock, host);
+    generator::MersenneRandomSource random;
+    generator::SystemClock clock;
+    generator::HeadlessHost host;
+    generator::GeneratorSession session(random, clock, host);
     if (seed >= 0)
         random.Seed(static_cast<std::uint32_t>(seed));
     else

@@ -1,14 +1,14 @@
 // The main window's menu commands that open a dialog: each builds the dialog's working state, lets
 // the window run it, and carries out what follows its closing.
-#include "generator/colours.h"
-#include "generator/method_choice.h"
-#include "generator/modify.h"
+#include "generator/colours_state.h"
+#include "generator/modify_state.h"
+#include "generator/rolling_method_state.h"
 #include "generator/session.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 void GeneratorSession::Modify() {
-    ModifyCharacter modify(*this);
+    ModifyState modify(*this);
     host_.RunModify(modify);
     // Kept or cancelled, the lists are rebuilt and the scores shown again.
     FindRaces();
@@ -17,17 +17,17 @@ void GeneratorSession::Modify() {
 }
 
 void GeneratorSession::ChooseRollingMethod() {
-    RollingMethodChoice choice(*this);
+    RollingMethodState choice(*this);
     host_.RunRollingMethod(choice);
     if (!choice.OpensRollFor())
         return;
-    RollForChoice rollFor(*this);
+    RollForState rollFor(*this);
     host_.RunRollFor(rollFor);
 }
 
 void GeneratorSession::ChooseColours() {
-    ColoursChoice colours(*this);
+    ColoursState colours(*this);
     host_.RunColours(colours);
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

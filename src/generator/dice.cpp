@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qel::gen {
+namespace qel::generator {
 
 int RollDice(RandomSource& random, std::uint8_t count, std::int16_t sides) {
     int sum = 0;
@@ -37,4 +37,4 @@ int HighestDie(std::int16_t sides) {
     return std::max<int>(1, sides);
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -5,7 +5,7 @@
 
 #include "generator/random_source.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 // The sum of count dice of the given sides; each die is the integer part of (fraction x sides)
 // plus 1. The count is a byte (0..255), the sides a 16-bit figure taken as it is.
@@ -18,4 +18,4 @@ int High3(RandomSource& random);
 int LowestDie(std::int16_t sides);
 int HighestDie(std::int16_t sides);
 
-}  // namespace qel::gen
+}  // namespace qel::generator

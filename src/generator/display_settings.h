@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace qel::gen {
+namespace qel::generator {
 
 // A colour is either a direct colour 0x00BBGGRR or 0x80000000 plus the number of one of the
 // platform's standard colours; references stay references until something is drawn.
@@ -41,4 +41,4 @@ struct DisplaySettings {
 
 inline constexpr DisplaySettings kDefaultColours{};
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -1,6 +1,6 @@
 #include "generator/eligibility.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 bool RaceQualifies(const GameSystem& rules, const Character& character, int race) {
     if (race < 0 || race >= rules.RaceCount())
@@ -53,4 +53,4 @@ bool ClassAllowed(const GameSystem& rules, const Character& character, int cls) 
     return result;
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -7,7 +7,7 @@
 
 #include "rules/model.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 // Every rolled score lies within the race's bounds, both ends included. False for an index that
 // names no race.
@@ -23,4 +23,4 @@ bool ApplyRaceAdjustments(const GameSystem& rules, Character& character);
 // The character's race allows the class and every adjusted score reaches the class minimum.
 bool ClassAllowed(const GameSystem& rules, const Character& character, int cls);
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -3,7 +3,7 @@
 #include "generator/session.h"
 #include "generator/sheet/export_command.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 Message GeneratorSession::ExportCharacter(const std::string& nameText) {
     sheet::ExportRequest request;
@@ -25,4 +25,4 @@ Message GeneratorSession::ExportCharacter(const std::string& nameText) {
     return outcome.Report;
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -1,31 +1,31 @@
 #include "generator/headless_host.h"
 
-#include "generator/advanced_roll.h"
-#include "generator/colours.h"
-#include "generator/method_choice.h"
-#include "generator/modify.h"
+#include "generator/advanced_roll_state.h"
+#include "generator/colours_state.h"
+#include "generator/modify_state.h"
+#include "generator/rolling_method_state.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 MessageAnswer HeadlessHost::ShowMessage(const Message& message) {
     Shown.push_back(message);
     return message.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
 }
 
-void HeadlessHost::RunAdvancedRoll(AdvancedRoll& roll) {
+void HeadlessHost::RunAdvancedRoll(AdvancedRollState& roll) {
     roll.PressKey(kEscKey);
 }
-void HeadlessHost::RunModify(ModifyCharacter& modify) {
+void HeadlessHost::RunModify(ModifyState& modify) {
     modify.Cancel();
 }
-void HeadlessHost::RunRollingMethod(RollingMethodChoice& choice) {
+void HeadlessHost::RunRollingMethod(RollingMethodState& choice) {
     choice.Cancel();
 }
-void HeadlessHost::RunRollFor(RollForChoice& choice) {
+void HeadlessHost::RunRollFor(RollForState& choice) {
     choice.Cancel();
 }
-void HeadlessHost::RunColours(ColoursChoice& choice) {
+void HeadlessHost::RunColours(ColoursState& choice) {
     choice.Cancel();
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -6,19 +6,19 @@
 
 #include "generator/host.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 class HeadlessHost final : public GeneratorHost {
   public:
     MessageAnswer ShowMessage(const Message& message) override;
-    void RunAdvancedRoll(AdvancedRoll& roll) override;
-    void RunModify(ModifyCharacter& modify) override;
-    void RunRollingMethod(RollingMethodChoice& choice) override;
-    void RunRollFor(RollForChoice& choice) override;
-    void RunColours(ColoursChoice& choice) override;
+    void RunAdvancedRoll(AdvancedRollState& roll) override;
+    void RunModify(ModifyState& modify) override;
+    void RunRollingMethod(RollingMethodState& choice) override;
+    void RunRollFor(RollForState& choice) override;
+    void RunColours(ColoursState& choice) override;
     void ColoursChanged() override {}
 
     std::vector<Message> Shown;
 };
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -5,13 +5,13 @@
 
 #include "rules/message.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
-class AdvancedRoll;
-class ColoursChoice;
-class ModifyCharacter;
-class RollForChoice;
-class RollingMethodChoice;
+class AdvancedRollState;
+class ColoursState;
+class ModifyState;
+class RollForState;
+class RollingMethodState;
 
 class GeneratorHost {
   public:
@@ -21,14 +21,14 @@ class GeneratorHost {
     virtual MessageAnswer ShowMessage(const Message& message) = 0;
 
     // Each runs its dialog modally and returns once the dialog's Closed() is true.
-    virtual void RunAdvancedRoll(AdvancedRoll& roll) = 0;
-    virtual void RunModify(ModifyCharacter& modify) = 0;
-    virtual void RunRollingMethod(RollingMethodChoice& choice) = 0;
-    virtual void RunRollFor(RollForChoice& choice) = 0;
-    virtual void RunColours(ColoursChoice& choice) = 0;
+    virtual void RunAdvancedRoll(AdvancedRollState& roll) = 0;
+    virtual void RunModify(ModifyState& modify) = 0;
+    virtual void RunRollingMethod(RollingMethodState& choice) = 0;
+    virtual void RunRollFor(RollForState& choice) = 0;
+    virtual void RunColours(ColoursState& choice) = 0;
 
     // The session's Colours changed: repaint the main window with them.
     virtual void ColoursChanged() = 0;
 };
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace qel::gen {
+namespace qel::generator {
 
 struct ListEntry {
     std::string Text;
@@ -62,4 +62,4 @@ class ListModel {
     int selected_ = -1;
 };
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -6,7 +6,7 @@
 
 #include "rules/message.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 inline Message MakeMessage(std::string text, std::string title, MessageButtons buttons = MessageButtons::Ok,
                            bool beep = false) {
@@ -18,4 +18,4 @@ inline Message MakeMessage(std::string text, std::string title, MessageButtons b
     return message;
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

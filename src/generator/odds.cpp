@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr int kOutcomesPerAbility = 216;
@@ -74,4 +74,4 @@ std::uint64_t RollsPerSuccess(const Odds& odds) {
     return static_cast<std::uint64_t>(std::llround(1.0 / odds.Probability()));
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -2,7 +2,7 @@
 
 #include "generator/odds.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 std::string RollForOddsLine(const GameSystem& rules, int race, int cls) {
     if (race < 0)
@@ -22,4 +22,4 @@ std::string RollForOddsLine(const GameSystem& rules, const ListModel& races, con
     return RollForOddsLine(rules, *race, classes.SelectedValue().value_or(kAnyClass));
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -7,7 +7,7 @@
 #include "generator/list_model.h"
 #include "rules/model.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 // For a race (and a class, or -1 for any class): "Chance per roll: 0.0123457, about 1 in 81 rolls."
 // or that it can never be rolled. An empty text while no race is chosen.
@@ -16,4 +16,4 @@ std::string RollForOddsLine(const GameSystem& rules, int race, int cls);
 // The same for the selections of the dialog's two lists (race list in index order).
 std::string RollForOddsLine(const GameSystem& rules, const ListModel& races, const ListModel& classes);
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-namespace qel::gen {
+namespace qel::generator {
 
 double MersenneRandomSource::NextFraction() {
     return static_cast<double>(engine_()) / 4294967296.0;
@@ -21,4 +21,4 @@ std::uint32_t SystemClock::SecondsSinceMidnight() {
     return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace qel::gen {
+namespace qel::generator {
 
 // Uniform fractions in [0, 1), one shared stream for the whole program.
 class RandomSource {
@@ -45,4 +45,4 @@ class SystemClock final : public Clock {
     std::uint32_t SecondsSinceMidnight() override;
 };
 
-}  // namespace qel::gen
+}  // namespace qel::generator

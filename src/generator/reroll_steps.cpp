@@ -3,7 +3,7 @@
 #include "generator/messages.h"
 #include "generator/session.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr std::int64_t kSearchSeconds = 10;
@@ -74,4 +74,4 @@ void RerollSteps::Finish() {
     session_.RevertRollingMethodIfAsked();
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -9,7 +9,7 @@
 
 #include "rules/model.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 class GeneratorSession;
 
@@ -42,4 +42,4 @@ class RerollSteps {
     bool succeeded_ = true;
 };
 
-}  // namespace qel::gen
+}  // namespace qel::generator

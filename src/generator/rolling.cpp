@@ -1,9 +1,9 @@
 // The Method I roll, the roll for a chosen race and class, and the Reroll command.
-#include "generator/advanced_roll.h"
+#include "generator/advanced_roll_state.h"
 #include "generator/messages.h"
 #include "generator/session.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr std::int64_t kSearchSeconds = 10;
@@ -81,7 +81,7 @@ void GeneratorSession::Reroll() {
     if (rollingMethod_ == kMethodI) {
         RollMethod1();
     } else if (rollingMethod_ >= kMethodII && rollingMethod_ <= kMethodVI) {
-        AdvancedRoll roll(*this);
+        AdvancedRollState roll(*this);
         host_.RunAdvancedRoll(roll);
     } else if (rollingMethod_ == kRollForOutcome) {
         RollMethod7();
@@ -90,4 +90,4 @@ void GeneratorSession::Reroll() {
     RevertRollingMethodIfAsked();
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -4,7 +4,7 @@
 #include "rules/line_reader.h"
 #include "rules/rules_format.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 RulesFilePreview ExamineRulesFile(const std::filesystem::path& path) {
     // The version line and the name line; whether the rest reads is found out on installing.
@@ -26,4 +26,4 @@ RulesFilePreview ExamineRulesFile(const std::filesystem::path& path) {
     return {lines.ReadText(), true};
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qel/version.h"
-namespace qel::gen {
+namespace qel::generator {
 
 inline constexpr const char* kNoFileSelected = "No file selected";
 inline constexpr const char* kNotSupported = "Not supported by version " QEL_VERSION " of Qel";
@@ -21,4 +21,4 @@ struct RulesFilePreview {
 
 RulesFilePreview ExamineRulesFile(const std::filesystem::path& path);
 
-}  // namespace qel::gen
+}  // namespace qel::generator

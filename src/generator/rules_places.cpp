@@ -3,7 +3,7 @@
 #include "rules/line_reader.h"
 #include "rules/rules_format.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 // The fixed lines at the top of both versions of the layout.
@@ -71,4 +71,4 @@ int LineOfPlace(std::string_view bytes, const RulesPlace& place) {
     }
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

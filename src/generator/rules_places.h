@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qel::gen {
+namespace qel::generator {
 
 struct RulesPlace {
     enum class Kind {
@@ -22,4 +22,4 @@ struct RulesPlace {
 // first line of a race or class block, or the line of the value itself.
 int LineOfPlace(std::string_view bytes, const RulesPlace& place);
 
-}  // namespace qel::gen
+}  // namespace qel::generator

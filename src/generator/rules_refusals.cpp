@@ -7,7 +7,7 @@
 #include "generator/odds.h"
 #include "rules/generator_reader.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr int kLowestRoll = 3;
@@ -168,4 +168,4 @@ ReadResult<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) 
     return std::move(read.Value().Rules);
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

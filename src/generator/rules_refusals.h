@@ -13,7 +13,7 @@
 #include "rules/model.h"
 #include "rules/read_error.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 struct GeneratorRefusal {
     RulesPlace Place;  // where the file holds what is refused
@@ -33,4 +33,4 @@ ReadResult<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path);
 std::string RaceLabel(const GameSystem& rules, int race);
 std::string ClassLabel(const GameSystem& rules, int cls);
 
-}  // namespace qel::gen
+}  // namespace qel::generator

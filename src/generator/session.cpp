@@ -9,7 +9,7 @@
 #include "rules/builtin_rules.h"
 #include "rules/number_text.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 GeneratorSession::GeneratorSession(RandomSource& random, Clock& clock, GeneratorHost& host)
     : builtInRules_(BuildBuiltInRules()),
@@ -27,20 +27,20 @@ void GeneratorSession::ApplyColours(const DisplaySettings& colours) {
 }
 
 bool GeneratorSession::RaceQualifies(int race) const {
-    return gen::RaceQualifies(activeRules_, currentCharacter_, race);
+    return generator::RaceQualifies(activeRules_, currentCharacter_, race);
 }
 bool GeneratorSession::AnyRacePossible() const {
-    return gen::AnyRacePossible(activeRules_, currentCharacter_);
+    return generator::AnyRacePossible(activeRules_, currentCharacter_);
 }
 bool GeneratorSession::ClassAllowed(int cls) const {
-    return gen::ClassAllowed(activeRules_, currentCharacter_, cls);
+    return generator::ClassAllowed(activeRules_, currentCharacter_, cls);
 }
 bool GeneratorSession::ApplyRaceAdjustments() {
-    return gen::ApplyRaceAdjustments(activeRules_, currentCharacter_);
+    return generator::ApplyRaceAdjustments(activeRules_, currentCharacter_);
 }
 
 int GeneratorSession::RollDice(std::uint8_t count, std::int16_t sides) {
-    return gen::RollDice(random_, count, sides);
+    return generator::RollDice(random_, count, sides);
 }
 
 void GeneratorSession::ReseedFromClock() {
@@ -187,4 +187,4 @@ void GeneratorSession::RefuseRulesFile(const std::string& fileName, const std::s
     LoadDefault();
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -19,7 +19,7 @@
 #include "rules/message.h"
 #include "rules/model.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 inline constexpr const char* kProgramCaption = "Tolvenar v" QEL_VERSION;
 inline constexpr const char* kSettingsFileName = "Tolvenar.cfg";
@@ -202,4 +202,4 @@ class GeneratorSession {
     GeneratorHost& host_;
 };
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -7,7 +7,7 @@
 #include "rules/line_reader.h"
 #include "rules/number_text.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr int kMonospaceBit = 128;
@@ -115,4 +115,4 @@ std::string FormatSettings(const SavedSettings& settings) {
     return text;
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -11,7 +11,7 @@
 #include "generator/display_settings.h"
 #include "generator/sheet/export_format.h"
 
-namespace qel::gen {
+namespace qel::generator {
 
 // The three check marks of the Options menu.
 struct GeneratorOptions {
@@ -45,4 +45,4 @@ void ReadSettingsFile(const std::filesystem::path& path, SavedSettings& settings
 // The eight lines, each ended by CR LF.
 std::string FormatSettings(const SavedSettings& settings);
 
-}  // namespace qel::gen
+}  // namespace qel::generator

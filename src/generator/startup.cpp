@@ -5,7 +5,7 @@
 #include "generator/session.h"
 #include "rules/file_io.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,4 +95,4 @@ std::optional<std::string> GeneratorSession::ShutDown() {
     return WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
 }
 
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -123,7 +123,7 @@ TEST(QelRoll, TheSearchGivesTheChosenRaceAndListsTheChosenClass) {
 }
 
 // Each reading is a second later than the one before.
-class RacingClock final : public gen::Clock {
+class RacingClock final : public generator::Clock {
   public:
     std::int64_t NowSeconds() override { return now_++; }
     std::uint32_t SecondsSinceMidnight() override { return 0; }

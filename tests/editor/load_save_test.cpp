@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/file_dialog.h"
+#include "editor/files_state.h"
 #include "editor_test_support.h"
 #include "rules/file_io.h"
 #include "rules/rules_writer.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "editor/file_dialog.h"
+#include "editor/files_state.h"
 #include "editor/load_save.h"
 #include "editor_test_support.h"
 #include "file_system_checks.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/modifiers_dialog.h"
-#include "editor/terminology_dialog.h"
+#include "editor/modifiers_state.h"
+#include "editor/terminology_state.h"
 
 namespace qel::editor {
 namespace {
@@ -10,9 +10,9 @@ constexpr int ItemOf(int score) {
     return score - 2;
 }
 
-TEST(ModifiersDialog, OpensWithNoScoreChosenAndEmptyBoxes) {
+TEST(ModifiersState, OpensWithNoScoreChosenAndEmptyBoxes) {
     EditorState state = StartEditor();
-    ModifiersDialog dialog = OpenModifiersDialog(state);
+    ModifiersState dialog = OpenModifiersDialog(state);
     EXPECT_EQ(dialog.DexScoreItem, kNoItem);
     EXPECT_EQ(dialog.WhichDexItem, 1);
     EXPECT_EQ(dialog.WhichIntItem, 3);
@@ -21,9 +21,9 @@ TEST(ModifiersDialog, OpensWithNoScoreChosenAndEmptyBoxes) {
     EXPECT_EQ(ScoreItems().back(), "19");
 }
 
-TEST(ModifiersDialog, ChoosingAScoreShowsItsRow) {
+TEST(ModifiersState, ChoosingAScoreShowsItsRow) {
     EditorState state = StartEditor();
-    ModifiersDialog dialog = OpenModifiersDialog(state);
+    ModifiersState dialog = OpenModifiersDialog(state);
     EXPECT_EQ(ChooseDexScore(dialog, ItemOf(19)),
               (std::array<std::string, 8>{"15", "20", "10", "15", "15", "0", "0", "0"}));
     EXPECT_EQ(ChooseDexScore(dialog, ItemOf(9)),
@@ -31,10 +31,10 @@ TEST(ModifiersDialog, ChoosingAScoreShowsItsRow) {
     EXPECT_EQ(ChooseIntScore(dialog, ItemOf(17)), "6");
 }
 
-TEST(ModifiersDialog, TypingStoresOnlyAtTheChosenScoreAndNotWhileFilling) {
+TEST(ModifiersState, TypingStoresOnlyAtTheChosenScoreAndNotWhileFilling) {
     EditorState state = StartEditor();
     ModifierTables before = state.Rules.Tables;
-    ModifiersDialog dialog = OpenModifiersDialog(state);
+    ModifiersState dialog = OpenModifiersDialog(state);
     EditLanguagesBox(dialog, "9");  // no score chosen yet
     ChooseIntScore(dialog, ItemOf(12));
     dialog.Filling = true;
@@ -49,21 +49,21 @@ TEST(ModifiersDialog, TypingStoresOnlyAtTheChosenScoreAndNotWhileFilling) {
     EXPECT_EQ(state.Rules.Tables, before);
 }
 
-TEST(ModifiersDialog, ResetThenCancelLeavesTheRulesAlone) {
+TEST(ModifiersState, ResetThenCancelLeavesTheRulesAlone) {
     EditorState state = StartEditor();
     state.Rules.Tables.IntMod(5) = 40;
     EditorRules before = state.Rules;
-    ModifiersDialog dialog = OpenModifiersDialog(state);
+    ModifiersState dialog = OpenModifiersDialog(state);
     ChooseDexScore(dialog, ItemOf(10));
     ResetModifiersToDefault(dialog, state);
     EXPECT_EQ(dialog.DexScoreItem, kNoItem);
     EXPECT_EQ(state.Rules, before);
 }
 
-TEST(ModifiersDialog, ResetThenAcceptRestoresTablesButKeepsTheChosenAbilities) {
+TEST(ModifiersState, ResetThenAcceptRestoresTablesButKeepsTheChosenAbilities) {
     EditorState state = StartEditor();
     state.Rules.Tables.DexMod(12, 0) = 99;
-    ModifiersDialog dialog = OpenModifiersDialog(state);
+    ModifiersState dialog = OpenModifiersDialog(state);
     dialog.WhichDexItem = 0;
     dialog.WhichIntItem = 4;
     ResetModifiersToDefault(dialog, state);
@@ -73,9 +73,9 @@ TEST(ModifiersDialog, ResetThenAcceptRestoresTablesButKeepsTheChosenAbilities) {
     EXPECT_EQ(state.Rules.WhichInt, 4);
 }
 
-TEST(ModifiersDialog, NoThiefSkillAdjustmentsZeroesOnlyTheDexTable) {
+TEST(ModifiersState, NoThiefSkillAdjustmentsZeroesOnlyTheDexTable) {
     EditorState state = StartEditor();
-    ModifiersDialog dialog = OpenModifiersDialog(state);
+    ModifiersState dialog = OpenModifiersDialog(state);
     ChooseIntScore(dialog, ItemOf(4));
     ClearThiefSkillAdjustments(dialog);
     EXPECT_EQ(dialog.IntScoreItem, kNoItem);
@@ -85,9 +85,9 @@ TEST(ModifiersDialog, NoThiefSkillAdjustmentsZeroesOnlyTheDexTable) {
     EXPECT_EQ(state.Rules.Tables.IntRows, state.Defaults.Tables.IntRows);
 }
 
-TEST(ModifiersDialog, RefusesValuesTheTablesCannotHoldAndUnknownAbilities) {
+TEST(ModifiersState, RefusesValuesTheTablesCannotHoldAndUnknownAbilities) {
     EditorState state = StartEditor();
-    ModifiersDialog dialog = OpenModifiersDialog(state);
+    ModifiersState dialog = OpenModifiersDialog(state);
     ChooseDexScore(dialog, ItemOf(11));
     EditDexBox(dialog, 3, "40000");
     AcceptResult result = AcceptModifiers(dialog, state);
@@ -97,7 +97,7 @@ TEST(ModifiersDialog, RefusesValuesTheTablesCannotHoldAndUnknownAbilities) {
     EXPECT_EQ(state.Rules.Tables, state.Defaults.Tables);
 
     state.Rules.WhichInt = 9;  // a file may name no ability at all
-    ModifiersDialog odd = OpenModifiersDialog(state);
+    ModifiersState odd = OpenModifiersDialog(state);
     EXPECT_EQ(odd.WhichIntItem, kNoItem);
     EXPECT_EQ(AcceptModifiers(odd, state).Outcome, AcceptOutcome::Refused);
     odd.WhichIntItem = 2;
@@ -105,7 +105,7 @@ TEST(ModifiersDialog, RefusesValuesTheTablesCannotHoldAndUnknownAbilities) {
     EXPECT_EQ(state.Rules.WhichInt, 2);
 }
 
-TEST(ModifiersDialog, AcceptingWithoutChangesIsNoEdit) {
+TEST(ModifiersState, AcceptingWithoutChangesIsNoEdit) {
     EditorState state = StartEditor();
     AcceptModifiers(OpenModifiersDialog(state), state);
     EXPECT_FALSE(state.Modified);
@@ -114,7 +114,7 @@ TEST(ModifiersDialog, AcceptingWithoutChangesIsNoEdit) {
 TEST(Terminology, ResetToDefaultChangesTheRulesAtOnce) {
     EditorState state = StartEditor();
     state.Rules.Names.AbilityNames[0] = "Might";
-    TerminologyDialog dialog = ResetNames(state.Rules);
+    TerminologyState dialog = ResetNames(state.Rules);
     EXPECT_EQ(dialog.AbilityNames[0], "Might");
     dialog = ResetNamesToDefault(state);
     EXPECT_EQ(dialog.AbilityNames[0], "Str");
@@ -124,7 +124,7 @@ TEST(Terminology, ResetToDefaultChangesTheRulesAtOnce) {
 
 TEST(Terminology, AcceptCopiesEveryBoxUnchanged) {
     EditorState state = StartEditor();
-    TerminologyDialog dialog = ResetNames(state.Rules);
+    TerminologyState dialog = ResetNames(state.Rules);
     EXPECT_EQ(dialog.SavingThrowNames[2], " vs rod, staff, or wand");
     dialog.AbilityNames[5] = "";
     dialog.ThiefNames[0] = "  Filch ";

@@ -3,7 +3,7 @@
 #include "generator/dice.h"
 #include "scripted.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 TEST(RollDice, EachDieIsIntegerPartOfFractionTimesSidesPlusOne) {
@@ -74,4 +74,4 @@ TEST(MersenneRandomSource, ReseedingRepeatsTheStream) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -3,7 +3,7 @@
 #include "generator/eligibility.h"
 #include "rules/builtin_rules.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr int kHuman = 0, kDwarf = 1, kGnome = 3;
@@ -82,4 +82,4 @@ TEST(ClassAllowed, JudgesAdjustedScoresAndTheRaceList) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

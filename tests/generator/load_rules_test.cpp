@@ -4,7 +4,7 @@
 
 #include "session_fixture.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr int kElf = 0, kGiant = 1;
@@ -198,4 +198,4 @@ TEST_F(LoadRules, LimitsRightAtTheEdgeAreAccepted) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

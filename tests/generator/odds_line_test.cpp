@@ -5,7 +5,7 @@
 
 #include "rules/builtin_rules.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 TEST(OddsLine, SaysHowOftenOrNever) {
@@ -41,4 +41,4 @@ TEST(OddsLine, FollowsTheDialogsSelections) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

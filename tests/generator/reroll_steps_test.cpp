@@ -5,7 +5,7 @@
 
 #include "session_fixture.h"
 
-namespace qel::gen::test {
+namespace qel::generator::test {
 namespace {
 
 class RerollInSteps : public SessionTest {
@@ -99,4 +99,4 @@ TEST_F(RerollInSteps, OtherMethodsFinishAtOnce) {
 }
 
 }  // namespace
-}  // namespace qel::gen::test
+}  // namespace qel::generator::test

@@ -1,7 +1,7 @@
-#include "generator/advanced_roll.h"
+#include "generator/advanced_roll_state.h"
 #include "session_fixture.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr int kHuman = 0, kDwarf = 1, kGnome = 3;
@@ -85,7 +85,7 @@ TEST_F(Rolling, RerollDispatchesByMethodAndRevertsEvenAfterACancelledAdvancedRol
     session.SetRevertRoll(true);
     session.SetRollingMethod(4);
     bool opened = false;
-    host.OnAdvancedRoll = [&](AdvancedRoll& roll) {
+    host.OnAdvancedRoll = [&](AdvancedRollState& roll) {
         opened = true;
         roll.PressKey(kEscKey);
     };
@@ -174,9 +174,9 @@ TEST_F(Rolling, UsingTheDefaultRulesAgainKeepsScoresAndClassAndSelectsHuman) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 using Menus = test::SessionTest;
@@ -196,4 +196,4 @@ TEST_F(Menus, FormatChecksFollowTheChosenFormatAndTheRulesCheckFollowsThePath) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

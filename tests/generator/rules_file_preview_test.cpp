@@ -4,7 +4,7 @@
 #include "generator/rules_file_preview.h"
 #include "scripted.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 TEST(ExamineRulesFile, ShowsTheRulesSetNameOrWhyTheFileCannotBeUsed) {
@@ -54,4 +54,4 @@ TEST(ExamineRulesFile, LooksOnlyAtTheFirstLinesOfARegularFile) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -6,7 +6,7 @@
 #include "rules/builtin_rules.h"
 #include "rules/rules_writer.h"
 
-namespace qel::gen::test {
+namespace qel::generator::test {
 
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
@@ -62,4 +62,4 @@ std::string RulesFileBytes(const EditorRules& rules) {
     return bytes.Value();
 }
 
-}  // namespace qel::gen::test
+}  // namespace qel::generator::test

@@ -13,7 +13,7 @@
 #include "generator/random_source.h"
 #include "rules/editor_model.h"
 
-namespace qel::gen::test {
+namespace qel::generator::test {
 
 // Hands out the fractions queued, then a fallback fraction forever (0.99 gives 6 on a d6).
 class ScriptedRandom final : public RandomSource {
@@ -74,20 +74,20 @@ class ScriptedHost final : public GeneratorHost {
         Answers.pop_front();
         return answer;
     }
-    void RunAdvancedRoll(AdvancedRoll& roll) override { Call(OnAdvancedRoll, roll); }
-    void RunModify(ModifyCharacter& modify) override { Call(OnModify, modify); }
-    void RunRollingMethod(RollingMethodChoice& choice) override { Call(OnRollingMethod, choice); }
-    void RunRollFor(RollForChoice& choice) override { Call(OnRollFor, choice); }
-    void RunColours(ColoursChoice& choice) override { Call(OnColours, choice); }
+    void RunAdvancedRoll(AdvancedRollState& roll) override { Call(OnAdvancedRoll, roll); }
+    void RunModify(ModifyState& modify) override { Call(OnModify, modify); }
+    void RunRollingMethod(RollingMethodState& choice) override { Call(OnRollingMethod, choice); }
+    void RunRollFor(RollForState& choice) override { Call(OnRollFor, choice); }
+    void RunColours(ColoursState& choice) override { Call(OnColours, choice); }
     void ColoursChanged() override { ++ColourRepaints; }
 
     std::vector<Message> Shown;
     std::deque<MessageAnswer> Answers;
-    std::function<void(AdvancedRoll&)> OnAdvancedRoll;
-    std::function<void(ModifyCharacter&)> OnModify;
-    std::function<void(RollingMethodChoice&)> OnRollingMethod;
-    std::function<void(RollForChoice&)> OnRollFor;
-    std::function<void(ColoursChoice&)> OnColours;
+    std::function<void(AdvancedRollState&)> OnAdvancedRoll;
+    std::function<void(ModifyState&)> OnModify;
+    std::function<void(RollingMethodState&)> OnRollingMethod;
+    std::function<void(RollForState&)> OnRollFor;
+    std::function<void(ColoursState&)> OnColours;
     int ColourRepaints = 0;
     int DialogsRun = 0;
 
@@ -118,4 +118,4 @@ EditorRules SmallRules();
 // The bytes of a rules file holding these rules.
 std::string RulesFileBytes(const EditorRules& rules);
 
-}  // namespace qel::gen::test
+}  // namespace qel::generator::test

@@ -5,7 +5,7 @@
 #include "rules/file_io.h"
 #include "session_fixture.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 constexpr int kHuman = 0, kFighter = 0;
@@ -90,4 +90,4 @@ TEST_F(SessionExport, AFolderThatIsGoneFailsAndSaysWhere) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

@@ -7,7 +7,7 @@
 #include "rules/builtin_rules.h"
 #include "scripted.h"
 
-namespace qel::gen::test {
+namespace qel::generator::test {
 
 class SessionTest : public ::testing::Test {
   protected:
@@ -32,4 +32,4 @@ class SessionTest : public ::testing::Test {
     }
 };
 
-}  // namespace qel::gen::test
+}  // namespace qel::generator::test

@@ -4,7 +4,7 @@
 #include "rules/file_io.h"
 #include "session_fixture.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 SavedSettings Sample() {
@@ -166,4 +166,4 @@ TEST_F(Startup, AShutDownThatCannotWriteReportsAndLeavesNothingBehind) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

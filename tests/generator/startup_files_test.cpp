@@ -5,7 +5,7 @@
 #include "rules/file_io.h"
 #include "session_fixture.h"
 
-namespace qel::gen {
+namespace qel::generator {
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,4 +72,4 @@ TEST_F(StartupFiles, AReadOnlySettingsFileIsKeptAsItWas) {
 }
 
 }  // namespace
-}  // namespace qel::gen
+}  // namespace qel::generator

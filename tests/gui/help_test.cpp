@@ -22,28 +22,28 @@ class HelpTest : public QObject {
     void f1OpensTheTopicOfTheWindowItWasPressedIn() {
         QTemporaryDir folder;
         qel::ui::ScriptedDialogService dialogs;
-        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
+        qel::ui::HelpViewer viewer(qel::quillorn::QuillornHelpBook());
         qel::ui::HelpKey f1(viewer);
-        qel::editor::ui::MainWindow window(dialogs, folder.path());
+        qel::quillorn::MainWindow window(dialogs, folder.path());
         window.show();
         QTest::keyClick(Find<QWidget>(window, "txtSystemName"), Qt::Key_F1);
         QVERIFY(viewer.isVisible());
-        QCOMPARE(viewer.CurrentTopic(), int(qel::editor::ui::kHelpMainWindow));
+        QCOMPARE(viewer.CurrentTopic(), int(qel::quillorn::kHelpMainWindow));
         QVERIFY(viewer.CurrentPage().endsWith("main.html"));
         QVERIFY(Find<QTextBrowser>(viewer, "HelpText")->toPlainText().contains("The main window"));
 
         dialogs.QueueDialog([](QDialog& race) { QTest::keyClick(Find<QWidget>(race, "txtRaceName"), Qt::Key_F1); });
         Click(window, "cmdAddRace");
-        QCOMPARE(viewer.CurrentTopic(), int(qel::editor::ui::kHelpRace));
+        QCOMPARE(viewer.CurrentTopic(), int(qel::quillorn::kHelpRace));
     }
 
     // A dialog is open over the main window; its help can still be used.
     void helpOpenedFromADialogIsUsable() {
         QTemporaryDir folder;
         qel::ui::ScriptedDialogService dialogs;
-        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
+        qel::ui::HelpViewer viewer(qel::quillorn::QuillornHelpBook());
         qel::ui::HelpKey f1(viewer);
-        qel::editor::ui::MainWindow window(dialogs, folder.path());
+        qel::quillorn::MainWindow window(dialogs, folder.path());
         window.show();
         bool usable = false;
         dialogs.QueueDialog([&viewer, &usable](QDialog& race) {
@@ -62,14 +62,14 @@ class HelpTest : public QObject {
     }
 
     void backAndForwardWalkThePagesSeen() {
-        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
+        qel::ui::HelpViewer viewer(qel::quillorn::QuillornHelpBook());
         viewer.ShowTopic(0);
         auto* text = Find<QTextBrowser>(viewer, "HelpText");
         auto* back = Find<QToolButton>(viewer, "HelpBack");
         auto* forward = Find<QToolButton>(viewer, "HelpForward");
         QVERIFY(!back->isEnabled());
         const QUrl contents = text->source();
-        viewer.ShowTopic(qel::editor::ui::kHelpRace);
+        viewer.ShowTopic(qel::quillorn::kHelpRace);
         const QUrl race = text->source();
         QVERIFY(race != contents);
         QTest::mouseClick(back, Qt::LeftButton);
@@ -84,7 +84,7 @@ class HelpTest : public QObject {
     void comesBackWhollyOnTheScreen() {
         QWidget owner;
         owner.show();
-        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
+        qel::ui::HelpViewer viewer(qel::quillorn::QuillornHelpBook());
         viewer.ShowTopic(0, &owner);
         const QRect area = owner.screen()->availableGeometry();
         QVERIFY(area.contains(viewer.geometry()));
@@ -97,8 +97,8 @@ class HelpTest : public QObject {
     }
 
     void everyTopicHasAPageWithText() {
-        qel::ui::HelpViewer viewer(qel::editor::ui::QuillornHelpBook());
-        for (const auto& [topic, page] : qel::editor::ui::QuillornHelpBook().Topics) {
+        qel::ui::HelpViewer viewer(qel::quillorn::QuillornHelpBook());
+        for (const auto& [topic, page] : qel::quillorn::QuillornHelpBook().Topics) {
             viewer.ShowTopic(topic);
             QVERIFY2(Find<QTextBrowser>(viewer, "HelpText")->toPlainText().size() > 100, qPrintable(page));
         }

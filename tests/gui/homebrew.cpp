@@ -51,7 +51,7 @@ void PickRow(QDialog& picker, int row) {
 
 }  // namespace
 
-QString BuildHomebrewInWindows(editor::ui::MainWindow& window, ui::ScriptedDialogService& dialogs,
+QString BuildHomebrewInWindows(quillorn::MainWindow& window, ui::ScriptedDialogService& dialogs,
                                const QString& folder) {
     dialogs.QueueDialog(EditTerminology);
     Click(window, "cmdTerminology");

@@ -12,8 +12,7 @@ namespace qel::gui_test {
 
 // Drives the window through the whole build and saves as "homebrew" in folder (the file dialog's
 // start folder). Returns the path of the saved file.
-QString BuildHomebrewInWindows(editor::ui::MainWindow& window, ui::ScriptedDialogService& dialogs,
-                               const QString& folder);
+QString BuildHomebrewInWindows(quillorn::MainWindow& window, ui::ScriptedDialogService& dialogs, const QString& folder);
 
 // The rules those steps must produce.
 EditorRules ExpectedHomebrew();

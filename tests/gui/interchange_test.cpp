@@ -17,30 +17,30 @@ using namespace qel::gui_test;
 namespace {
 
 // Every fraction the same, every clock reading the same: the generator's rolls are known.
-class SteadyRandom final : public qel::gen::RandomSource {
+class SteadyRandom final : public qel::generator::RandomSource {
   public:
     double NextFraction() override { return 0.5; }
     void Seed(std::uint32_t) override {}
 };
 
-class SteadyClock final : public qel::gen::Clock {
+class SteadyClock final : public qel::generator::Clock {
   public:
     std::int64_t NowSeconds() override { return 1'000'000; }
     std::uint32_t SecondsSinceMidnight() override { return 0; }
 };
 
 // The generator's window, reduced to recording its messages.
-class RecordingHost final : public qel::gen::GeneratorHost {
+class RecordingHost final : public qel::generator::GeneratorHost {
   public:
     qel::MessageAnswer ShowMessage(const qel::Message& message) override {
         messages.push_back(message);
         return qel::MessageAnswer::Ok;
     }
-    void RunAdvancedRoll(qel::gen::AdvancedRoll&) override {}
-    void RunModify(qel::gen::ModifyCharacter&) override {}
-    void RunRollingMethod(qel::gen::RollingMethodChoice&) override {}
-    void RunRollFor(qel::gen::RollForChoice&) override {}
-    void RunColours(qel::gen::ColoursChoice&) override {}
+    void RunAdvancedRoll(qel::generator::AdvancedRollState&) override {}
+    void RunModify(qel::generator::ModifyState&) override {}
+    void RunRollingMethod(qel::generator::RollingMethodState&) override {}
+    void RunRollFor(qel::generator::RollForState&) override {}
+    void RunColours(qel::generator::ColoursState&) override {}
     void ColoursChanged() override {}
     std::vector<qel::Message> messages;
 };
@@ -57,7 +57,7 @@ class InterchangeTest : public QObject {
   private slots:
     void initTestCase() {
         qel::ui::ScriptedDialogService dialogs;
-        qel::editor::ui::MainWindow window(dialogs, folder_.path());
+        qel::quillorn::MainWindow window(dialogs, folder_.path());
         saved_ = BuildHomebrewInWindows(window, dialogs, folder_.path());
         QVERIFY(dialogs.Messages().empty());
     }
@@ -90,7 +90,7 @@ class InterchangeTest : public QObject {
         SteadyRandom random;
         SteadyClock clock;
         RecordingHost host;
-        qel::gen::GeneratorSession session(random, clock, host);
+        qel::generator::GeneratorSession session(random, clock, host);
         session.LoadSystem(saved_.toStdString());
         QVERIFY(host.messages.empty());
         QCOMPARE(session.ActiveRulesPath(), saved_.toStdString());

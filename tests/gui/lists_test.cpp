@@ -10,7 +10,7 @@
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
-using qel::editor::ui::MainWindow;
+using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 namespace {

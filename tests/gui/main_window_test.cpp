@@ -17,7 +17,7 @@
 using namespace qel::gui_test;
 using qel::Message;
 using qel::MessageAnswer;
-using qel::editor::ui::MainWindow;
+using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 class MainWindowTest : public QObject {

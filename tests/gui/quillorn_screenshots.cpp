@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
     WriteRules(folder.filePath("Standard.Qel"), StandardRulesForEditor());
 
     qel::ui::ScriptedDialogService dialogs;
-    qel::editor::ui::MainWindow window(dialogs, folder.path());
+    qel::quillorn::MainWindow window(dialogs, folder.path());
     window.OpenCommandLine(folder.filePath("Standard.Qel").toStdString());
     Select(window, "lstRaces", 2);
     camera.Take(window, "frmQuillorn");
@@ -111,8 +111,8 @@ int main(int argc, char* argv[]) {
     });
     Click(window, "cmdSaveAs");
 
-    qel::ui::HelpViewer help(qel::editor::ui::QuillornHelpBook());
-    help.ShowTopic(qel::editor::ui::kHelpContents);
+    qel::ui::HelpViewer help(qel::quillorn::QuillornHelpBook());
+    help.ShowTopic(qel::quillorn::kHelpContents);
     camera.Take(help, "help");
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
-using qel::editor::ui::MainWindow;
+using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 namespace {
@@ -152,13 +152,13 @@ class TabOrderTest : public QObject {
         Check(WalkWindow(window, static_cast<int>(MainOrder().size())), MainOrder());
     }
 
-    void theRaceWindow() { WalkDialog("cmdAddRace", RaceOrder()); }
+    void theRaceDialog() { WalkDialog("cmdAddRace", RaceOrder()); }
 
-    void theClassWindow() { WalkDialog("cmdAddClass", ClassOrder()); }
+    void theClassDialog() { WalkDialog("cmdAddClass", ClassOrder()); }
 
-    void theModifiersWindow() { WalkDialog("cmdModifiers", ModifiersOrder()); }
+    void theModifiersDialog() { WalkDialog("cmdModifiers", ModifiersOrder()); }
 
-    void theTerminologyWindow() { WalkDialog("cmdTerminology", TerminologyOrder()); }
+    void theTerminologyDialog() { WalkDialog("cmdTerminology", TerminologyOrder()); }
 
     void theClassPicker() {
         QTemporaryDir folder;

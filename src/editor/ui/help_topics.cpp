@@ -1,18 +1,18 @@
 #include "editor/ui/help_topics.h"
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
-qel::ui::HelpBook QuillornHelpBook() {
-    return qel::ui::HelpBook{"Quillorn Help",
-                             "qrc:/quillorn/Quillorn.HLP/",
-                             {{kHelpContents, "index.html"},
-                              {kHelpMainWindow, "main.html"},
-                              {kHelpFiles, "files.html"},
-                              {kHelpRace, "race.html"},
-                              {kHelpClass, "class.html"},
-                              {kHelpModifiers, "modifiers.html"},
-                              {kHelpTerminology, "terminology.html"},
-                              {kHelpClassPicker, "race.html#picker"}}};
+ui::HelpBook QuillornHelpBook() {
+    return ui::HelpBook{"Quillorn Help",
+                        "qrc:/quillorn/Quillorn.HLP/",
+                        {{kHelpContents, "index.html"},
+                         {kHelpMainWindow, "main.html"},
+                         {kHelpFiles, "files.html"},
+                         {kHelpRace, "race.html"},
+                         {kHelpClass, "class.html"},
+                         {kHelpModifiers, "modifiers.html"},
+                         {kHelpTerminology, "terminology.html"},
+                         {kHelpClassPicker, "race.html#picker"}}};
 }
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

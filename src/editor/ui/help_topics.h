@@ -3,7 +3,7 @@
 
 #include "ui/help_viewer.h"
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
 enum QuillornHelpTopic : int {
     kHelpContents = 0,
@@ -17,6 +17,6 @@ enum QuillornHelpTopic : int {
 };
 
 // "Quillorn.HLP": the bundled pages and their topics.
-qel::ui::HelpBook QuillornHelpBook();
+ui::HelpBook QuillornHelpBook();
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

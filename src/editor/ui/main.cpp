@@ -11,9 +11,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillorn");
     qel::ui::QtDialogService dialogs;
-    qel::ui::HelpViewer help(qel::editor::ui::QuillornHelpBook());
+    qel::ui::HelpViewer help(qel::quillorn::QuillornHelpBook());
     qel::ui::HelpKey f1(help);
-    qel::editor::ui::MainWindow window(dialogs, QDir::currentPath());
+    qel::quillorn::MainWindow window(dialogs, QDir::currentPath());
     window.show();
     // Qt has taken its own options out of the arguments by now.
     window.OpenCommandLine(QApplication::arguments().value(1).toStdString());

@@ -7,16 +7,16 @@
 #include "editor/file_paths.h"
 #include "editor/list_operations.h"
 #include "editor/load_save.h"
-#include "editor/ui/class_window.h"
-#include "editor/ui/files_window.h"
+#include "editor/ui/class_dialog.h"
+#include "editor/ui/files_dialog.h"
 #include "editor/ui/help_topics.h"
-#include "editor/ui/modifiers_window.h"
+#include "editor/ui/modifiers_dialog.h"
 #include "editor/ui/quillorn_icon.h"
-#include "editor/ui/race_window.h"
-#include "editor/ui/terminology_window.h"
+#include "editor/ui/race_dialog.h"
+#include "editor/ui/terminology_dialog.h"
 #include "editor/ui/widget_kit.h"
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 namespace {
 
 // Qt reads "[*]" in a title as the place of the modified mark; a file may be named so.
@@ -26,14 +26,14 @@ QString LiteralTitle(const std::string& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(qel::ui::DialogService& dialogs, QString startFolder)
+MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       startFolder_(std::move(startFolder)),
-      state_(StartEditor()) {
+      state_(editor::StartEditor()) {
     setObjectName("frmQuillorn");
     setWindowIcon(QuillornIcon());
-    qel::ui::SetHelpContext(this, kHelpMainWindow);
+    ui::SetHelpContext(this, kHelpMainWindow);
     // Built top to bottom, left to right, which is also the order Tab visits them in.
     QLabel* nameCaption = MakeLabel(this, "Name for the system of rules", "lblSystemNameCaption");
     systemName_ = MakeBox(this, "txtSystemName");
@@ -65,7 +65,7 @@ MainWindow::MainWindow(qel::ui::DialogService& dialogs, QString startFolder)
                    races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
 
     connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {
-        SetSystemName(state_, FromQt(name));
+        editor::SetSystemName(state_, FromQt(name));
         ShowTitle();
     });
     connect(terminology, &QPushButton::clicked, this, [this] { OpenTerminology(); });
@@ -114,95 +114,96 @@ void MainWindow::ConnectColumn(const ListColumn& column, void (MainWindow::*add)
 void MainWindow::OpenCommandLine(const std::string& commandLine) {
     if (commandLine.empty())
         return;
-    DecodedPath path = DecodePath(commandLine);
+    editor::DecodedPath path = editor::DecodePath(commandLine);
     if (path.FileName.empty()) {
         state_.CurrentFolder = path.Folder;
         state_.CurrentFileName.clear();
         ShowTitle();
         return;
     }
-    if (std::optional<Message> message = LoadNamedFile(state_, path.Folder, path.FileName, LoadOrigin::CommandLine))
+    if (std::optional<Message> message =
+            editor::LoadNamedFile(state_, path.Folder, path.FileName, editor::LoadOrigin::CommandLine))
         dialogs_.ShowMessage(this, *message);
     ShowRules();
 }
 
 void MainWindow::ShowRules() {
     systemName_->setText(ToQt(state_.Rules.SystemName));
-    classes_->ShowNames(ClassNames(state_.Rules));
-    races_->ShowNames(RaceNames(state_.Rules));
+    classes_->ShowNames(editor::ClassNames(state_.Rules));
+    races_->ShowNames(editor::RaceNames(state_.Rules));
     ShowTitle();
 }
 
 void MainWindow::ShowTitle() {
-    setWindowTitle(LiteralTitle(MainWindowTitle(state_)));
+    setWindowTitle(LiteralTitle(editor::MainWindowTitle(state_)));
 }
 
 void MainWindow::AddRace() {
-    if (std::optional<Message> full = CheckRoomForRace(state_.Rules)) {
+    if (std::optional<Message> full = editor::CheckRoomForRace(state_.Rules)) {
         dialogs_.ShowMessage(this, *full);
         return;
     }
-    RunRaceDialog(DialogMode::New, state_.Rules.RaceCount());
+    RunRaceDialog(editor::DialogMode::New, state_.Rules.RaceCount());
 }
 
 void MainWindow::ModifyRace() {
     if (int row = races_->SelectedRow(); row >= 0)
-        RunRaceDialog(DialogMode::Edit, row);
+        RunRaceDialog(editor::DialogMode::Edit, row);
 }
 
 void MainWindow::RemoveRace() {
     editor::RemoveRace(state_, races_->SelectedRow());
-    races_->ShowNames(RaceNames(state_.Rules));
+    races_->ShowNames(editor::RaceNames(state_.Rules));
     ShowTitle();
 }
 
 void MainWindow::AddClass() {
-    if (std::optional<Message> full = CheckRoomForClass(state_.Rules)) {
+    if (std::optional<Message> full = editor::CheckRoomForClass(state_.Rules)) {
         dialogs_.ShowMessage(this, *full);
         return;
     }
-    RunClassDialog(DialogMode::New, state_.Rules.ClassCount());
+    RunClassDialog(editor::DialogMode::New, state_.Rules.ClassCount());
 }
 
 void MainWindow::ModifyClass() {
     if (int row = classes_->SelectedRow(); row >= 0)
-        RunClassDialog(DialogMode::Edit, row);
+        RunClassDialog(editor::DialogMode::Edit, row);
 }
 
 void MainWindow::RemoveClass() {
     editor::RemoveClass(state_, classes_->SelectedRow());
-    classes_->ShowNames(ClassNames(state_.Rules));
+    classes_->ShowNames(editor::ClassNames(state_.Rules));
     ShowTitle();
 }
 
-void MainWindow::RunRaceDialog(DialogMode mode, int target) {
-    RaceWindow dialog(state_, dialogs_, mode, target, this);
+void MainWindow::RunRaceDialog(editor::DialogMode mode, int target) {
+    RaceDialog dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
-        races_->ShowNamesKeepingSelection(RaceNames(state_.Rules));
+        races_->ShowNamesKeepingSelection(editor::RaceNames(state_.Rules));
     ShowTitle();
 }
 
-void MainWindow::RunClassDialog(DialogMode mode, int target) {
-    ClassWindow dialog(state_, dialogs_, mode, target, this);
+void MainWindow::RunClassDialog(editor::DialogMode mode, int target) {
+    ClassDialog dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
-        classes_->ShowNamesKeepingSelection(ClassNames(state_.Rules));
+        classes_->ShowNamesKeepingSelection(editor::ClassNames(state_.Rules));
     ShowTitle();
 }
 
 void MainWindow::OpenTerminology() {
-    TerminologyWindow dialog(state_, this);
+    TerminologyDialog dialog(state_, this);
     dialogs_.RunDialog(dialog);
     ShowTitle();
 }
 
 void MainWindow::OpenModifiers() {
-    ModifiersWindow dialog(state_, dialogs_, this);
+    ModifiersDialog dialog(state_, dialogs_, this);
     dialogs_.RunDialog(dialog);
     ShowTitle();
 }
 
-bool MainWindow::ChooseFile(FileDialogMode mode) {
-    FilesWindow dialog(state_, mode, startFolder_, this);
+bool MainWindow::ChooseFile(editor::FileDialogMode mode) {
+    FilesDialog dialog(state_, mode, startFolder_, this);
     return dialogs_.RunDialog(dialog) == QDialog::Accepted;
 }
 
@@ -213,28 +214,29 @@ void MainWindow::LoadRules() {
         return;
     std::string keptFolder = state_.CurrentFolder;
     std::string keptName = state_.CurrentFileName;
-    if (!ChooseFile(FileDialogMode::Load))
+    if (!ChooseFile(editor::FileDialogMode::Load))
         return;
     std::string chosenFolder = std::exchange(state_.CurrentFolder, keptFolder);
     std::string chosenName = std::exchange(state_.CurrentFileName, keptName);
-    if (std::optional<Message> message = LoadNamedFile(state_, chosenFolder, chosenName, LoadOrigin::FileDialog))
+    if (std::optional<Message> message =
+            editor::LoadNamedFile(state_, chosenFolder, chosenName, editor::LoadOrigin::FileDialog))
         dialogs_.ShowMessage(this, *message);
     ShowRules();
 }
 
 void MainWindow::SaveAs() {
-    if (ChooseFile(FileDialogMode::Save))
+    if (ChooseFile(editor::FileDialogMode::Save))
         Save();
 }
 
 bool MainWindow::SaveSystem() {
-    if (SaveNeedsFileChoice(state_) && !ChooseFile(FileDialogMode::Save))
+    if (editor::SaveNeedsFileChoice(state_) && !ChooseFile(editor::FileDialogMode::Save))
         return false;
     return Save();
 }
 
 bool MainWindow::Save() {
-    std::optional<Message> message = SaveRules(state_);
+    std::optional<Message> message = editor::SaveRules(state_);
     ShowTitle();
     if (message)
         dialogs_.ShowMessage(this, *message);
@@ -244,7 +246,7 @@ bool MainWindow::Save() {
 // Unsaved changes are offered for saving before they would be lost. True when the work may go
 // on: nothing to save, the user chose not to, or the save happened.
 bool MainWindow::OfferToSaveChanges() {
-    std::optional<Message> question = UnsavedChangesQuestion(state_);
+    std::optional<Message> question = editor::UnsavedChangesQuestion(state_);
     if (!question)
         return true;
     MessageAnswer answer = dialogs_.ShowMessage(this, *question);
@@ -259,4 +261,4 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

@@ -8,21 +8,21 @@
 
 #include "editor/dialog_outcome.h"
 #include "editor/editor_state.h"
-#include "editor/file_dialog.h"
+#include "editor/files_state.h"
 #include "editor/ui/single_choice_list.h"
 #include "ui/dialog_service.h"
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
 class MainWindow : public QWidget {
   public:
     // startFolder is where the file dialog always opens (the program's working folder).
-    MainWindow(qel::ui::DialogService& dialogs, QString startFolder);
+    MainWindow(ui::DialogService& dialogs, QString startFolder);
 
     // Start-up with a command line: the file it names, if any, is loaded.
     void OpenCommandLine(const std::string& commandLine);
 
-    const EditorState& State() const { return state_; }
+    const editor::EditorState& State() const { return state_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,22 +49,22 @@ class MainWindow : public QWidget {
     void AddClass();
     void ModifyClass();
     void RemoveClass();
-    void RunRaceDialog(DialogMode mode, int target);
-    void RunClassDialog(DialogMode mode, int target);
+    void RunRaceDialog(editor::DialogMode mode, int target);
+    void RunClassDialog(editor::DialogMode mode, int target);
     void OpenTerminology();
     void OpenModifiers();
-    bool ChooseFile(FileDialogMode mode);
+    bool ChooseFile(editor::FileDialogMode mode);
     void LoadRules();
     void SaveAs();
     bool SaveSystem();
     bool Save();
 
-    qel::ui::DialogService& dialogs_;
+    ui::DialogService& dialogs_;
     QString startFolder_;
-    EditorState state_;
+    editor::EditorState state_;
     QLineEdit* systemName_ = nullptr;
     SingleChoiceList* classes_ = nullptr;
     SingleChoiceList* races_ = nullptr;
 };
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

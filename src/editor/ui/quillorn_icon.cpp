@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
 // A page and a quill, drawn rather than shipped so that no image plug-in is needed.
 QIcon QuillornIcon() {
@@ -29,4 +29,4 @@ QIcon QuillornIcon() {
     return QIcon(picture);
 }
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

@@ -3,8 +3,8 @@
 
 #include <QIcon>
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
 QIcon QuillornIcon();
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

@@ -6,9 +6,9 @@
 
 #include "editor/ui/widget_kit.h"
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
-SingleChoiceList::SingleChoiceList(QWidget* parent, const char* name) : ::qel::ui::SingleChoiceList(parent) {
+SingleChoiceList::SingleChoiceList(QWidget* parent, const char* name) : ui::SingleChoiceList(parent) {
     setObjectName(name);
 }
 
@@ -43,4 +43,4 @@ void SingleChoiceList::keyPressEvent(QKeyEvent* event) {
         setCurrentRow(currentRow());
 }
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

@@ -8,12 +8,12 @@
 
 #include "ui/single_choice_list.h"
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
 // Every way of picking an entry (a click, the arrow keys, Home and End, a typed letter, Space)
 // selects it as a click does, and a picked entry stays picked as in the suite's shared list: the
 // buttons beside the list act on the selected entry and "none" is not a choice the user can see.
-class SingleChoiceList : public ::qel::ui::SingleChoiceList {
+class SingleChoiceList : public ui::SingleChoiceList {
   public:
     SingleChoiceList(QWidget* parent, const char* name);
 
@@ -35,4 +35,4 @@ class SingleChoiceList : public ::qel::ui::SingleChoiceList {
     std::function<void()> enterAction_;
 };
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

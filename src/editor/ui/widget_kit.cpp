@@ -6,7 +6,7 @@
 #include <QValidator>
 #include <algorithm>
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 namespace {
 
 // What a box does with its text when it gains the focus. Either way it acts again once the event
@@ -125,4 +125,4 @@ std::string FromQt(const QString& text) {
     return text.toStdString();
 }
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

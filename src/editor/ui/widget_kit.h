@@ -12,7 +12,7 @@
 
 #include "ui/tab_order.h"
 
-namespace qel::editor::ui {
+namespace qel::quillorn {
 
 // A control array member's object name: "txtThiefAdj_3".
 QString IndexedName(const char* name, int index);
@@ -29,7 +29,7 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text = {
 // itself instead of marking an access key.
 QString LiteralCaption(const std::string& name);
 
-using ::qel::ui::ChainTabOrder;
+using ui::ChainTabOrder;
 
 // Buttons never become the default by taking focus: only the one set as default answers Enter.
 QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name);
@@ -50,4 +50,4 @@ void FixSize(QWidget& window);
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 
-}  // namespace qel::editor::ui
+}  // namespace qel::quillorn

@@ -19,7 +19,7 @@
 namespace qel::tolvenar {
 namespace {
 
-constexpr int kPaletteBottomTwips = gen::kSwatchTop + gen::kSwatchPitch * gen::kSwatchCount;
+constexpr int kPaletteBottomTwips = generator::kSwatchTop + generator::kSwatchPitch * generator::kSwatchCount;
 
 QPushButton* AddButton(QVBoxLayout* column, const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -31,7 +31,7 @@ QPushButton* AddButton(QVBoxLayout* column, const QString& caption, const char* 
 
 }  // namespace
 
-ColoursDialog::ColoursDialog(gen::ColoursChoice& choice, QWidget* parent)
+ColoursDialog::ColoursDialog(generator::ColoursState& choice, QWidget* parent)
     : QDialog(parent),
       choice_(choice),
       chkBold_(new QCheckBox(this)),
@@ -42,13 +42,13 @@ ColoursDialog::ColoursDialog(gen::ColoursChoice& choice, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     // The swatch column is painted on the dialog itself, so its presses reach the dialog; the layout
     // only keeps its place free.
-    layout->addItem(new QSpacerItem(TwipsToPixels(gen::kSwatchLeft + gen::kSwatchWidth, dpi),
+    layout->addItem(new QSpacerItem(TwipsToPixels(generator::kSwatchLeft + generator::kSwatchWidth, dpi),
                                     TwipsToPixels(kPaletteBottomTwips, dpi), QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->addWidget(BuildControls(), 0, Qt::AlignTop);
     swatches_ = new SwatchColumn(choice_, this);
     connect(swatches_, &SwatchColumn::Picked, this, &ColoursDialog::RefreshPreview);
-    ChainTabOrder({swatches_, radColour_[gen::kBackgroundTarget], radColour_[gen::kScoreTarget],
-                   radColour_[gen::kTextTarget], chkBold_, findChild<QPushButton*>("cmdDefault"),
+    ChainTabOrder({swatches_, radColour_[generator::kBackgroundTarget], radColour_[generator::kScoreTarget],
+                   radColour_[generator::kTextTarget], chkBold_, findChild<QPushButton*>("cmdDefault"),
                    findChild<QPushButton*>("cmdApply"), findChild<QPushButton*>("cmdCancel"),
                    findChild<QPushButton*>("cmdDone")});
     // Picking a colour is what the dialog is for.
@@ -61,7 +61,7 @@ QWidget* ColoursDialog::BuildControls() {
     auto* controls = new QWidget(this);
     auto* column = new QVBoxLayout(controls);
     const char* const captions[] = {"Background", "Other text", "Ability scores"};
-    for (int target : {gen::kBackgroundTarget, gen::kScoreTarget, gen::kTextTarget}) {
+    for (int target : {generator::kBackgroundTarget, generator::kScoreTarget, generator::kTextTarget}) {
         radColour_[target] = new QRadioButton(tr(captions[target]), controls);
         radColour_[target]->setObjectName(IndexedName("radColour", target));
         column->addWidget(radColour_[target]);
@@ -115,7 +115,7 @@ QWidget* ColoursDialog::BuildControls() {
 }
 
 void ColoursDialog::RefreshPreview() {
-    const gen::DisplaySettings& working = choice_.Working();
+    const generator::DisplaySettings& working = choice_.Working();
     for (int target = 0; target < 3; ++target)
         radColour_[target]->setChecked(target == choice_.Target());
     chkBold_->setChecked(working.BoldLabels);

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "generator/colours.h"
+#include "generator/colours_state.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +19,7 @@ class ColoursDialog : public QDialog {
     Q_OBJECT
 
   public:
-    ColoursDialog(gen::ColoursChoice& choice, QWidget* parent);
+    ColoursDialog(generator::ColoursState& choice, QWidget* parent);
 
     // Presses are measured in twips from the dialog's top-left corner.
     QPoint TwipsToPoint(double x, double y) const;
@@ -34,7 +34,7 @@ class ColoursDialog : public QDialog {
     QWidget* BuildControls();
     void RefreshPreview();
 
-    gen::ColoursChoice& choice_;
+    generator::ColoursState& choice_;
     std::array<QRadioButton*, 3> radColour_{};
     QCheckBox* chkBold_;
     QLabel* scoreSample_;

@@ -2,10 +2,10 @@
 
 namespace qel::tolvenar {
 
-void FillListWidget(QListWidget* list, const gen::ListModel& model) {
+void FillListWidget(QListWidget* list, const generator::ListModel& model) {
     QSignalBlocker quiet(list);
     list->clear();
-    for (const gen::ListEntry& entry : model.Entries()) {
+    for (const generator::ListEntry& entry : model.Entries()) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry.Text), list);
         item->setData(Qt::UserRole, entry.ItemValue);
     }

@@ -8,6 +8,6 @@
 namespace qel::tolvenar {
 
 // Refills the list without announcing selection changes: the engine already knows.
-void FillListWidget(QListWidget* list, const gen::ListModel& model);
+void FillListWidget(QListWidget* list, const generator::ListModel& model);
 
 }  // namespace qel::tolvenar

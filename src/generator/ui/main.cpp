@@ -19,13 +19,13 @@ int main(int argc, char* argv[]) {
     // Every window and dialog of the program shows the die.
     QApplication::setWindowIcon(QIcon(":/icons/tolvenar.png"));
 
-    qel::gen::MersenneRandomSource random;
-    qel::gen::SystemClock clock;
+    qel::generator::MersenneRandomSource random;
+    qel::generator::SystemClock clock;
     qel::ui::QtDialogService dialogs;
     qel::ui::HelpViewer help(qel::tolvenar::TolvenarHelpBook());
     qel::ui::HelpKey helpKey(help);
 
-    qel::tolvenar::GenerateWindow window(random, clock, dialogs);
+    qel::tolvenar::MainWindow window(random, clock, dialogs);
     window.StartUp();
     // The settings are written when the window closes, and also when the desktop session ends
     // without closing it.
@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.SaveSettings(); });
     // The help window runs beside the program; closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&window, &qel::tolvenar::GenerateWindow::Closed, &app, &QCoreApplication::quit);
+    QObject::connect(&window, &qel::tolvenar::MainWindow::Closed, &app, &QCoreApplication::quit);
     qel::ui::WatchFirstPaint(window);
     window.show();
     return QApplication::exec();

@@ -4,7 +4,7 @@
 #include "generator/messages.h"
 #include "generator/sheet/details_text.h"
 #include "generator/ui/about_box.h"
-#include "generator/ui/details_window.h"
+#include "generator/ui/details_dialog.h"
 #include "generator/ui/export_folder_dialog.h"
 #include "generator/ui/help_key.h"
 #include "generator/ui/main_window.h"
@@ -13,68 +13,68 @@
 
 namespace qel::tolvenar {
 
-void GenerateWindow::Reroll() {
+void MainWindow::Reroll() {
     reroll_->Start();
 }
 
-void GenerateWindow::ExportCharacter() {
+void MainWindow::ExportCharacter() {
     Message report = session_.ExportCharacter(txtName_->text().toStdString());
     host_.ShowMessage(report);
 }
 
-void GenerateWindow::ShowDetails() {
+void MainWindow::ShowDetails() {
     sheet::Result<sheet::CharacterSheet> built =
         sheet::BuildCharacterSheet(session_.ActiveRules(), session_.CurrentCharacter());
     if (!built) {
         // A custom rules set can leave a score without a table row; say so rather than show half a sheet.
-        host_.ShowMessage(gen::MakeMessage("The character sheet cannot be built: " + built.Reason() + ".",
-                                           "Character details", MessageButtons::Ok, true));
+        host_.ShowMessage(generator::MakeMessage("The character sheet cannot be built: " + built.Reason() + ".",
+                                                 "Character details", MessageButtons::Ok, true));
         return;
     }
-    DetailsWindow details(sheet::DetailsText(session_.ActiveRules(), built.Value()), this);
+    DetailsDialog details(sheet::DetailsText(session_.ActiveRules(), built.Value()), this);
     dialogs_.RunDialog(details);
     // Opened once the window has gone, so the help comes out in front.
     if (details.HelpAsked())
         PressHelpKey(&details);
 }
 
-void GenerateWindow::ModifyCharacter() {
+void MainWindow::ModifyState() {
     session_.Modify();
     Render();
 }
 
-void GenerateWindow::ChooseRollingMethod() {
+void MainWindow::ChooseRollingMethod() {
     session_.ChooseRollingMethod();
     Render();
 }
 
-void GenerateWindow::LoadDefault() {
+void MainWindow::LoadDefault() {
     session_.LoadDefault();
     Render();
 }
 
-void GenerateWindow::LoadCustomRules() {
+void MainWindow::LoadCustomRules() {
     SystemDialog chooser(session_, this);
     dialogs_.RunDialog(chooser);
     Render();
 }
 
-void GenerateWindow::ChooseExportFolder() {
+void MainWindow::ChooseExportFolder() {
     ExportFolderDialog chooser(QString::fromStdString(session_.ExportFolder()), this);
     if (dialogs_.RunDialog(chooser) == QDialog::Accepted)
         session_.SetExportFolder(chooser.Folder().toStdString());
 }
 
-void GenerateWindow::ChooseColours() {
+void MainWindow::ChooseColours() {
     session_.ChooseColours();
 }
 
-void GenerateWindow::ShowAbout() {
+void MainWindow::ShowAbout() {
     AboutBox about(this);
     dialogs_.RunDialog(about);
 }
 
-void GenerateWindow::ReadHelp() {
+void MainWindow::ReadHelp() {
     PressHelpKey(this);
 }
 

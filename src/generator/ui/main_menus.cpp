@@ -32,17 +32,17 @@ const char* const kFormatCaptions[] = {
 
 }  // namespace
 
-void GenerateWindow::BuildMenus() {
+void MainWindow::BuildMenus() {
     BuildExportsMenu();
     BuildCharacterMenu();
     BuildRulesAndOptionsMenus();
     BuildHelpMenu();
 }
 
-void GenerateWindow::BuildExportsMenu() {
+void MainWindow::BuildExportsMenu() {
     QMenu* menu = AddMenu(menuBar(), tr("&Exports"), "mnuExports");
     connect(AddItem(menu, tr("Export &Folder..."), "itmFolder"), &QAction::triggered, this,
-            &GenerateWindow::ChooseExportFolder);
+            &MainWindow::ChooseExportFolder);
     menu->addSeparator();
     for (int number = 0; number < sheet::kExportFormatCount; ++number) {
         itmFormat_[number] = AddItem(menu, tr(kFormatCaptions[number]), IndexedName("itmFormat", number), true);
@@ -54,36 +54,36 @@ void GenerateWindow::BuildExportsMenu() {
     }
     menu->addSeparator();
     connect(AddItem(menu, tr("&Export character"), "itmExport"), &QAction::triggered, this,
-            &GenerateWindow::ExportCharacter);
+            &MainWindow::ExportCharacter);
 }
 
-void GenerateWindow::BuildCharacterMenu() {
+void MainWindow::BuildCharacterMenu() {
     mnuCharacter_ = AddMenu(menuBar(), tr("&Character"), "mnuCharacter");
     itmDetails_ = AddItem(mnuCharacter_, tr("Character &details..."), "itmDetails");
-    connect(itmDetails_, &QAction::triggered, this, &GenerateWindow::ShowDetails);
+    connect(itmDetails_, &QAction::triggered, this, &MainWindow::ShowDetails);
     mnuCharacter_->addSeparator();
     connect(AddItem(mnuCharacter_, tr("&Modify..."), "itmModifyCharacter"), &QAction::triggered, this,
-            &GenerateWindow::ModifyCharacter);
+            &MainWindow::ModifyState);
     mnuCharacter_->addSeparator();
     connect(AddItem(mnuCharacter_, tr("&Rolling method..."), "itmRollingMethod"), &QAction::triggered, this,
-            &GenerateWindow::ChooseRollingMethod);
+            &MainWindow::ChooseRollingMethod);
     QMenu* reroll = mnuCharacter_->addMenu(tr("Reroll"));
     reroll->setObjectName("mnuReroll");
     reroll->menuAction()->setObjectName("mnuReroll");
     QAction* itmReroll = AddItem(reroll, tr("Really reroll"), "itmReroll");
     // Alt+R is shared by the Rules menu and the Reroll button, so it cannot be trusted to roll.
     itmReroll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(itmReroll, &QAction::triggered, this, &GenerateWindow::Reroll);
+    connect(itmReroll, &QAction::triggered, this, &MainWindow::Reroll);
     // The details item follows the class list each time the menu opens.
     connect(mnuCharacter_, &QMenu::aboutToShow, this, [this] { itmDetails_->setEnabled(session_.DetailsEnabled()); });
 }
 
-void GenerateWindow::BuildRulesAndOptionsMenus() {
+void MainWindow::BuildRulesAndOptionsMenus() {
     QMenu* rules = AddMenu(menuBar(), tr("&Rules"), "mnuSystem");
     itmDefaultSys_ = AddItem(rules, tr("Use &default rules"), "itmDefaultSys", true);
-    connect(itmDefaultSys_, &QAction::triggered, this, &GenerateWindow::LoadDefault);
+    connect(itmDefaultSys_, &QAction::triggered, this, &MainWindow::LoadDefault);
     connect(AddItem(rules, tr("&Load custom rules..."), "itmCustomSys"), &QAction::triggered, this,
-            &GenerateWindow::LoadCustomRules);
+            &MainWindow::LoadCustomRules);
 
     QMenu* options = AddMenu(menuBar(), tr("&Options"), "mnuOptions");
     itmRevertRoll_ = AddItem(options, tr("&Revert to method I after each roll"), "itmRevertRoll", true);
@@ -93,18 +93,17 @@ void GenerateWindow::BuildRulesAndOptionsMenus() {
     connect(itmAddLang_, &QAction::triggered, this, [this](bool on) { session_.SetAddLanguages(on); });
     connect(itmMonospace_, &QAction::triggered, this, [this](bool on) { session_.SetMonospace(on); });
     options->addSeparator();
-    connect(AddItem(options, tr("&Colours..."), "itmColours"), &QAction::triggered, this,
-            &GenerateWindow::ChooseColours);
+    connect(AddItem(options, tr("&Colours..."), "itmColours"), &QAction::triggered, this, &MainWindow::ChooseColours);
 }
 
-void GenerateWindow::BuildHelpMenu() {
+void MainWindow::BuildHelpMenu() {
     QMenu* help = AddMenu(menuBar(), tr("&Help"), "mnuHelp");
-    connect(AddItem(help, tr("&Read help file"), "itmHelp"), &QAction::triggered, this, &GenerateWindow::ReadHelp);
-    connect(AddItem(help, tr("&About Qel..."), "itmAbout"), &QAction::triggered, this, &GenerateWindow::ShowAbout);
+    connect(AddItem(help, tr("&Read help file"), "itmHelp"), &QAction::triggered, this, &MainWindow::ReadHelp);
+    connect(AddItem(help, tr("&About Qel..."), "itmAbout"), &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
 // The check marks mirror the session; a click on a checkable item has already flipped its own mark.
-void GenerateWindow::RenderMenus() {
+void MainWindow::RenderMenus() {
     for (int number = 0; number < sheet::kExportFormatCount; ++number)
         itmFormat_[number]->setChecked(session_.FormatChecked(*sheet::ExportFormatFromNumber(number)));
     itmDefaultSys_->setChecked(session_.DefaultRulesChecked());

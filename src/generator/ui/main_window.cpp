@@ -48,7 +48,7 @@ ChoiceList* MakeList(const char* name, QWidget* parent) {
 
 }  // namespace
 
-GenerateWindow::GenerateWindow(gen::RandomSource& random, gen::Clock& clock, ui::DialogService& dialogs)
+MainWindow::MainWindow(generator::RandomSource& random, generator::Clock& clock, ui::DialogService& dialogs)
     : dialogs_(dialogs), host_(*this, dialogs), session_(random, clock, host_) {
     setObjectName("frmGenerate");
     setWindowTitle(QString::fromStdString(session_.Caption()));
@@ -56,16 +56,16 @@ GenerateWindow::GenerateWindow(gen::RandomSource& random, gen::Clock& clock, ui:
     BuildControls();
     BuildMenus();
     reroll_ = std::make_unique<RerollRunner>(session_, this);
-    connect(reroll_.get(), &RerollRunner::RollingChanged, this, &GenerateWindow::SetRollingState);
-    connect(reroll_.get(), &RerollRunner::Rolled, this, &GenerateWindow::Render);
+    connect(reroll_.get(), &RerollRunner::RollingChanged, this, &MainWindow::SetRollingState);
+    connect(reroll_.get(), &RerollRunner::Rolled, this, &MainWindow::Render);
     RenderMenus();
     adjustSize();
     setFixedSize(sizeHint());
 }
 
-GenerateWindow::~GenerateWindow() = default;
+MainWindow::~MainWindow() = default;
 
-void GenerateWindow::BuildControls() {
+void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("frmGenerateClient");
     setCentralWidget(central);
@@ -127,19 +127,19 @@ void GenerateWindow::BuildControls() {
     // The name is what the player types first.
     txtName_->setFocus();
 
-    connect(cmdReroll_, &QPushButton::clicked, this, &GenerateWindow::Reroll);
-    connect(cmdExport_, &QPushButton::clicked, this, &GenerateWindow::ExportCharacter);
-    connect(lstRace_, &ChoiceList::Chosen, this, &GenerateWindow::RaceChosen);
-    connect(lstClass_, &ChoiceList::Chosen, this, &GenerateWindow::ClassChosen);
+    connect(cmdReroll_, &QPushButton::clicked, this, &MainWindow::Reroll);
+    connect(cmdExport_, &QPushButton::clicked, this, &MainWindow::ExportCharacter);
+    connect(lstRace_, &ChoiceList::Chosen, this, &MainWindow::RaceChosen);
+    connect(lstClass_, &ChoiceList::Chosen, this, &MainWindow::ClassChosen);
 }
 
-void GenerateWindow::StartUp() {
-    session_.StartUp(gen::CurrentStartupFolders(DesktopDocumentsFolder()));
+void MainWindow::StartUp() {
+    session_.StartUp(generator::CurrentStartupFolders(DesktopDocumentsFolder()));
     Render();
     SetColours();
 }
 
-void GenerateWindow::SaveSettings() {
+void MainWindow::SaveSettings() {
     if (settingsSaved_)
         return;
     settingsSaved_ = true;
@@ -147,13 +147,13 @@ void GenerateWindow::SaveSettings() {
     session_.ShutDown();  // a folder that cannot be written keeps the old file; nothing is reported
 }
 
-void GenerateWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     SaveSettings();
     event->accept();
     emit Closed();
 }
 
-void GenerateWindow::Render() {
+void MainWindow::Render() {
     setWindowTitle(QString::fromStdString(session_.Caption()));
     for (int i = 0; i < kAbilityCount; ++i)
         lblStat_[i]->setText(QString::fromStdString(session_.ScoreLabels()[i]));
@@ -162,29 +162,29 @@ void GenerateWindow::Render() {
     RenderMenus();
 }
 
-void GenerateWindow::RenderLists() {
+void MainWindow::RenderLists() {
     rendering_ = true;
     FillListWidget(lstRace_, session_.RaceList());
     FillListWidget(lstClass_, session_.ClassList());
     rendering_ = false;
 }
 
-void GenerateWindow::RaceChosen(int row) {
+void MainWindow::RaceChosen(int row) {
     if (rendering_)
         return;
     session_.SelectRace(row);
     Render();
 }
 
-void GenerateWindow::ClassChosen(int row) {
+void MainWindow::ClassChosen(int row) {
     if (rendering_)
         return;
     session_.SelectClass(row);
     RenderMenus();
 }
 
-void GenerateWindow::SetColours() {
-    const gen::DisplaySettings& colours = session_.Colours();
+void MainWindow::SetColours() {
+    const generator::DisplaySettings& colours = session_.Colours();
     const QPalette base = palette();
     const QColor back = ResolveColour(colours.BackColour, base);
     QPalette window = base;
@@ -208,12 +208,12 @@ void GenerateWindow::SetColours() {
     lblRolling_->setPalette(scores);
 }
 
-bool GenerateWindow::Rolling() const {
+bool MainWindow::Rolling() const {
     return !reroll_->Idle();
 }
 
 // While the search runs the window keeps drawing but takes no commands that would change the character.
-void GenerateWindow::SetRollingState(bool rolling) {
+void MainWindow::SetRollingState(bool rolling) {
     lblRolling_->setVisible(rolling);
     centralWidget()->setEnabled(!rolling);
     menuBar()->setEnabled(!rolling);

@@ -21,14 +21,14 @@ namespace qel::tolvenar {
 class ChoiceList;
 class RerollRunner;
 
-class GenerateWindow : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    GenerateWindow(gen::RandomSource& random, gen::Clock& clock, ui::DialogService& dialogs);
-    ~GenerateWindow() override;
+    MainWindow(generator::RandomSource& random, generator::Clock& clock, ui::DialogService& dialogs);
+    ~MainWindow() override;
 
-    gen::GeneratorSession& Session() { return session_; }
+    generator::GeneratorSession& Session() { return session_; }
     ui::DialogService& Dialogs() { return dialogs_; }
 
     // Loading: settings from the working folder, the rules, the first character, the colours.
@@ -49,7 +49,7 @@ class GenerateWindow : public QMainWindow {
     void Reroll();
     void ExportCharacter();
     void ShowDetails();
-    void ModifyCharacter();
+    void ModifyState();
     void ChooseRollingMethod();
     void LoadDefault();
     void LoadCustomRules();
@@ -76,7 +76,7 @@ class GenerateWindow : public QMainWindow {
 
     ui::DialogService& dialogs_;
     WindowHost host_;
-    gen::GeneratorSession session_;
+    generator::GeneratorSession session_;
     std::unique_ptr<RerollRunner> reroll_;
     bool rendering_ = false;
     bool settingsSaved_ = false;

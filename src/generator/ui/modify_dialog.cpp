@@ -35,7 +35,7 @@ ChoiceList* MakeList(const char* name, QWidget* parent) {
 
 }  // namespace
 
-ModifyDialog::ModifyDialog(gen::ModifyCharacter& modify, QWidget* parent)
+ModifyDialog::ModifyDialog(generator::ModifyState& modify, QWidget* parent)
     : QDialog(parent),
       modify_(modify),
       lblPoints_(new QLabel(this)),
@@ -133,10 +133,10 @@ void ModifyDialog::Render() {
     for (int k = 0; k < kAbilityCount; ++k)
         lblAbility_[k]->setText(QString::fromStdString(modify_.AbilityLabel(k)));
     lblPoints_->setText(QString::fromStdString(modify_.PointsText()));
-    QColor colour = ResolveColour(gen::kButtonTextColour, palette());
-    if (modify_.PointsTextColour() == gen::PointsColour::DarkGreen)
+    QColor colour = ResolveColour(generator::kButtonTextColour, palette());
+    if (modify_.PointsTextColour() == generator::PointsColour::DarkGreen)
         colour = QColor(0, 128, 0);
-    if (modify_.PointsTextColour() == gen::PointsColour::Red)
+    if (modify_.PointsTextColour() == generator::PointsColour::Red)
         colour = QColor(255, 0, 0);
     QPalette points = lblPoints_->palette();
     points.setColor(QPalette::WindowText, colour);

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "generator/modify.h"
+#include "generator/modify_state.h"
 
 class QBoxLayout;
 class QLabel;
@@ -19,7 +19,7 @@ class ModifyDialog : public QDialog {
     Q_OBJECT
 
   public:
-    ModifyDialog(gen::ModifyCharacter& modify, QWidget* parent);
+    ModifyDialog(generator::ModifyState& modify, QWidget* parent);
 
   public slots:
     void reject() override;
@@ -29,7 +29,7 @@ class ModifyDialog : public QDialog {
     void Render();
     void CloseIfDone();
 
-    gen::ModifyCharacter& modify_;
+    generator::ModifyState& modify_;
     std::array<QLabel*, kAbilityCount> lblAbility_{};
     QLabel* lblPoints_;
     ChoiceList* lstRaces_;

@@ -24,10 +24,10 @@ QPalette::ColorRole StandardColourRole(unsigned index) {
 
 }  // namespace
 
-QColor ResolveColour(gen::ColourValue value, const QPalette& palette) {
-    if (gen::IsSystemColour(value))
+QColor ResolveColour(generator::ColourValue value, const QPalette& palette) {
+    if (generator::IsSystemColour(value))
         return palette.color(StandardColourRole(value & 0xFFu));
-    gen::Rgb rgb = gen::DirectColourRgb(value);
+    generator::Rgb rgb = generator::DirectColourRgb(value);
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 

@@ -12,6 +12,6 @@ namespace qel::tolvenar {
 
 // A direct colour 0x00BBGGRR as it is; standard colour 15 (button face) and 18 (button text) from the
 // palette, with a few other standard colours mapped to their nearest palette role.
-QColor ResolveColour(gen::ColourValue value, const QPalette& palette);
+QColor ResolveColour(generator::ColourValue value, const QPalette& palette);
 
 }  // namespace qel::tolvenar

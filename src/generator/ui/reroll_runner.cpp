@@ -8,7 +8,7 @@ constexpr int kAttemptsPerBatch = 2000;
 
 }  // namespace
 
-RerollRunner::RerollRunner(gen::GeneratorSession& session, QObject* parent) : QObject(parent), steps_(session) {
+RerollRunner::RerollRunner(generator::GeneratorSession& session, QObject* parent) : QObject(parent), steps_(session) {
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &RerollRunner::RunBatch);
 }

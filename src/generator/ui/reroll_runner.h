@@ -7,7 +7,7 @@
 
 #include "generator/reroll_steps.h"
 
-namespace qel::gen {
+namespace qel::generator {
 class GeneratorSession;
 }
 
@@ -17,7 +17,7 @@ class RerollRunner : public QObject {
     Q_OBJECT
 
   public:
-    RerollRunner(gen::GeneratorSession& session, QObject* parent);
+    RerollRunner(generator::GeneratorSession& session, QObject* parent);
 
     // Starts a Reroll; returns at once when a search is already running.
     void Start();
@@ -33,7 +33,7 @@ class RerollRunner : public QObject {
     void RunBatch();
     void Stop();
 
-    gen::RerollSteps steps_;
+    generator::RerollSteps steps_;
     QTimer timer_;
     bool inBatch_ = false;
 };

@@ -14,7 +14,8 @@
 
 namespace qel::tolvenar {
 
-RollForDialog::RollForDialog(gen::RollForChoice& choice, const gen::GeneratorSession& session, QWidget* parent)
+RollForDialog::RollForDialog(generator::RollForState& choice, const generator::GeneratorSession& session,
+                             QWidget* parent)
     : QDialog(parent),
       choice_(choice),
       session_(session),
@@ -69,7 +70,7 @@ void RollForDialog::Render() {
     FillListWidget(lstForClass_, choice_.Classes());
     cmdDone_->setEnabled(choice_.DoneEnabled());
     lblOdds_->setText(
-        QString::fromStdString(gen::RollForOddsLine(session_.ActiveRules(), choice_.Races(), choice_.Classes())));
+        QString::fromStdString(generator::RollForOddsLine(session_.ActiveRules(), choice_.Races(), choice_.Classes())));
 }
 
 // Esc, Cancel, or being closed from outside: back to Method I.

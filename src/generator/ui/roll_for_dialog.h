@@ -3,12 +3,12 @@
 
 #include <QDialog>
 
-#include "generator/method_choice.h"
+#include "generator/rolling_method_state.h"
 
 class QLabel;
 class QPushButton;
 
-namespace qel::gen {
+namespace qel::generator {
 class GeneratorSession;
 }
 
@@ -20,7 +20,7 @@ class RollForDialog : public QDialog {
     Q_OBJECT
 
   public:
-    RollForDialog(gen::RollForChoice& choice, const gen::GeneratorSession& session, QWidget* parent);
+    RollForDialog(generator::RollForState& choice, const generator::GeneratorSession& session, QWidget* parent);
 
   public slots:
     void reject() override;
@@ -28,8 +28,8 @@ class RollForDialog : public QDialog {
   private:
     void Render();
 
-    gen::RollForChoice& choice_;
-    const gen::GeneratorSession& session_;
+    generator::RollForState& choice_;
+    const generator::GeneratorSession& session_;
     ChoiceList* lstForRace_;
     ChoiceList* lstForClass_;
     QPushButton* cmdDone_;

@@ -13,12 +13,12 @@
 
 namespace qel::tolvenar {
 
-RollingMethodDialog::RollingMethodDialog(gen::RollingMethodChoice& choice, QWidget* parent)
+RollingMethodDialog::RollingMethodDialog(generator::RollingMethodState& choice, QWidget* parent)
     : QDialog(parent), choice_(choice), lblMethod_(new QLabel(this)), chkRevertRoll_(new QCheckBox(this)) {
     MakeFixedDialog(this, "dlgRollingMethod", tr("Rolling method"), kHelpRollingMethods);
     auto* options = new QVBoxLayout;
-    for (int method = 0; method < gen::kMethodCount; ++method) {
-        radMethod_[method] = new QRadioButton(tr(gen::MethodCaption(method)), this);
+    for (int method = 0; method < generator::kMethodCount; ++method) {
+        radMethod_[method] = new QRadioButton(tr(generator::MethodCaption(method)), this);
         radMethod_[method]->setObjectName(IndexedName("radMethod", method));
         options->addWidget(radMethod_[method]);
         connect(radMethod_[method], &QRadioButton::clicked, this, [this, method] {
@@ -67,7 +67,7 @@ RollingMethodDialog::RollingMethodDialog(gen::RollingMethodChoice& choice, QWidg
 }
 
 void RollingMethodDialog::Render() {
-    for (int method = 0; method < gen::kMethodCount; ++method)
+    for (int method = 0; method < generator::kMethodCount; ++method)
         radMethod_[method]->setChecked(method == choice_.Marked());
     lblMethod_->setText(QString::fromStdString(choice_.Description()));
     QSignalBlocker quiet(chkRevertRoll_);

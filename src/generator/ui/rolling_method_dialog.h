@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "generator/method_choice.h"
+#include "generator/rolling_method_state.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,7 +16,7 @@ class RollingMethodDialog : public QDialog {
     Q_OBJECT
 
   public:
-    RollingMethodDialog(gen::RollingMethodChoice& choice, QWidget* parent);
+    RollingMethodDialog(generator::RollingMethodState& choice, QWidget* parent);
 
   public slots:
     void reject() override;
@@ -24,8 +24,8 @@ class RollingMethodDialog : public QDialog {
   private:
     void Render();
 
-    gen::RollingMethodChoice& choice_;
-    std::array<QRadioButton*, gen::kMethodCount> radMethod_{};
+    generator::RollingMethodState& choice_;
+    std::array<QRadioButton*, generator::kMethodCount> radMethod_{};
     QLabel* lblMethod_;
     QCheckBox* chkRevertRoll_;
 };

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "generator/colours.h"
+#include "generator/colours_state.h"
 #include "generator/ui/platform_colours.h"
 #include "generator/ui/twips.h"
 
@@ -13,16 +13,16 @@ namespace qel::tolvenar {
 namespace {
 
 constexpr int kMarkerColour = 0x00FFFF00;  // cyan
-constexpr int kPaletteBottomTwips = gen::kSwatchTop + gen::kSwatchPitch * gen::kSwatchCount;
+constexpr int kPaletteBottomTwips = generator::kSwatchTop + generator::kSwatchPitch * generator::kSwatchCount;
 
 }  // namespace
 
-SwatchColumn::SwatchColumn(gen::ColoursChoice& choice, QWidget* dialog) : QWidget(dialog), choice_(choice) {
+SwatchColumn::SwatchColumn(generator::ColoursState& choice, QWidget* dialog) : QWidget(dialog), choice_(choice) {
     setObjectName("shpSwatches");
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour swatches"));
     const double dpi = LogicalDpi(dialog);
-    setGeometry(0, 0, TwipsToPixels(gen::kSwatchLeft * 2 + gen::kSwatchWidth, dpi),
+    setGeometry(0, 0, TwipsToPixels(generator::kSwatchLeft * 2 + generator::kSwatchWidth, dpi),
                 TwipsToPixels(kPaletteBottomTwips, dpi));
     FollowTarget();
 }
@@ -34,17 +34,17 @@ void SwatchColumn::FollowTarget() {
 
 QRect SwatchColumn::SwatchRect(int topTwips) const {
     const double dpi = LogicalDpi(this);
-    return QRect(TwipsToPixels(gen::kSwatchLeft, dpi), TwipsToPixels(topTwips, dpi),
-                 TwipsToPixels(gen::kSwatchWidth, dpi), TwipsToPixels(gen::kSwatchHeight, dpi));
+    return QRect(TwipsToPixels(generator::kSwatchLeft, dpi), TwipsToPixels(topTwips, dpi),
+                 TwipsToPixels(generator::kSwatchWidth, dpi), TwipsToPixels(generator::kSwatchHeight, dpi));
 }
 
 void SwatchColumn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < gen::kSwatchCount; ++i) {
+    for (int i = 0; i < generator::kSwatchCount; ++i) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        painter.setBrush(ResolveColour(gen::Palette()[i], palette()));
-        painter.drawRoundedRect(SwatchRect(gen::kSwatchTop + gen::kSwatchPitch * i), 6, 6);
+        painter.setBrush(ResolveColour(generator::Palette()[i], palette()));
+        painter.drawRoundedRect(SwatchRect(generator::kSwatchTop + generator::kSwatchPitch * i), 6, 6);
     }
     painter.setPen(QPen(ResolveColour(kMarkerColour, palette()), 3));
     painter.setBrush(Qt::NoBrush);
@@ -52,7 +52,7 @@ void SwatchColumn::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         // The keyboard frame sits just outside the swatch, clear of the marker.
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        const QRect swatch = SwatchRect(gen::kSwatchTop + gen::kSwatchPitch * highlighted_);
+        const QRect swatch = SwatchRect(generator::kSwatchTop + generator::kSwatchPitch * highlighted_);
         painter.drawRect(swatch.adjusted(-4, -4, 4, 4));
     }
 }
@@ -72,13 +72,13 @@ void SwatchColumn::keyPressEvent(QKeyEvent* event) {
             highlighted_ = std::max(0, highlighted_ - 1);
             break;
         case Qt::Key_Down:
-            highlighted_ = std::min(gen::kSwatchCount - 1, highlighted_ + 1);
+            highlighted_ = std::min(generator::kSwatchCount - 1, highlighted_ + 1);
             break;
         case Qt::Key_Home:
             highlighted_ = 0;
             break;
         case Qt::Key_End:
-            highlighted_ = gen::kSwatchCount - 1;
+            highlighted_ = generator::kSwatchCount - 1;
             break;
         case Qt::Key_Space:
         case Qt::Key_Return:

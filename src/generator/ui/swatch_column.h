@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-namespace qel::gen {
-class ColoursChoice;
+namespace qel::generator {
+class ColoursState;
 }
 
 namespace qel::tolvenar {
@@ -16,7 +16,7 @@ class SwatchColumn : public QWidget {
     Q_OBJECT
 
   public:
-    SwatchColumn(gen::ColoursChoice& choice, QWidget* dialog);
+    SwatchColumn(generator::ColoursState& choice, QWidget* dialog);
 
     // The swatch the keyboard frame is on.
     int Highlighted() const { return highlighted_; }
@@ -36,7 +36,7 @@ class SwatchColumn : public QWidget {
   private:
     QRect SwatchRect(int topTwips) const;
 
-    gen::ColoursChoice& choice_;
+    generator::ColoursState& choice_;
     int highlighted_ = 0;
 };
 

@@ -18,7 +18,7 @@
 
 namespace qel::tolvenar {
 
-SystemDialog::SystemDialog(gen::GeneratorSession& session, QWidget* parent)
+SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent)
     : QDialog(parent),
       session_(session),
       browser_(new ui::FileBrowser(this, "*.Qel", ui::FileBrowser::DriveFailure::ShowDriveOfFolder)),
@@ -77,12 +77,12 @@ void SystemDialog::LayOut(QPushButton* cancel) {
 }
 
 void SystemDialog::FolderChanged() {
-    ShowVerdict(tr(gen::kNoFileSelected), false);
+    ShowVerdict(tr(generator::kNoFileSelected), false);
 }
 
 void SystemDialog::ExamineFile(const QString& name) {
     const QString path = QDir(browser_->Folder()).filePath(name);
-    const gen::RulesFilePreview preview = gen::ExamineRulesFile(path.toStdString());
+    const generator::RulesFilePreview preview = generator::ExamineRulesFile(path.toStdString());
     ShowVerdict(QString::fromStdString(preview.Text), preview.Usable);
 }
 
@@ -90,7 +90,7 @@ void SystemDialog::ExamineFile(const QString& name) {
 void SystemDialog::ShowVerdict(const QString& text, bool usable) {
     QPalette colours = lblSystemName_->palette();
     colours.setColor(QPalette::WindowText,
-                     usable ? ResolveColour(gen::kButtonTextColour, palette()) : QColor(255, 0, 0));
+                     usable ? ResolveColour(generator::kButtonTextColour, palette()) : QColor(255, 0, 0));
     lblSystemName_->setPalette(colours);
     lblSystemName_->setText(text);
     cmdActivate_->setEnabled(usable);

@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-namespace qel::gen {
+namespace qel::generator {
 class GeneratorSession;
 }
 
@@ -20,7 +20,7 @@ class SystemDialog : public QDialog {
     Q_OBJECT
 
   public:
-    SystemDialog(gen::GeneratorSession& session, QWidget* parent);
+    SystemDialog(generator::GeneratorSession& session, QWidget* parent);
 
   private:
     void LayOut(QPushButton* cancel);
@@ -29,7 +29,7 @@ class SystemDialog : public QDialog {
     void ShowVerdict(const QString& text, bool usable);
     void Activate();
 
-    gen::GeneratorSession& session_;
+    generator::GeneratorSession& session_;
     ui::FileBrowser* browser_;
     QLabel* lblSystemName_;
     QPushButton* cmdActivate_;

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "generator/advanced_roll.h"
-#include "generator/colours.h"
-#include "generator/method_choice.h"
-#include "generator/modify.h"
-#include "generator/ui/advanced_roll_window.h"
+#include "generator/advanced_roll_state.h"
+#include "generator/colours_state.h"
+#include "generator/modify_state.h"
+#include "generator/rolling_method_state.h"
+#include "generator/ui/advanced_roll_dialog.h"
 #include "generator/ui/colours_dialog.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/modify_dialog.h"
@@ -21,28 +21,28 @@ MessageAnswer WindowHost::ShowMessage(const Message& message) {
     return dialogs_.ShowMessage(parent != nullptr ? parent : &window_, message);
 }
 
-void WindowHost::RunAdvancedRoll(gen::AdvancedRoll& roll) {
-    AdvancedRollWindow dialog(roll, &window_);
+void WindowHost::RunAdvancedRoll(generator::AdvancedRollState& roll) {
+    AdvancedRollDialog dialog(roll, &window_);
     dialogs_.RunDialog(dialog);
     window_.Render();
 }
 
-void WindowHost::RunModify(gen::ModifyCharacter& modify) {
+void WindowHost::RunModify(generator::ModifyState& modify) {
     ModifyDialog dialog(modify, &window_);
     dialogs_.RunDialog(dialog);
 }
 
-void WindowHost::RunRollingMethod(gen::RollingMethodChoice& choice) {
+void WindowHost::RunRollingMethod(generator::RollingMethodState& choice) {
     RollingMethodDialog dialog(choice, &window_);
     dialogs_.RunDialog(dialog);
 }
 
-void WindowHost::RunRollFor(gen::RollForChoice& choice) {
+void WindowHost::RunRollFor(generator::RollForState& choice) {
     RollForDialog dialog(choice, window_.Session(), &window_);
     dialogs_.RunDialog(dialog);
 }
 
-void WindowHost::RunColours(gen::ColoursChoice& choice) {
+void WindowHost::RunColours(generator::ColoursState& choice) {
     ColoursDialog dialog(choice, &window_);
     dialogs_.RunDialog(dialog);
 }

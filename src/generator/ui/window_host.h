@@ -7,22 +7,22 @@
 
 namespace qel::tolvenar {
 
-class GenerateWindow;
+class MainWindow;
 
-class WindowHost final : public gen::GeneratorHost {
+class WindowHost final : public generator::GeneratorHost {
   public:
-    WindowHost(GenerateWindow& window, ui::DialogService& dialogs) : window_(window), dialogs_(dialogs) {}
+    WindowHost(MainWindow& window, ui::DialogService& dialogs) : window_(window), dialogs_(dialogs) {}
 
     MessageAnswer ShowMessage(const Message& message) override;
-    void RunAdvancedRoll(gen::AdvancedRoll& roll) override;
-    void RunModify(gen::ModifyCharacter& modify) override;
-    void RunRollingMethod(gen::RollingMethodChoice& choice) override;
-    void RunRollFor(gen::RollForChoice& choice) override;
-    void RunColours(gen::ColoursChoice& choice) override;
+    void RunAdvancedRoll(generator::AdvancedRollState& roll) override;
+    void RunModify(generator::ModifyState& modify) override;
+    void RunRollingMethod(generator::RollingMethodState& choice) override;
+    void RunRollFor(generator::RollForState& choice) override;
+    void RunColours(generator::ColoursState& choice) override;
     void ColoursChanged() override;
 
   private:
-    GenerateWindow& window_;
+    MainWindow& window_;
     ui::DialogService& dialogs_;
 };
 

@@ -2,7 +2,7 @@
 // roll for outcome, colours.
 #include <QRadioButton>
 
-#include "generator/colours.h"
+#include "generator/colours_state.h"
 #include "tolvenar_gui_support.h"
 #include "tolvenar_gui_tests.h"
 
@@ -171,7 +171,7 @@ class DialogTest : public QObject {
     void ColoursDefaultThenDone() {
         Tolvenar app;
         app.Start();
-        app.Session().ApplyColours(gen::DisplaySettings{0x000000FF, 0x00FF0000, 0x0000FF00, true});
+        app.Session().ApplyColours(generator::DisplaySettings{0x000000FF, 0x00FF0000, 0x0000FF00, true});
         app.Window().SetColours();
         QCOMPARE(Find<QLabel>(app.Window(), "lblStat_0")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 
@@ -201,7 +201,7 @@ class DialogTest : public QObject {
             QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.TwipsToPoint(600, 120 + 480 * 4 + 100));
             QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.TwipsToPoint(600, 120 + 480 * 5 - 40));
             Click(dialog, "cmdApply");
-            QCOMPARE(app.Session().Colours().BackColour, gen::ColourValue{0x000000FF});
+            QCOMPARE(app.Session().Colours().BackColour, generator::ColourValue{0x000000FF});
             Click(dialog, "cmdCancel");
         });
         Trigger(app.Window(), "itmColours");

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "generator/colours.h"
+#include "generator/colours_state.h"
 #include "tolvenar_gui_support.h"
 #include "tolvenar_gui_tests.h"
 #include "ui/help_viewer.h"
@@ -154,8 +154,8 @@ class KeyboardTest : public QObject {
             QTest::keyClick(swatches, Qt::Key_Return);
             QVERIFY(colours.isVisible());  // Enter picked the swatch, it did not press Done
             Click(colours, "cmdDone");
-            QCOMPARE(app.Session().Colours().BackColour, gen::ColourValue{0x000000FF});
-            QCOMPARE(app.Session().Colours().ScoreColour, gen::ColourValue{0x00800080});
+            QCOMPARE(app.Session().Colours().BackColour, generator::ColourValue{0x000000FF});
+            QCOMPARE(app.Session().Colours().ScoreColour, generator::ColourValue{0x00800080});
         });
         Trigger(app.Window(), "itmColours");
         QCOMPARE(Find<QLabel>(app.Window(), "lblStat_0")->palette().color(QPalette::WindowText), QColor(128, 0, 128));
@@ -174,7 +174,7 @@ class KeyboardTest : public QObject {
             QCOMPARE(target->objectName(), QString("shpSwatches"));
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&dialog, at));
             Click(dialog, "cmdApply");
-            QCOMPARE(app.Session().Colours().BackColour, gen::ColourValue{0x0000FF00});
+            QCOMPARE(app.Session().Colours().BackColour, generator::ColourValue{0x0000FF00});
             Click(dialog, "cmdCancel");
         });
         Trigger(app.Window(), "itmColours");
@@ -202,7 +202,7 @@ class KeyboardTest : public QObject {
     }
 
     // Any key closes the details window; F1 closes it too and opens the help about it.
-    void DetailsWindowF1ClosesItAndOpensHelp() {
+    void DetailsDialogF1ClosesItAndOpensHelp() {
         ui::HelpViewer viewer(TolvenarHelpBook());
         ui::HelpKey key(viewer);
         Tolvenar app;

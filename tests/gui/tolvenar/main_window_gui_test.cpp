@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "generator/ui/details_window.h"
+#include "generator/ui/details_dialog.h"
 
 #include "tolvenar_gui_support.h"
 #include "tolvenar_gui_tests.h"
@@ -44,7 +44,7 @@ class MainWindowTest : public QObject {
     void StartsWithDefaultsWithoutSettingsFile() {
         Tolvenar app;
         app.Start();
-        GenerateWindow& window = app.Window();
+        MainWindow& window = app.Window();
         QCOMPARE(window.windowTitle(), QString("Tolvenar v2.10"));
         QVERIFY(Find<QAction>(window, "itmFormat_3")->isChecked());
         for (int format : {0, 1, 2})
@@ -99,7 +99,7 @@ class MainWindowTest : public QObject {
         const QStringList dwarfClasses = Items(app.Window(), "lstClass");
         QVERIFY(dwarfClasses.size() < humanClasses.size());
         QStringList expected;
-        for (const gen::ListEntry& entry : app.Session().ClassList().Entries())
+        for (const generator::ListEntry& entry : app.Session().ClassList().Entries())
             expected << QString::fromStdString(entry.Text);
         QCOMPARE(dwarfClasses, expected);
         QCOMPARE(SelectedRow(app.Window(), "lstClass"), -1);
@@ -133,11 +133,11 @@ class MainWindowTest : public QObject {
     }
 
     // The box is disabled, so its scroll bar cannot be used: a long sheet must show whole.
-    void DetailsWindowShowsEveryLineOfALongSheet() {
+    void DetailsDialogShowsEveryLineOfALongSheet() {
         QStringList lines;
         for (int i = 1; i <= 40; ++i)
             lines << QString("Line %1 of a thief's long sheet, with its skills and saving throws").arg(i);
-        DetailsWindow window(lines.join("\r\n").toStdString(), nullptr);
+        DetailsDialog window(lines.join("\r\n").toStdString(), nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* text = Find<QPlainTextEdit>(window, "txtDetails");

@@ -108,7 +108,7 @@ class MarkupTest : public QObject {
         app.Window().Render();
         QVERIFY(app.dialogs.Messages().empty());
 
-        GenerateWindow& window = app.Window();
+        MainWindow& window = app.Window();
         QVERIFY(window.windowTitle().endsWith(Q(kHugeImage)));
         QCOMPARE(LabelText(window, "lblStat_0"), Q(kHugeImage) + ":  12");
         QVERIFY(Items(window, "lstRace").contains(Q(kHugeImage)));

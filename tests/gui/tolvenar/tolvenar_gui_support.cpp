@@ -16,7 +16,7 @@ void QueuedRandom::QueueScores(std::initializer_list<int> totals) {
 
 Tolvenar::Tolvenar() : previousFolder_(QDir::currentPath()) {
     QDir::setCurrent(folder_.path());
-    window_ = std::make_unique<GenerateWindow>(random, clock, dialogs);
+    window_ = std::make_unique<MainWindow>(random, clock, dialogs);
 }
 
 Tolvenar::~Tolvenar() {

@@ -21,7 +21,7 @@
 namespace qel::tolvenar::test {
 
 // Hands out the queued fractions, then 0.5 for ever: every die shows its middle face, so 3d6 gives 12.
-class QueuedRandom final : public gen::RandomSource {
+class QueuedRandom final : public generator::RandomSource {
   public:
     double NextFraction() override {
         if (queue.empty())
@@ -38,7 +38,7 @@ class QueuedRandom final : public gen::RandomSource {
 };
 
 // Each reading of the time moves it on by Step seconds.
-class SteppingClock final : public gen::Clock {
+class SteppingClock final : public generator::Clock {
   public:
     std::int64_t NowSeconds() override { return now += step; }
     std::uint32_t SecondsSinceMidnight() override { return 1234; }
@@ -56,8 +56,8 @@ class Tolvenar {
 
     // Start-up as the program does it, then the window is shown.
     void Start();
-    GenerateWindow& Window() { return *window_; }
-    gen::GeneratorSession& Session() { return window_->Session(); }
+    MainWindow& Window() { return *window_; }
+    generator::GeneratorSession& Session() { return window_->Session(); }
     QString Folder() const { return folder_.path(); }
     QString FilePath(const QString& name) const { return QDir(folder_.path()).filePath(name); }
     void WriteFile(const QString& name, const QByteArray& bytes) const;
@@ -69,7 +69,7 @@ class Tolvenar {
   private:
     QString previousFolder_;
     QTemporaryDir folder_;
-    std::unique_ptr<GenerateWindow> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 template <class Control>

@@ -1,0 +1,114 @@
+#include "editor/class_state.h"
+
+#include "editor/list_operations.h"
+#include "editor/number_boxes.h"
+
+namespace qel::editor {
+namespace {
+
+const std::array<const char*, 3> kGoldLabels = {"The number of starting-gold dice",
+                                                "The sides of the starting-gold dice", "The starting-gold bonus"};
+
+std::vector<NumberBox> ClassNumberBoxes(const ClassState& dialog) {
+    std::vector<NumberBox> boxes;
+    for (int k = 0; k < 3; ++k)
+        boxes.push_back({kGoldLabels[k], dialog.Gold[k], NumberType::Int16});
+    for (int k = 0; k < kAbilityCount; ++k)
+        boxes.push_back({"The minimum score for " + NameInMessage(dialog.AbilityLabels[k], "ability", k), dialog.Min[k],
+                         NumberType::Byte});
+    for (int k = 0; k < kSavingThrowCount; ++k)
+        boxes.push_back({"The saving throw " + NameInMessage(dialog.SavingThrowLabels[k], "number", k),
+                         dialog.SavingThrows[k], NumberType::Byte});
+    boxes.push_back({"The number of weapon proficiencies", dialog.WeaponProficiencies, NumberType::Byte});
+    boxes.push_back({"The number of nonweapon proficiencies", dialog.NonweaponProficiencies, NumberType::Byte});
+    for (int k = 0; k < kThiefSkillCount; ++k)
+        boxes.push_back({"The base value of " + NameInMessage(dialog.ThiefLabels[k], "thief skill", k),
+                         dialog.ThiefBase[k], NumberType::Byte});
+    boxes.push_back({"The number of extra thief skill points", dialog.Extra, NumberType::Int16});
+    return boxes;
+}
+
+EditorClass ClassFromDialog(const ClassState& dialog) {
+    EditorClass cls;
+    cls.Name = dialog.Name;
+    for (int k = 0; k < 3; ++k)
+        cls.GoldDice[k] = ReadBox<std::int16_t>(dialog.Gold[k]);
+    for (int k = 0; k < kAbilityCount; ++k)
+        cls.MinScores[k] = ReadBox<std::uint8_t>(dialog.Min[k]);
+    for (int k = 0; k < kSavingThrowCount; ++k)
+        cls.SavingThrows[k] = ReadBox<std::uint8_t>(dialog.SavingThrows[k]);
+    cls.WeaponProficiencies = ReadBox<std::uint8_t>(dialog.WeaponProficiencies);
+    cls.NonweaponProficiencies = ReadBox<std::uint8_t>(dialog.NonweaponProficiencies);
+    cls.ExceptionalStrength = dialog.ExceptionalStrength ? 1 : 0;
+    for (int k = 0; k < kThiefSkillCount; ++k) {
+        cls.ThiefBase[k] = ReadBox<std::uint8_t>(dialog.ThiefBase[k]);
+        if (dialog.HasThiefSkill[k])
+            cls.ThiefSkills = static_cast<std::uint8_t>(cls.ThiefSkills | (1u << k));
+    }
+    cls.ExtraThiefPoints = ReadBox<std::int16_t>(dialog.Extra);
+    return cls;
+}
+
+}  // namespace
+
+ClassState OpenClassDialog(const EditorState& state, DialogMode mode, int target) {
+    ClassState dialog;
+    dialog.Mode = mode;
+    dialog.Target = target;
+    dialog.AbilityLabels = state.Rules.Names.AbilityNames;
+    dialog.SavingThrowLabels = state.Rules.Names.SavingThrowNames;
+    dialog.ThiefLabels = state.Rules.Names.ThiefSkillNames;
+    dialog.Min.fill("0");
+    dialog.SavingThrows.fill("20");
+    dialog.ThiefBase.fill("0");
+    if (mode == DialogMode::Edit)
+        LoadClass(dialog, state.Rules, target);
+    return dialog;
+}
+
+void LoadClass(ClassState& dialog, const EditorRules& rules, int index) {
+    const EditorClass& cls = rules.Classes.at(index);
+    dialog.Name = cls.Name;
+    ImportClass(dialog, rules, index);
+    for (int k = 0; k < kThiefSkillCount; ++k) {
+        dialog.ThiefBase[k] = FormatPlain(cls.ThiefBase[k]);
+        dialog.HasThiefSkill[k] = ((cls.ThiefSkills >> k) & 1) != 0;
+    }
+    dialog.Extra = FormatPlain(cls.ExtraThiefPoints);
+    dialog.ExceptionalStrength = cls.ExceptionalStrength != 0;
+}
+
+void ImportClass(ClassState& dialog, const EditorRules& rules, int index) {
+    const EditorClass& cls = rules.Classes.at(index);
+    for (int k = 0; k < 3; ++k)
+        dialog.Gold[k] = FormatPlain(cls.GoldDice[k]);
+    for (int k = 0; k < kAbilityCount; ++k)
+        dialog.Min[k] = FormatPlain(cls.MinScores[k]);
+    for (int k = 0; k < kSavingThrowCount; ++k)
+        dialog.SavingThrows[k] = FormatPlain(cls.SavingThrows[k]);
+    dialog.WeaponProficiencies = FormatPlain(cls.WeaponProficiencies);
+    dialog.NonweaponProficiencies = FormatPlain(cls.NonweaponProficiencies);
+}
+
+AcceptResult AcceptClass(const ClassState& dialog, EditorState& state) {
+    if (dialog.Name.empty())
+        return {};
+    if (std::optional<Message> refusal = CheckNumberBoxes(ClassNumberBoxes(dialog)))
+        return {AcceptOutcome::Refused, refusal};
+    if (dialog.Mode == DialogMode::New) {
+        if (std::optional<Message> full = CheckRoomForClass(state.Rules))
+            return {AcceptOutcome::Refused, full};
+        state.Rules.Classes.emplace_back();
+    }
+    int target = dialog.Mode == DialogMode::New ? state.Rules.ClassCount() - 1 : dialog.Target;
+    EditorClass cls = ClassFromDialog(dialog);
+    EditorClass& stored = state.Rules.Classes.at(target);
+    // A class looked at and accepted as it was leaves nothing to save.
+    if (dialog.Mode == DialogMode::New || stored != cls) {
+        stored = std::move(cls);
+        state.Modified = true;
+    }
+    return {AcceptOutcome::Stored, std::nullopt};
+}
+
+}  // namespace qel::editor

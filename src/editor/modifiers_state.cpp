@@ -1,0 +1,123 @@
+#include "editor/modifiers_state.h"
+
+#include "editor/number_boxes.h"
+
+namespace qel::editor {
+namespace {
+
+int ItemFor(std::int16_t which) {
+    return which >= 0 && which < kAbilityCount ? which : kNoItem;
+}
+
+void CopyTables(ModifiersState& dialog, const ModifierTables& tables) {
+    for (int row = 0; row < kTableRows; ++row) {
+        for (int skill = 0; skill < kThiefSkillCount; ++skill)
+            dialog.Dex[row][skill] = tables.DexRows[row][skill];
+        dialog.Int[row] = tables.IntRows[row];
+    }
+}
+
+std::optional<Message> CheckTables(const ModifiersState& dialog) {
+    for (int row = 0; row < kTableRows; ++row) {
+        std::string score = " at score " + std::to_string(row + kLowestTableScore);
+        for (int skill = 0; skill < kThiefSkillCount; ++skill)
+            if (!FitsNumberType(dialog.Dex[row][skill], NumberType::Int16))
+                return NumberOutOfRange(
+                    "The adjustment for " + NameInMessage(dialog.SkillLabels[skill], "thief skill", skill) + score,
+                    NumberType::Int16);
+        if (!FitsNumberType(dialog.Int[row], NumberType::Int16))
+            return NumberOutOfRange("The number of languages" + score, NumberType::Int16);
+    }
+    return std::nullopt;
+}
+
+std::optional<Message> CheckSelectors(const ModifiersState& dialog) {
+    auto missing = [](const char* table) {
+        return Message{std::string("Choose the ability that selects the ") + table + ".", "No ability chosen",
+                       MessageButtons::Ok, true, ""};
+    };
+    if (dialog.WhichDexItem == kNoItem)
+        return missing("thief skill adjustments");
+    if (dialog.WhichIntItem == kNoItem)
+        return missing("number of languages");
+    return std::nullopt;
+}
+
+}  // namespace
+
+ModifiersState OpenModifiersDialog(const EditorState& state) {
+    ModifiersState dialog;
+    dialog.AbilityNames = state.Rules.Names.AbilityNames;
+    dialog.SkillLabels = state.Rules.Names.ThiefSkillNames;
+    dialog.WhichDexItem = ItemFor(state.Rules.WhichDex);
+    dialog.WhichIntItem = ItemFor(state.Rules.WhichInt);
+    CopyTables(dialog, state.Rules.Tables);
+    return dialog;
+}
+
+std::array<std::string, kTableRows> ScoreItems() {
+    std::array<std::string, kTableRows> items;
+    for (int row = 0; row < kTableRows; ++row)
+        items[row] = std::to_string(row + kLowestTableScore);
+    return items;
+}
+
+std::array<std::string, kThiefSkillCount> ChooseDexScore(ModifiersState& dialog, int item) {
+    dialog.DexScoreItem = item >= 0 && item < kTableRows ? item : kNoItem;
+    std::array<std::string, kThiefSkillCount> texts;
+    if (dialog.DexScoreItem == kNoItem)
+        return texts;
+    for (int skill = 0; skill < kThiefSkillCount; ++skill)
+        texts[skill] = FormatPlain(dialog.Dex[dialog.DexScoreItem][skill]);
+    return texts;
+}
+
+std::string ChooseIntScore(ModifiersState& dialog, int item) {
+    dialog.IntScoreItem = item >= 0 && item < kTableRows ? item : kNoItem;
+    return dialog.IntScoreItem == kNoItem ? std::string() : FormatPlain(dialog.Int[dialog.IntScoreItem]);
+}
+
+void EditDexBox(ModifiersState& dialog, int skill, std::string_view text) {
+    if (dialog.Filling || dialog.DexScoreItem == kNoItem || skill < 0 || skill >= kThiefSkillCount)
+        return;
+    dialog.Dex[dialog.DexScoreItem][skill] = ReadNumber(text);
+}
+
+void EditLanguagesBox(ModifiersState& dialog, std::string_view text) {
+    if (dialog.Filling || dialog.IntScoreItem == kNoItem)
+        return;
+    dialog.Int[dialog.IntScoreItem] = ReadNumber(text);
+}
+
+void ResetModifiersToDefault(ModifiersState& dialog, const EditorState& state) {
+    dialog.DexScoreItem = dialog.IntScoreItem = kNoItem;
+    CopyTables(dialog, state.Defaults.Tables);
+}
+
+void ClearThiefSkillAdjustments(ModifiersState& dialog) {
+    dialog.DexScoreItem = dialog.IntScoreItem = kNoItem;
+    for (auto& row : dialog.Dex)
+        row.fill(0);
+}
+
+AcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState& state) {
+    std::optional<Message> refusal = CheckSelectors(dialog);
+    if (!refusal)
+        refusal = CheckTables(dialog);
+    if (refusal)
+        return {AcceptOutcome::Refused, refusal};
+    EditorRules rules = state.Rules;
+    rules.WhichDex = static_cast<std::int16_t>(dialog.WhichDexItem);
+    rules.WhichInt = static_cast<std::int16_t>(dialog.WhichIntItem);
+    for (int row = 0; row < kTableRows; ++row) {
+        for (int skill = 0; skill < kThiefSkillCount; ++skill)
+            rules.Tables.DexRows[row][skill] = static_cast<std::int16_t>(dialog.Dex[row][skill]);
+        rules.Tables.IntRows[row] = static_cast<std::int16_t>(dialog.Int[row]);
+    }
+    if (rules != state.Rules)
+        state.Modified = true;
+    state.Rules = std::move(rules);
+    return {AcceptOutcome::Stored, std::nullopt};
+}
+
+}  // namespace qel::editor

@@ -1,0 +1,112 @@
+#include "editor/race_state.h"
+
+#include "editor/list_operations.h"
+#include "editor/number_boxes.h"
+
+namespace qel::editor {
+namespace {
+
+std::vector<NumberBox> RaceNumberBoxes(const RaceState& dialog) {
+    std::vector<NumberBox> boxes;
+    for (int k = 0; k < kAbilityCount; ++k) {
+        std::string ability = NameInMessage(dialog.AbilityLabels[k], "ability", k);
+        boxes.push_back({"The minimum score for " + ability, dialog.Min[k], NumberType::Byte, true});
+        boxes.push_back({"The maximum score for " + ability, dialog.Max[k], NumberType::Byte, true});
+        boxes.push_back({"The adjustment for " + ability, dialog.Adj[k], NumberType::Int16, true});
+    }
+    for (int k = 0; k < kThiefSkillCount; ++k)
+        boxes.push_back({"The thief-skill adjustment for " + NameInMessage(dialog.ThiefLabels[k], "thief skill", k),
+                         dialog.ThiefAdj[k], NumberType::Int16, false});
+    return boxes;
+}
+
+EditorRace RaceFromDialog(const RaceState& dialog) {
+    EditorRace race;
+    race.Name = dialog.Name;
+    for (int k = 0; k < kAbilityCount; ++k) {
+        race.MinScores[k] = ReadBox<std::uint8_t>(dialog.Min[k]);
+        race.MaxScores[k] = ReadBox<std::uint8_t>(dialog.Max[k]);
+        race.AbilityAdj[k] = ReadBox<std::int16_t>(dialog.Adj[k]);
+    }
+    for (int k = 0; k < kThiefSkillCount; ++k)
+        race.ThiefAdj[k] = ReadBox<std::int16_t>(dialog.ThiefAdj[k]);
+    race.Classes = dialog.WorkingClasses;
+    return race;
+}
+
+}  // namespace
+
+RaceState OpenRaceDialog(const EditorState& state, DialogMode mode, int target) {
+    RaceState dialog;
+    dialog.Mode = mode;
+    dialog.Target = target;
+    dialog.AbilityLabels = state.Rules.Names.AbilityNames;
+    dialog.ThiefLabels = state.Rules.Names.ThiefSkillNames;
+    dialog.Min.fill("3");
+    dialog.Max.fill("18");
+    dialog.Adj.fill("0");
+    if (mode == DialogMode::Edit)
+        LoadRace(dialog, state.Rules, target);
+    return dialog;
+}
+
+void LoadRace(RaceState& dialog, const EditorRules& rules, int index) {
+    const EditorRace& race = rules.Races.at(index);
+    dialog.Name = race.Name;
+    for (int k = 0; k < kAbilityCount; ++k) {
+        dialog.Min[k] = FormatPlain(race.MinScores[k]);
+        dialog.Max[k] = FormatPlain(race.MaxScores[k]);
+        dialog.Adj[k] = FormatPlain(race.AbilityAdj[k]);
+    }
+    for (int k = 0; k < kThiefSkillCount; ++k)
+        dialog.ThiefAdj[k] = FormatSigned(FormatPlain(race.ThiefAdj[k]));
+    dialog.WorkingClasses.clear();
+    for (std::int16_t entry : race.Classes)
+        if (entry >= 0 && entry < rules.ClassCount())
+            dialog.WorkingClasses.push_back(entry);
+}
+
+std::vector<std::string> WorkingClassNames(const RaceState& dialog, const EditorRules& rules) {
+    std::vector<std::string> names;
+    for (std::int16_t entry : dialog.WorkingClasses)
+        names.push_back(rules.Classes.at(entry).Name);
+    return names;
+}
+
+std::optional<Message> AddClassToRace(RaceState& dialog, int classIndex) {
+    if (dialog.WorkingClasses.size() >= static_cast<std::size_t>(kEditorListLimit))
+        return Message{"A race can list at most 255 classes.", "Too many classes", MessageButtons::Ok, true, ""};
+    dialog.WorkingClasses.push_back(static_cast<std::int16_t>(classIndex));
+    return std::nullopt;
+}
+
+void RemoveClassFromRace(RaceState& dialog, int row) {
+    std::vector<std::int16_t>& list = dialog.WorkingClasses;
+    if (row < 0 || row >= static_cast<int>(list.size()))
+        return;
+    list[row] = list.back();
+    list.pop_back();
+}
+
+AcceptResult AcceptRace(const RaceState& dialog, EditorState& state) {
+    if (dialog.Name.empty())
+        return {};
+    if (std::optional<Message> refusal = CheckNumberBoxes(RaceNumberBoxes(dialog)))
+        return {AcceptOutcome::Refused, refusal};
+    if (dialog.Mode == DialogMode::New) {
+        if (std::optional<Message> full = CheckRoomForRace(state.Rules))
+            return {AcceptOutcome::Refused, full};
+        state.Rules.Races.emplace_back();
+    }
+    int target = dialog.Mode == DialogMode::New ? state.Rules.RaceCount() - 1 : dialog.Target;
+    EditorRace race = RaceFromDialog(dialog);
+    EditorRace& stored = state.Rules.Races.at(target);
+    // A race looked at and accepted as it was leaves nothing to save.
+    if (dialog.Mode == DialogMode::New || stored != race) {
+        stored = std::move(race);
+        state.Modified = true;
+    }
+    return {AcceptOutcome::Stored, std::nullopt};
+}
+
+}  // namespace qel::editor

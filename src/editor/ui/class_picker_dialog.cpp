@@ -1,0 +1,43 @@
+#include "editor/ui/class_picker_dialog.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "editor/list_operations.h"
+#include "editor/ui/help_topics.h"
+#include "editor/ui/widget_kit.h"
+
+namespace qel::quillorn {
+
+ClassPickerDialog::ClassPickerDialog(const EditorRules& rules, editor::PickerMode mode, QWidget* parent)
+    : QDialog(parent), list_(new SingleChoiceList(this, "lstClasses")), classCount_(rules.ClassCount()) {
+    MakeFixedDialog(*this, "frmClassList", ToQt(editor::PickerCaption(mode)));
+    ui::SetHelpContext(this, kHelpClassPicker);
+    list_->ShowNames(editor::ClassNames(rules));
+    list_->setFixedSize(220, 240);
+    QPushButton* add = MakeButton(this, ToQt(editor::PickerButtonCaption(mode)), "cmdAdd");
+    add->setDefault(true);
+    QPushButton* cancel = MakeButton(this, "Cancel", "cmdCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    ChainTabOrder({list_, add, cancel});
+    connect(add, &QPushButton::clicked, this, [this] { Choose(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        picked_.reset();
+        reject();
+    });
+    FixSize(*this);
+}
+
+void ClassPickerDialog::Choose() {
+    picked_ = editor::PickClass(list_->SelectedRow(), classCount_);
+    if (picked_)
+        accept();
+}
+
+}  // namespace qel::quillorn

@@ -1,0 +1,124 @@
+#include "editor/ui/files_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editor/file_paths.h"
+#include "editor/ui/help_topics.h"
+#include "editor/ui/widget_kit.h"
+#include "ui/browser_lists.h"
+#include "ui/drive_list.h"
+#include "ui/file_browser.h"
+
+namespace qel::quillorn {
+
+using ui::FileBrowser;
+using ui::FileList;
+
+FilesDialog::FilesDialog(editor::EditorState& state, editor::FileDialogMode mode, const QString& startFolder,
+                         QWidget* parent)
+    : QDialog(parent), state_(state), mode_(mode) {
+    MakeFixedDialog(*this, "frmFiles", ToQt(FileDialogCaption(mode)));
+    ui::SetHelpContext(this, kHelpFiles);
+    browser_ = new FileBrowser(this, "*.Qel", FileBrowser::DriveFailure::ShowDriveOfFolder);
+    confirm_ = MakeButton(this, ToQt(ConfirmCaption(mode)), "cmdActivate");
+    confirm_->setDefault(true);
+    confirm_->setEnabled(false);
+    QPushButton* cancel = MakeButton(this, "&Cancel", "cmbCancel");
+    label_ = MakeLabel(this, {}, "lblSystemName");
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setMinimumWidth(300);
+    name_ = MakeBox(this, "txtFileName");
+    label_->setVisible(mode == editor::FileDialogMode::Load);
+    name_->setVisible(mode == editor::FileDialogMode::Save);
+    LayOut(cancel);
+
+    connect(browser_, &FileBrowser::FolderOpened, this, [this] { FolderChanged(); });
+    connect(browser_->Files(), &FileList::FileChosen, this, [this](const QString& name) { FileChosen(name); });
+    connect(browser_->Files(), &FileList::FileDoubleClicked, this, [this] {
+        if (confirm_->isEnabled())
+            Confirm();
+    });
+    connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { NameEdited(name); });
+    ShowLabel(editor::NoFileSelected());
+    browser_->Start(startFolder);
+    // The cursor starts where the player acts first: the name box when saving, the files when loading.
+    if (mode == editor::FileDialogMode::Save)
+        name_->setFocus();
+    else
+        browser_->Files()->setFocus();
+    FixSize(*this);
+}
+
+// Folders upper left with the drives below them, the files on the right, and along the bottom the
+// confirm button, the label or name box, and "&Cancel"; Tab follows the same order.
+void FilesDialog::LayOut(QPushButton* cancel) {
+    browser_->Folders()->setFixedSize(260, 200);
+    browser_->Drives()->setFixedWidth(260);
+    browser_->Files()->setFixedSize(240, 252);
+    auto* grid = new QGridLayout;
+    auto* folders = new QVBoxLayout;
+    folders->addWidget(browser_->Path());
+    folders->addWidget(browser_->Folders());
+    grid->addLayout(folders, 0, 0);
+    grid->addWidget(browser_->Drives(), 1, 0);
+    grid->addWidget(browser_->Files(), 0, 1, 2, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(confirm_);
+    bottom->addWidget(label_, 1);
+    bottom->addWidget(name_, 1);
+    bottom->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(bottom);
+    setTabOrder(browser_->Folders(), browser_->Drives());
+    setTabOrder(browser_->Drives(), browser_->Files());
+    setTabOrder(browser_->Files(), confirm_);
+    setTabOrder(confirm_, name_);
+    setTabOrder(name_, cancel);
+}
+
+QString FilesDialog::Folder() const {
+    return browser_->Folder();
+}
+
+// Loading starts over in another folder; a name typed for saving stays, to be saved there.
+void FilesDialog::FolderChanged() {
+    if (mode_ == editor::FileDialogMode::Load)
+        ShowLabel(editor::NoFileSelected());
+}
+
+void FilesDialog::FileChosen(const QString& name) {
+    if (mode_ == editor::FileDialogMode::Save)
+        name_->setText(name);
+    else
+        ShowLabel(editor::ExamineFile(FromQt(Folder()), FromQt(name)));
+}
+
+void FilesDialog::ShowLabel(const editor::FileLabel& label) {
+    label_->setText(ToQt(label.Text));
+    // The dialog's own palette: the label's has been coloured by its style sheet.
+    QColor colour =
+        label.Colour == editor::LabelColour::Red ? QColor(255, 0, 0) : palette().color(QPalette::ButtonText);
+    label_->setStyleSheet(QString("color: %1").arg(colour.name()));
+    confirm_->setEnabled(label.ConfirmEnabled());
+}
+
+void FilesDialog::NameEdited(const QString& name) {
+    confirm_->setEnabled(editor::FileNameAcceptable(FromQt(name)));
+}
+
+void FilesDialog::Confirm() {
+    QString name = mode_ == editor::FileDialogMode::Save ? name_->text() : browser_->Files()->ChosenName();
+    editor::ConfirmFile(state_, FromQt(Folder()), FromQt(name));
+    accept();
+}
+
+}  // namespace qel::quillorn

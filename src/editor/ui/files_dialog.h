@@ -1,0 +1,43 @@
+// frmFiles: chooses a rules file to load, or names one to save, within the folders of this machine.
+#pragma once
+
+#include <QDialog>
+
+#include "editor/files_state.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qel::ui {
+class FileBrowser;
+}
+
+namespace qel::quillorn {
+
+class FilesDialog : public QDialog {
+  public:
+    // Opens on startFolder (the program's working folder) in the given mode. Confirming makes the
+    // chosen file the state's current file.
+    FilesDialog(editor::EditorState& state, editor::FileDialogMode mode, const QString& startFolder, QWidget* parent);
+
+    // The folder Dir1 has open.
+    QString Folder() const;
+
+  private:
+    void LayOut(QPushButton* cancel);
+    void FolderChanged();
+    void FileChosen(const QString& name);
+    void NameEdited(const QString& name);
+    void ShowLabel(const editor::FileLabel& label);
+    void Confirm();
+
+    editor::EditorState& state_;
+    editor::FileDialogMode mode_;
+    ui::FileBrowser* browser_ = nullptr;
+    QLabel* label_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+};
+
+}  // namespace qel::quillorn

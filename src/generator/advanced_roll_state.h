@@ -1,0 +1,54 @@
+// The working state of the advanced-roll window for Methods II to VI: the dice pools, which
+// values each ability holds, and the Enter and Esc keys. The window shows these lists and
+// forwards clicks and keys; after any click it clears the list's highlight itself.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "rules/model.h"
+
+namespace qel::generator {
+
+class GeneratorSession;
+
+inline constexpr int kEnterKey = 13;
+inline constexpr int kEscKey = 27;
+
+class AdvancedRollState {
+  public:
+    // Opening: reseeds the random source from the clock and rolls the dice of the method in force.
+    explicit AdvancedRollState(GeneratorSession& session);
+
+    int Method() const { return method_; }
+    std::string FrameCaption() const;
+    std::string AbilityLabel(int ability) const;
+    std::string TotalLabel(int ability) const;
+    // Values as shown: die totals in sign-padded form (" 12"), the Method VI base as "8".
+    const std::vector<std::string>& Assigned(int ability) const { return assigned_.at(ability); }
+    const std::vector<std::string>& Reserve(int ability) const { return reserve_.at(ability); }
+
+    int AbTotal(int ability) const;
+    bool IsIncomplete() const;
+
+    void ClickReserve(int ability, int position);
+    void ClickAssigned(int ability, int position);
+    // Enter may refuse with a message through the session's host; Esc closes without a change.
+    void PressKey(int keyCode);
+    bool Closed() const { return closed_; }
+
+  private:
+    bool SharedPool() const;
+    void AddToPool(const std::string& value);
+    void RemoveFromPool(int position);
+    void Accept();
+
+    GeneratorSession& session_;
+    int method_;
+    std::array<std::vector<std::string>, kAbilityCount> assigned_;
+    std::array<std::vector<std::string>, kAbilityCount> reserve_;
+    bool closed_ = false;
+};
+
+}  // namespace qel::generator

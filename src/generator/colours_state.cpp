@@ -1,0 +1,91 @@
+#include "generator/colours_state.h"
+
+#include <cmath>
+
+#include "generator/session.h"
+
+namespace qel::generator {
+
+const std::array<ColourValue, kSwatchCount>& Palette() {
+    static const std::array<ColourValue, kSwatchCount> palette = {
+        0x00FFFFFF,         // white
+        kButtonFaceColour,  // the platform's button face
+        0x00808080,         // grey
+        kButtonTextColour,  // the platform's button text
+        0x000000FF,         // red
+        0x0000FFFF,         // yellow
+        0x0000FF00,         // green
+        0x00FFFF00,         // cyan
+        0x00FF0000,         // blue
+        0x00FF00FF,         // magenta
+        0x00008080,         // olive
+        0x00800000,         // navy
+        0x00800080,         // purple
+    };
+    return palette;
+}
+
+std::optional<int> SwatchAt(double x, double y) {
+    if (x < kSwatchLeft || x >= kSwatchLeft + kSwatchWidth)
+        return std::nullopt;
+    if (y < kSwatchTop || y >= kSwatchTop + kSwatchPitch * kSwatchCount - (kSwatchPitch - kSwatchHeight))
+        return std::nullopt;
+    // Half-way positions round to even, as the platform rounds.
+    long offset = std::lround(std::nearbyint(y - kSwatchTop));
+    if (offset % kSwatchPitch > kSwatchHeight)
+        return std::nullopt;
+    return static_cast<int>(offset / kSwatchPitch);
+}
+
+ColoursState::ColoursState(GeneratorSession& session) : session_(session), working_(session.Colours()) {
+    FindSwatches();
+}
+
+// A colour in no swatch leaves its target on swatch 0.
+void ColoursState::FindSwatches() {
+    swatchIndex_ = {0, 0, 0};
+    for (int i = 0; i < kSwatchCount; ++i) {
+        if (Palette()[i] == working_.BackColour)
+            swatchIndex_[kBackgroundTarget] = i;
+        if (Palette()[i] == working_.TextColour)
+            swatchIndex_[kTextTarget] = i;
+        if (Palette()[i] == working_.ScoreColour)
+            swatchIndex_[kScoreTarget] = i;
+    }
+}
+
+void ColoursState::Press(double x, double y) {
+    if (std::optional<int> swatch = SwatchAt(x, y))
+        PickSwatch(*swatch);
+}
+
+void ColoursState::PickSwatch(int swatch) {
+    if (swatch < 0 || swatch >= kSwatchCount)
+        return;
+    swatchIndex_[target_] = swatch;
+    // All three are taken afresh, so a colour from no swatch gives way to its target's swatch.
+    working_.BackColour = Palette()[swatchIndex_[kBackgroundTarget]];
+    working_.TextColour = Palette()[swatchIndex_[kTextTarget]];
+    working_.ScoreColour = Palette()[swatchIndex_[kScoreTarget]];
+}
+
+void ColoursState::ChooseTarget(int target) {
+    if (target >= kBackgroundTarget && target <= kScoreTarget)
+        target_ = target;
+}
+
+void ColoursState::Default() {
+    working_ = session_.DefaultColours();
+    FindSwatches();
+}
+
+void ColoursState::Apply() {
+    session_.ApplyColours(working_);
+}
+
+void ColoursState::Done() {
+    Apply();
+    closed_ = true;
+}
+
+}  // namespace qel::generator

@@ -1,0 +1,159 @@
+#include "generator/ui/advanced_roll_dialog.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "generator/advanced_roll_state.h"
+#include "generator/ui/choice_list.h"
+#include "generator/ui/dialog_frame.h"
+#include "generator/ui/help_topics.h"
+#include "generator/ui/widget_names.h"
+
+namespace qel::tolvenar {
+namespace {
+
+constexpr int kColumnWidth = 64;
+
+ChoiceList* MakeDiceList(const QString& name, int rows, QWidget* parent) {
+    auto* list = new ChoiceList(name, parent);
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const int rowHeight = list->fontMetrics().height() + 2;
+    list->setFixedSize(kColumnWidth, rows * rowHeight + 2 * list->frameWidth() + 2);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
+QLabel* MakeCentredLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void Fill(QListWidget* list, const std::vector<std::string>& values) {
+    QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& value : values)
+        list->addItem(QString::fromStdString(value));
+}
+
+}  // namespace
+
+AdvancedRollDialog::AdvancedRollDialog(generator::AdvancedRollState& roll, QWidget* parent)
+    : QDialog(parent), roll_(roll), frmRolls_(new QGroupBox(this)) {
+    MakeFixedDialog(this, "frmAdvRoll", tr("Advanced ability score rolls"), kHelpAdvancedRolls);
+    frmRolls_->setObjectName("frmRolls");
+    frmRolls_->setTitle(QString::fromStdString(roll_.FrameCaption()));
+    auto* grid = new QGridLayout(frmRolls_);
+    auto* hint = new QLabel(tr("Press <Enter> when done, or <Esc> to cancel"), frmRolls_);
+    hint->setTextFormat(Qt::PlainText);
+    grid->addWidget(hint, 0, 0, 1, kAbilityCount);
+    for (int i = 0; i < kAbilityCount; ++i) {
+        lblAbility_[i] = MakeCentredLabel(IndexedName("lblAbility", i), frmRolls_);
+        lblTotal_[i] = MakeCentredLabel(IndexedName("lblTotal", i), frmRolls_);
+        lstAbility_[i] = MakeDiceList(IndexedName("lstAbility", i), 3, frmRolls_);
+        lstReserve_[i] = MakeDiceList(IndexedName("lstReserve", i), 12, frmRolls_);
+        grid->addWidget(lblAbility_[i], 1, i);
+        grid->addWidget(lblTotal_[i], 2, i);
+        grid->addWidget(lstAbility_[i], 3, i);
+        grid->addWidget(lstReserve_[i], 4, i);
+        for (ChoiceList* list : {lstAbility_[i], lstReserve_[i]}) {
+            list->installEventFilter(this);
+            // A click moves the die at once; the arrows only move the highlight.
+            connect(list, &QListWidget::itemClicked, this,
+                    [this, list](QListWidgetItem* item) { ClickValue(list, list->row(item)); });
+        }
+    }
+    // Column by column, as each ability's name heads its own lists.
+    for (int i = 0; i < kAbilityCount; ++i) {
+        if (i > 0)
+            QWidget::setTabOrder(lstReserve_[i - 1], lstAbility_[i]);
+        QWidget::setTabOrder(lstAbility_[i], lstReserve_[i]);
+    }
+    // The dice to place are waiting in the reserve.
+    lstReserve_[0]->setFocus();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frmRolls_);
+    Render();
+    FixSize(this);
+}
+
+void AdvancedRollDialog::Render() {
+    for (int i = 0; i < kAbilityCount; ++i) {
+        lblAbility_[i]->setText(QString::fromStdString(roll_.AbilityLabel(i)));
+        lblTotal_[i]->setText(QString::fromStdString(roll_.TotalLabel(i)));
+        Fill(lstAbility_[i], roll_.Assigned(i));
+        Fill(lstReserve_[i], roll_.Reserve(i));
+    }
+}
+
+void AdvancedRollDialog::ClickValue(QListWidget* list, int row) {
+    for (int i = 0; i < kAbilityCount; ++i) {
+        if (list == lstReserve_[i])
+            roll_.ClickReserve(i, row);
+        if (list == lstAbility_[i])
+            roll_.ClickAssigned(i, row);
+    }
+    Render();
+}
+
+// Space acts on the highlighted value as a click would; the highlight stays in place, so the
+// player can go on from the keyboard.
+bool AdvancedRollDialog::PressSpace(QListWidget* list) {
+    if (list == nullptr)
+        return false;
+    const int row = list->currentRow();
+    if (row >= 0) {
+        ClickValue(list, row);
+        if (list->count() > 0) {
+            QSignalBlocker quiet(list);
+            list->setCurrentRow(std::min(row, list->count() - 1));
+        }
+    }
+    return true;
+}
+
+// Enter and Esc go to the roll; it closes itself when it is done.
+bool AdvancedRollDialog::PressKey(int key) {
+    int code = 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        code = generator::kEnterKey;
+    if (key == Qt::Key_Escape)
+        code = generator::kEscKey;
+    if (code == 0)
+        return false;
+    roll_.PressKey(code);
+    if (roll_.Closed()) {
+        if (code == generator::kEnterKey) {
+            accept();
+        } else {
+            reject();
+        }
+    }
+    return true;
+}
+
+void AdvancedRollDialog::keyPressEvent(QKeyEvent* event) {
+    if (!PressKey(event->key()))
+        QDialog::keyPressEvent(event);
+}
+
+bool AdvancedRollDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (PressKey(key->key()))
+        return true;
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier)
+        return PressSpace(qobject_cast<QListWidget*>(watched));
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qel::tolvenar

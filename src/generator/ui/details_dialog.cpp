@@ -1,0 +1,104 @@
+#include "generator/ui/details_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "generator/ui/dialog_frame.h"
+#include "generator/ui/help_topics.h"
+#include "generator/ui/twips.h"
+
+namespace qel::tolvenar {
+namespace {
+
+// The box has no scroll bar a player could use (it is disabled), so it grows past its usual size
+// until every line of a long sheet, such as a thief's, shows whole.
+QSize DetailsSize(QPlainTextEdit& box) {
+    box.ensurePolished();  // the font the box will draw with is settled only then
+    const QFontMetrics metrics(box.font());
+    const QStringList lines = box.toPlainText().split('\n');
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin())) + 8;
+    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing() + margins;
+    return {std::max(380, widest + margins), std::max(330, height)};
+}
+
+}  // namespace
+
+DetailsDialog::DetailsDialog(const std::string& text, QWidget* mainWindow)
+    : QDialog(mainWindow), txtDetails_(new QPlainTextEdit(this)) {
+    MakeFixedDialog(this, "frmDetails", tr("Character details"), kHelpCharacterSheet);
+    txtDetails_->setObjectName("txtDetails");
+    txtDetails_->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+    txtDetails_->setReadOnly(true);
+    // Disabled, so the text can be neither edited nor selected; it stays readable.
+    QPalette readable = txtDetails_->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    readable.setColor(QPalette::Disabled, QPalette::Base, readable.color(QPalette::Active, QPalette::Base));
+    txtDetails_->setPalette(readable);
+    txtDetails_->setEnabled(false);
+    // Sized to its text below, so lines never wrap and no scroll bar takes room from them.
+    txtDetails_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDetails_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtDetails_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtDetails_->setFixedSize(DetailsSize(*txtDetails_));
+    txtDetails_->installEventFilter(this);
+    // F1 is taken by the program's help key before any window sees it; this window closes on every
+    // key, F1 included, so it watches for F1 ahead of the help key.
+    qApp->installEventFilter(this);
+    txtDetails_->viewport()->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtDetails_);
+    FixSize(this);
+
+    if (mainWindow != nullptr) {
+        const double dpi = LogicalDpi(mainWindow);
+        move(mainWindow->frameGeometry().topLeft() + QPoint(TwipsToPixels(1245, dpi), TwipsToPixels(1185, dpi)));
+    }
+}
+
+QString DetailsDialog::Text() const {
+    return txtDetails_->toPlainText();
+}
+
+void DetailsDialog::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    accept();
+}
+
+void DetailsDialog::mousePressEvent(QMouseEvent* event) {
+    QDialog::mousePressEvent(event);
+    accept();
+}
+
+DetailsDialog::~DetailsDialog() {
+    qApp->removeEventFilter(this);
+}
+
+// Clicks on the text reach the window.
+bool DetailsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!isVisible() || widget == nullptr || widget->window() != this)
+            return false;
+        helpAsked_ = true;
+        accept();
+        return true;
+    }
+    if (watched != txtDetails_ && watched != txtDetails_->viewport())
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qel::tolvenar

@@ -1,0 +1,150 @@
+#include "generator/modify_state.h"
+#include "session_fixture.h"
+
+namespace qel::generator {
+namespace {
+
+constexpr int kHuman = 0, kDwarf = 1, kElf = 2;
+constexpr int kFighter = 0;
+
+class Modify : public test::SessionTest {
+  protected:
+    void SetUp() override {
+        StartWith({12, 9, 11, 10, 11, 8});
+        session.SelectRace(PositionOf(session.RaceList(), kDwarf));
+        session.SelectClass(PositionOf(session.ClassList(), kFighter));
+    }
+};
+
+TEST_F(Modify, KeepAtOnceAsksNothingAndChangesNothing) {
+    const Character before = session.CurrentCharacter();
+    ModifyState modify(session);
+    EXPECT_EQ(modify.AbilityLabel(0), "Str:  12");
+    EXPECT_EQ(modify.PointsText(), "Points left: 0");
+    EXPECT_EQ(modify.PointsTextColour(), PointsColour::DarkGreen);
+    EXPECT_EQ(modify.Races().Entry(modify.Races().Selected()).Text, "dwarf") << "names as stored";
+    modify.Keep();
+    EXPECT_TRUE(modify.Closed());
+    EXPECT_TRUE(host.Shown.empty());
+    EXPECT_EQ(session.CurrentCharacter(), before);
+}
+
+TEST_F(Modify, KeepQuestionsFollowTheNetChange) {
+    struct Case {
+        int raised, lowered;
+        const char* points;
+        PointsColour colour;
+        const char* title;  // nullptr: no question
+    };
+    for (const Case& c : {Case{1, 0, "Points left: -1", PointsColour::Red, "Over the limit!"},
+                          Case{0, 1, "Points left: 1", PointsColour::ButtonText, "Points left over"},
+                          Case{1, 1, "Points left: 0", PointsColour::DarkGreen, nullptr}}) {
+        for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            host.Shown.clear();
+            host.Answers = {answer};
+            ModifyState modify(session);
+            for (int n = 0; n < c.raised; ++n)
+                modify.Increase(4);
+            for (int n = 0; n < c.lowered; ++n)
+                modify.Decrease(5);
+            EXPECT_EQ(modify.PointsText(), c.points);
+            EXPECT_EQ(modify.PointsTextColour(), c.colour);
+            modify.Keep();
+            if (!c.title) {
+                EXPECT_TRUE(host.Shown.empty());
+                EXPECT_TRUE(modify.Closed());
+            } else {
+                ASSERT_EQ(host.Shown.size(), 1u);
+                EXPECT_EQ(host.Shown[0].Title, c.title);
+                EXPECT_EQ(host.Shown[0].Buttons, MessageButtons::YesNo);
+                EXPECT_TRUE(host.Shown[0].Beep);
+                EXPECT_EQ(modify.Closed(), answer == MessageAnswer::Yes) << c.title;
+            }
+            modify.Cancel();
+        }
+    }
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{12, 9, 11, 10, 11, 8}));
+}
+
+TEST_F(Modify, TheOverTheLimitQuestionIsWordForWord) {
+    ModifyState modify(session);
+    modify.Increase(0);
+    host.Answers = {MessageAnswer::No};
+    modify.Keep();
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Text,
+              "You have increased the total of your ability scores beyond what was originally rolled. To be fair, "
+              "you should lower some of your scores. However, for the sake of versatility, you are allowed to keep "
+              "your adjustments as they are, regardless of the original roll. Are you sure that you want to keep "
+              "your adjustments?");
+    EXPECT_EQ(modify.AbilityLabel(0), "Str:  13") << "No keeps the raised score";
+}
+
+TEST_F(Modify, ScoresStopAt3And18WithoutMovingTheNetChange) {
+    session.SetRolledScores({18, 3, 11, 10, 11, 8});
+    ModifyState modify(session);
+    modify.Increase(0);
+    modify.Decrease(1);
+    EXPECT_EQ(modify.NetChange(), 0);
+    EXPECT_EQ(session.CurrentCharacter().RolledScores[0], 18);
+    EXPECT_EQ(session.CurrentCharacter().RolledScores[1], 3);
+}
+
+TEST_F(Modify, ExceedingTheRaceMaximumMovesToTheFirstRaceStillPossible) {
+    session.SetRolledScore(5, 17);
+    session.Rejudge();
+    ASSERT_EQ(session.CurrentCharacter().RaceIndex, kDwarf);
+    ModifyState modify(session);
+    modify.Increase(5);  // Cha 18: above the dwarf maximum of 17
+    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kHuman);
+    EXPECT_EQ(modify.Races().Selected(), 0);
+    EXPECT_EQ(modify.Classes().Entry(0).Text, "Fighter");
+    EXPECT_EQ(modify.Classes().Selected(), -1);
+}
+
+TEST_F(Modify, ChoosingARaceRecomputesAdjustedScoresAndClasses) {
+    ModifyState modify(session);
+    modify.ClickRace(PositionOf(modify.Races(), kElf));
+    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kElf);
+    EXPECT_EQ(session.CurrentCharacter().AdjustedScores[1], 10);
+    EXPECT_EQ(modify.AbilityLabel(1), "Dex:  9") << "the rows keep the rolled scores";
+    EXPECT_NE(PositionOf(modify.Classes(), 3), -1) << "elves may be Mages";
+    modify.ClickClass(PositionOf(modify.Classes(), 3));
+    EXPECT_EQ(session.CurrentCharacter().ClassIndex, 3);
+}
+
+TEST_F(Modify, NoRacePossibleEmptiesTheListsRefusesKeepAndCancelRestoresEverything) {
+    GameSystem capped = session.ActiveRules();
+    for (Race& race : capped.Races)
+        race.MaxScores[2] = 11;
+    session.LoadSystem("capped.Qel", capped);  // Con 11 still fits
+    session.SelectRace(PositionOf(session.RaceList(), kDwarf));
+    session.SelectClass(PositionOf(session.ClassList(), kFighter));
+    const Character before = session.CurrentCharacter();
+    ModifyState modify(session);
+    modify.Increase(2);
+    EXPECT_TRUE(modify.Races().Empty());
+    EXPECT_TRUE(modify.Classes().Empty());
+    modify.Keep();
+    EXPECT_FALSE(modify.Closed());
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Text,
+              "These ability scores are not valid because they do not allow any races under the current game "
+              "system.");
+    EXPECT_EQ(host.Shown[0].Title, "No races possible");
+    modify.Cancel();
+    EXPECT_EQ(session.CurrentCharacter(), before);
+}
+
+TEST_F(Modify, TheMainWindowRebuildsItsListsAfterTheDialogEvenOnCancel) {
+    const std::int16_t goldBefore = session.ActiveRules().Classes[kFighter].StartingGold;
+    random.queue = {0.0};  // the next Fighter gold draw is all ones
+    host.OnModify = [](ModifyState& modify) { modify.Cancel(); };
+    session.Modify();
+    EXPECT_NE(session.ActiveRules().Classes[kFighter].StartingGold, goldBefore);
+    EXPECT_EQ(session.ClassList().SelectedValue(), kFighter);
+    EXPECT_EQ(session.RaceList().SelectedValue(), kDwarf);
+}
+
+}  // namespace
+}  // namespace qel::generator

@@ -1,0 +1,264 @@
+// frmFiles driven by mouse and keyboard: what the load-mode label says about the file chosen, what
+// loads and what is saved, and where the cursor goes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "browser_test_support.h"
+#include "editor/ui/files_dialog.h"
+#include "gui_test_support.h"
+
+using namespace qel::gui_test;
+using namespace qel::browser_test;
+using qel::editor::FileDialogMode;
+using qel::quillorn::FilesDialog;
+
+namespace {
+
+// How the player moves to the file "good.Qel", the second of the folder's files.
+enum class Choice { Click, DoubleClick, Keys, TypedLetter };
+
+}  // namespace
+
+class FilesDialogTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir folder_;
+    qel::editor::EditorState state_;
+
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+    // A window on the test folder, shown and active as the program shows it.
+    std::unique_ptr<FilesDialog> Open(FileDialogMode mode, const QString& folder = {}) {
+        auto window = std::make_unique<FilesDialog>(state_, mode, folder.isEmpty() ? folder_.path() : folder, nullptr);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            throw std::runtime_error("the file window never became active");
+        return window;
+    }
+
+    static QListWidget* Files(const FilesDialog& window) { return Find<QListWidget>(window, "File1"); }
+    static QListWidget* Folders(const FilesDialog& window) { return Find<QListWidget>(window, "Dir1"); }
+    static QLabel* Label(const FilesDialog& window) { return Find<QLabel>(window, "lblSystemName"); }
+    static bool ConfirmEnabled(const FilesDialog& window) {
+        return Find<QPushButton>(window, "cmdActivate")->isEnabled();
+    }
+    static void PressButton(const FilesDialog& window, const QString& name) {
+        QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
+    }
+
+  private slots:
+    void init() {
+        state_ = qel::editor::StartEditor();
+        QDir(folder_.path()).removeRecursively();
+        MakeFolder(folder_.path());
+        WriteFile(Path("empty.QEL"), "");
+        WriteFile(Path("foreign.qel"), "Dear diary\r\n");
+        WriteFile(Path("future.Qel"), "Qel System Format 3\r\nLater\r\n");
+        WriteFile(Path("good.Qel"), "Qel Game System Format 2\r\nCaf\xe9 & Co\r\n");
+        WriteFile(Path("notes.txt"), "Qel Game System Format 2\r\nNot listed\r\n");
+        WriteFile(Path(".hidden.Qel"), "Qel System 1\r\nHidden\r\n");
+        MakeFolder(Path("sub"));
+        WriteFile(Path("sub/deeper.Qel"), "Qel System 1\r\nDeeper\r\n");
+    }
+
+    void theLabelTellsWhatTheChosenFileIs_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("red");
+        const QList<int> none;
+        QTest::newRow("click, good") << none << "good.Qel"
+                                     << "Caf\u00e9 & Co" << false;
+        QTest::newRow("click, foreign") << none << "foreign.qel"
+                                        << "Not a valid Qel system file" << true;
+        QTest::newRow("click, empty") << none << "empty.QEL"
+                                      << "File format not recognised" << true;
+        QTest::newRow("click, later version") << none << "future.Qel"
+                                              << "Not supported by version 2.00 of Qel" << true;
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "empty.QEL"
+                              << "File format not recognised" << true;
+        QTest::newRow("End") << QList<int>{Qt::Key_End} << "good.Qel"
+                             << "Caf\u00e9 & Co" << false;
+        QTest::newRow("End Up") << QList<int>{Qt::Key_End, Qt::Key_Up} << "future.Qel"
+                                << "Not supported by version 2.00 of Qel" << true;
+        QTest::newRow("typed letter") << QList<int>{Qt::Key_F} << "foreign.qel"
+                                      << "Not a valid Qel system file" << true;
+    }
+
+    void theLabelTellsWhatTheChosenFileIs() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, file);
+        QFETCH(bool, red);
+        auto window = Open(FileDialogMode::Load);
+        QCOMPARE(window->windowTitle(), QString("Load game system"));
+        QCOMPARE(Label(*window)->text(), QString("No file selected"));
+        QVERIFY(!ConfirmEnabled(*window));
+        QCOMPARE(Entries(Files(*window)), QStringList({"empty.QEL", "foreign.qel", "future.Qel", "good.Qel"}));
+        if (keys.isEmpty())
+            ClickEntry(Files(*window), file);
+        for (int key : keys)
+            PressKeys(Files(*window), {key});
+        QCOMPARE(Chosen(Files(*window)), file);
+        QTEST(Label(*window)->text(), "label");
+        QCOMPARE(Label(*window)->styleSheet().contains("#ff0000"), red);
+        QCOMPARE(ConfirmEnabled(*window), !red);
+    }
+
+    // A double-click loads a good file and does nothing to a bad one; Enter loads the file the
+    // label names.
+    void aGoodFileIsLoadedByDoubleClickOrEnter_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("double-click, good") << "good.Qel" << false << true;
+        QTest::newRow("double-click, foreign") << "foreign.qel" << false << false;
+        QTest::newRow("Enter, good") << "good.Qel" << true << true;
+        QTest::newRow("Enter, empty") << "empty.QEL" << true << false;
+    }
+
+    void aGoodFileIsLoadedByDoubleClickOrEnter() {
+        QFETCH(QString, file);
+        QFETCH(bool, byEnter);
+        QFETCH(bool, loads);
+        auto window = Open(FileDialogMode::Load);
+        if (byEnter) {
+            ClickEntry(Files(*window), file);
+            PressKeys(Files(*window), {Qt::Key_Return});
+        } else {
+            DoubleClickEntry(Files(*window), file);
+        }
+        QCOMPARE(window->result() == QDialog::Accepted, loads);
+        QCOMPARE(QString::fromStdString(state_.CurrentFile()), loads ? Path(file) : QString());
+    }
+
+    void anotherFolderTakesBackTheChoiceInLoadModeOnly() {
+        auto load = Open(FileDialogMode::Load);
+        ClickEntry(Files(*load), "good.Qel");
+        QVERIFY(ConfirmEnabled(*load));
+        DoubleClickEntry(Folders(*load), "sub");
+        QCOMPARE(load->Folder(), Path("sub"));
+        QCOMPARE(Entries(Files(*load)), QStringList({"deeper.Qel"}));
+        QCOMPARE(Label(*load)->text(), QString("No file selected"));
+        QVERIFY(!ConfirmEnabled(*load));
+
+        auto save = Open(FileDialogMode::Save);
+        ClickEntry(Files(*save), "good.Qel");
+        QCOMPARE(Text(*save, "txtFileName"), QString("good.Qel"));
+        DoubleClickEntry(Folders(*save), "sub");
+        QCOMPARE(Text(*save, "txtFileName"), QString("good.Qel"));
+        QVERIFY(ConfirmEnabled(*save));
+    }
+
+    // Only the player's choosing a file replaces a typed name: moving through folders does not,
+    // a click on the file already chosen does.
+    void aTypedNameStaysUntilAFileIsChosen() {
+        auto window = Open(FileDialogMode::Save);
+        QTest::keyClicks(Find<QLineEdit>(*window, "txtFileName"), "mine");
+        DoubleClickEntry(Folders(*window), "sub");
+        DoubleClickEntry(Folders(*window), "..");
+        QCOMPARE(Text(*window, "txtFileName"), QString("mine"));
+        ClickEntry(Files(*window), "future.Qel");
+        QCOMPARE(Text(*window, "txtFileName"), QString("future.Qel"));
+        QTest::keyClicks(Find<QLineEdit>(*window, "txtFileName"), "2");
+        ClickEntry(Files(*window), "future.Qel");
+        QCOMPARE(Text(*window, "txtFileName"), QString("future.Qel"));
+        PressKeys(Files(*window), {Qt::Key_Up});
+        QCOMPARE(Text(*window, "txtFileName"), QString("foreign.qel"));
+        // Enter in the list saves under the name in the box.
+        PressKeys(Files(*window), {Qt::Key_Return});
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(state_.CurrentFile()), Path("foreign.qel"));
+    }
+
+    // Enter in the folder list opens the folder and never presses the confirm button.
+    void enterInTheFolderListOpensWithoutConfirming_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("load") << int(FileDialogMode::Load);
+        QTest::newRow("save") << int(FileDialogMode::Save);
+    }
+
+    void enterInTheFolderListOpensWithoutConfirming() {
+        QFETCH(int, mode);
+        auto window = Open(FileDialogMode(mode));
+        ClickEntry(Files(*window), "good.Qel");
+        QVERIFY(ConfirmEnabled(*window));
+        ClickEntry(Folders(*window), "sub");
+        PressKeys(Folders(*window), {Qt::Key_Return});
+        QCOMPARE(window->Folder(), Path("sub"));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+        QVERIFY(state_.CurrentFile().empty());
+    }
+
+    // A named pipe is neither a file nor a folder to choose, and never blocks the window.
+    void aPipeIsListedNowhere() {
+        MakePipe(Path("x.Qel"));
+        Watchdog watchdog(20);
+        auto window = Open(FileDialogMode::Load);
+        QVERIFY(!Entries(Files(*window)).contains("x.Qel"));
+        QVERIFY(!Entries(Folders(*window)).contains("x.Qel"));
+        PressKeys(Files(*window), {Qt::Key_End});
+        QCOMPARE(Chosen(Files(*window)), QString("good.Qel"));
+    }
+
+    void theCursorStartsWhereThePlayerActsFirst_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("walk");
+        QTest::newRow("load") << int(FileDialogMode::Load) << "File1"
+                              << QStringList({"File1", "cmdActivate", "cmbCancel", "Dir1", "Drive1"});
+        QTest::newRow("save") << int(FileDialogMode::Save) << "txtFileName"
+                              << QStringList({"txtFileName", "cmbCancel", "Dir1", "Drive1", "File1", "cmdActivate"});
+    }
+
+    // Tab goes round as the controls are laid out: the folders, the drives below them, the files
+    // on the right, then the bottom row from left to right.
+    void theCursorStartsWhereThePlayerActsFirst() {
+        QFETCH(int, mode);
+        auto window = Open(FileDialogMode(mode));
+        QTEST(window->focusWidget()->objectName(), "first");
+        // A typed name goes where the player expects it.
+        if (FileDialogMode(mode) == FileDialogMode::Save) {
+            QTest::keyClicks(window->focusWidget(), "typed");
+            QCOMPARE(Text(*window, "txtFileName"), QString("typed"));
+        } else {
+            PressKeys(window->focusWidget(), {Qt::Key_End});
+        }
+        QTEST(TabWalk(*window), "walk");
+    }
+
+    void theSaveButtonNeedsAPlainName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("plain") << "rules" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("colon") << "c:rules" << false;
+        QTest::newRow("slash") << "sub/rules" << false;
+    }
+
+    void theSaveButtonNeedsAPlainName() {
+        QFETCH(QString, name);
+        auto window = Open(FileDialogMode::Save);
+        QCOMPARE(window->windowTitle(), QString("Save as..."));
+        Type(*window, "txtFileName", "something");
+        Type(*window, "txtFileName", name);
+        QTEST(ConfirmEnabled(*window), "enabled");
+    }
+
+    void confirmingMakesTheFileCurrent() {
+        auto window = Open(FileDialogMode::Save);
+        QTest::keyClicks(Find<QLineEdit>(*window, "txtFileName"), "mine");
+        PressButton(*window, "cmdActivate");
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(state_.CurrentFile()), Path("mine.Qel"));
+    }
+};
+
+QTEST_MAIN(FilesDialogTest)
+#include "files_dialog_test.moc"

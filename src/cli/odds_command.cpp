@@ -3,7 +3,7 @@
 
 #include "cli/generator_support.h"
 #include "generator/headless_host.h"
-#include "generator/odds.h"
+#include "rules/odds.h"
 
 namespace qel::cli {
 
@@ -26,16 +26,15 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
                 return kExitRefused;
             const GameSystem& rules = session.ActiveRules();
             const int race = ResolveRace(rules, *parsed.Option("--race"));
-            const int cls =
-                parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : generator::kAnyClass;
-            const generator::Odds odds = generator::MethodOneOdds(rules, race, cls);
-            io.Out << "probability: " << generator::FormatProbability(odds) << "\n";
+            const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : kAnyClass;
+            const Odds odds = MethodOneOdds(rules, race, cls);
+            io.Out << "probability: " << FormatProbability(odds) << "\n";
             if (odds.Never())
                 io.Out << "this combination can never be rolled\n";
-            else if (generator::RollsPerSuccess(odds) == 1)
+            else if (RollsPerSuccess(odds) == 1)
                 io.Out << "about every roll\n";
             else
-                io.Out << "about 1 in " << generator::RollsPerSuccess(odds) << " rolls\n";
+                io.Out << "about 1 in " << RollsPerSuccess(odds) << " rolls\n";
             return kExitOk;
         });
 }

@@ -1,6 +1,6 @@
 #include "generator/odds_line.h"
 
-#include "generator/odds.h"
+#include "rules/odds.h"
 
 namespace qel::generator {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "generator/dice.h"
-#include "generator/odds.h"
 #include "rules/generator_reader.h"
+#include "rules/odds.h"
 
 namespace qel::generator {
 namespace {

@@ -1,7 +1,7 @@
 // The Reroll command in steps must roll exactly what the uninterrupted command rolls.
 #include "generator/reroll_steps.h"
 
-#include "generator/odds.h"
+#include "rules/odds.h"
 
 #include "session_fixture.h"
 

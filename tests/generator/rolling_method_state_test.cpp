@@ -1,5 +1,5 @@
 #include "generator/rolling_method_state.h"
-#include "generator/odds.h"
+#include "rules/odds.h"
 #include "session_fixture.h"
 
 namespace qel::generator {

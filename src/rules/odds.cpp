@@ -1,11 +1,11 @@
-#include "generator/odds.h"
+#include "rules/odds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
 
-namespace qel::generator {
+namespace qel {
 namespace {
 
 constexpr int kOutcomesPerAbility = 216;
@@ -74,4 +74,4 @@ std::uint64_t RollsPerSuccess(const Odds& odds) {
     return static_cast<std::uint64_t>(std::llround(1.0 / odds.Probability()));
 }
 
-}  // namespace qel::generator
+}  // namespace qel

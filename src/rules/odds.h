@@ -9,7 +9,7 @@
 
 #include "rules/model.h"
 
-namespace qel::generator {
+namespace qel {
 
 inline constexpr int kAnyClass = -1;
 
@@ -31,4 +31,4 @@ std::string FormatProbability(const Odds& odds);
 // The whole number of rolls per success, rounded: "81".
 std::uint64_t RollsPerSuccess(const Odds& odds);
 
-}  // namespace qel::generator
+}  // namespace qel

@@ -24,6 +24,12 @@ struct Odds {
 // How many of the 216 outcomes of 3d6 give each total (index = total, 0..18).
 const std::array<int, 19>& ThreeD6Counts();
 
+// How many of the 216 outcomes of one ability's 3d6 give each total (index = total) that the race
+// accepts and, for a class, that reaches the class minimum after the racial adjustment; all zero
+// for a race or class that names none of the rules, or a class the race does not allow. The odds
+// below and the roll for a chosen race and class both count with this, so they cannot disagree.
+std::array<int, 19> AcceptedTotalCounts(const GameSystem& rules, int race, int cls, int ability);
+
 Odds MethodOneOdds(const GameSystem& rules, int race, int cls = kAnyClass);
 
 // "0.0123457": a decimal with at least six significant digits.

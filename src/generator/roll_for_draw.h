@@ -6,18 +6,18 @@
 // pair, in the time of one roll.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "generator/random_source.h"
 #include "rules/model.h"
+#include "rules/odds.h"
 
 namespace qel::generator {
 
-// One total drawn by one fraction of the random source from outcome counts indexed by total: the
-// fraction picks one of the counted outcomes, so each total comes up in proportion to its count.
-// The counts must not all be zero.
-int DrawTotal(const std::array<int, 19>& counts, RandomSource& random);
+// One total of 3d6 within the range (not empty, within 3 to 18), drawn by one fraction of the
+// random source: the fraction picks one of the outcomes of three dice that give a total in the
+// range, so each total comes up in proportion to its share of the 216.
+int DrawTotal(TotalRange range, RandomSource& random);
 
 // Six scores that the race and the class (or any class, qel::kAnyClass) accept, one fraction per
 // ability. Nothing is drawn when no roll can ever give the pair (a race or class the rules do not

@@ -36,18 +36,21 @@ const std::array<int, 19>& ThreeD6Counts() {
     return counts;
 }
 
+TotalRange AcceptedTotals(const GameSystem& rules, int race, int cls, int ability) {
+    if (!PairExists(rules, race, cls))
+        return TotalRange{18, 3};
+    const Race& bounds = rules.Races[race];
+    TotalRange range{std::max<int>(3, bounds.MinScores[ability]), std::min<int>(18, bounds.MaxScores[ability])};
+    if (cls != kAnyClass)
+        range.Lowest = std::max(range.Lowest, rules.Classes[cls].MinScores[ability] - bounds.AbilityAdj[ability]);
+    return range;
+}
+
 std::array<int, 19> AcceptedTotalCounts(const GameSystem& rules, int race, int cls, int ability) {
     std::array<int, 19> accepted{};
-    if (!PairExists(rules, race, cls))
-        return accepted;
-    const Race& bounds = rules.Races[race];
-    for (int total = 3; total <= 18; ++total) {
-        if (total < bounds.MinScores[ability] || total > bounds.MaxScores[ability])
-            continue;
-        if (cls != kAnyClass && total + bounds.AbilityAdj[ability] < rules.Classes[cls].MinScores[ability])
-            continue;
+    const TotalRange range = AcceptedTotals(rules, race, cls, ability);
+    for (int total = range.Lowest; total <= range.Highest; ++total)
         accepted[total] = ThreeD6Counts()[total];
-    }
     return accepted;
 }
 

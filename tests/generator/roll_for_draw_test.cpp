@@ -99,7 +99,7 @@ Scores MethodOneScores(RandomSource& random) {
 // --- The single draw ---
 
 struct FractionCase {
-    int Lowest;  // the counts are 3d6's between these totals, zero elsewhere
+    int Lowest;
     int Highest;
     double Fraction;
     int Total;
@@ -108,12 +108,9 @@ struct FractionCase {
 class DrawTotalCases : public testing::TestWithParam<FractionCase> {};
 
 TEST_P(DrawTotalCases, TheFractionPicksOneOutcomeOfTheCountedOnes) {
-    Counts counts{};
-    for (int total = GetParam().Lowest; total <= GetParam().Highest; ++total)
-        counts[total] = ThreeD6Counts()[total];
     test::ScriptedRandom random;
     random.queue = {GetParam().Fraction};
-    EXPECT_EQ(DrawTotal(counts, random), GetParam().Total);
+    EXPECT_EQ(DrawTotal(TotalRange{GetParam().Lowest, GetParam().Highest}, random), GetParam().Total);
     EXPECT_EQ(random.drawn, 1);
 }
 

@@ -92,7 +92,7 @@ class DialogTest : public QObject {
         Trigger(app.Window(), "itmRollingMethod");
         QCOMPARE(app.Session().RollingMethod(), 2);
 
-        app.random.QueueScores({15, 8, 17, 10, 13, 6});
+        app.random.Scores({15, 8, 17, 10, 13, 6});
         app.dialogs.QueueDialog([&app](QDialog& roll) {
             QCOMPARE(Find<QGroupBox>(roll, "frmRolls")->title(), QString("Method III"));
             QCOMPARE(Items(roll, "lstReserve_3"), (QStringList{" 15", " 8", " 17", " 10", " 13", " 6"}));
@@ -101,7 +101,7 @@ class DialogTest : public QObject {
             QVERIFY(roll.isVisible());
             // Ability i takes the first value left in the pool: 15, 8, 17, 10, 13, 6 in order.
             for (int ability = 0; ability < kAbilityCount; ++ability) {
-                ClickItem(roll, QString("lstReserve_%1").arg(ability), 0);
+                Select(roll, QString("lstReserve_%1").arg(ability), 0);
                 QCOMPARE(Items(roll, QString("lstReserve_0")).size(), 5 - ability);
             }
             QCOMPARE(LabelText(roll, "lblTotal_2"), QString("17"));
@@ -122,11 +122,11 @@ class DialogTest : public QObject {
             QCOMPARE(rollFor.objectName(), QString("dlgRollFor"));
             QVERIFY(!Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             QCOMPARE(Items(rollFor, "lstForRace").value(1), QString("dwarf"));
-            ClickItem(rollFor, "lstForRace", 1);
+            Select(rollFor, "lstForRace", 1);
             QCOMPARE(Items(rollFor, "lstForClass").value(0), QString("Any class"));
             QVERIFY(!Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             QVERIFY(LabelText(rollFor, "lblOdds").contains("about 1 in"));
-            ClickItem(rollFor, "lstForClass", 1);
+            Select(rollFor, "lstForClass", 1);
             QVERIFY(Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             QVERIFY(LabelText(rollFor, "lblOdds").startsWith("Chance per roll: "));
             Click(rollFor, "cmdDone");
@@ -150,7 +150,7 @@ class DialogTest : public QObject {
         app.Start();
         ChooseMethod(app, 6);
         app.dialogs.QueueDialog([](QDialog& rollFor) {
-            ClickItem(rollFor, "lstForRace", 1);
+            Select(rollFor, "lstForRace", 1);
             Click(rollFor, "cmdCancel");
         });
         Trigger(app.Window(), "itmRollingMethod");
@@ -159,7 +159,7 @@ class DialogTest : public QObject {
         // A target that no roll reaches gives up once more than ten seconds have passed.
         app.Session().SetRollingMethod(6);
         app.Session().SetRollForRace(99);
-        app.clock.step = 1;
+        app.clock.Step = 1;
         const Scores before = app.Session().CurrentCharacter().RolledScores;
         Click(app.Window(), "cmdReroll");
         QTRY_VERIFY(!app.Window().Rolling());

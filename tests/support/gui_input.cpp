@@ -19,7 +19,8 @@ void ShowOnScreen(QWidget* control) {
     QWidget* window = control->window();
     if (!window->isVisible())
         window->show();
-    // Waiting runs the event loop, which a window already on screen must not get from a click.
+    // Waiting runs the event loop, which a click on a window already on screen must not do: a
+    // person's click does not let pending events run first.
     if (window->windowHandle() != nullptr && window->windowHandle()->isExposed())
         return;
     if (!QTest::qWaitForWindowExposed(window))
@@ -78,7 +79,9 @@ void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
 }
 
 void DoubleClickRow(QListWidget* list, int row) {
-    DoubleClick(list->viewport(), RowCentre(list, row));
+    const QPoint centre = RowCentre(list, row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
 void Select(const QObject& window, const QString& listName, int row) {

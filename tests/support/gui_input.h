@@ -44,6 +44,8 @@ void DoubleClick(QWidget* widget, QPoint at);
 
 // A click on a list's row, where the row is drawn (scrolled into view first).
 void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {});
+// A click on the row, then the double-click event alone: the choosers' and Quillorn's list tests
+// were written against this pair, without the press and release around the double-click event.
 void DoubleClickRow(QListWidget* list, int row);
 // A click on the named list's row.
 void Select(const QObject& window, const QString& listName, int row);

@@ -47,7 +47,8 @@ QPoint ClickPoint(QAbstractButton* button) {
 
 void Click(const QObject& window, const QString& name) {
     auto* button = Find<QAbstractButton>(window, name);
-    ShowOnScreen(button);
+    if (!button->window()->isVisible())
+        ShowOnScreen(button);
     if (!button->isVisible())
         throw std::runtime_error("the button " + name.toStdString() + " is not on the screen");
     QTest::mouseClick(button, Qt::LeftButton, {}, ClickPoint(button));

@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
+#include "ui/qt_text.h"
+
 namespace qel::ui {
 namespace {
 

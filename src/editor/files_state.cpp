@@ -24,7 +24,7 @@ FileLabel ExamineFile(const std::string& folder, const std::string& file) {
         return NoFileSelected();
     const FileLabel unreadable{"File format not recognised", LabelColour::Red};
     // Only the version line and the name line are shown; the whole file is read when it is loaded.
-    ReadResult<std::string> bytes = ReadFirstLines(WithSeparator(folder) + file, 2);
+    Result<std::string> bytes = ReadFirstLines(WithSeparator(folder) + file, 2);
     if (!bytes)
         return unreadable;
     LineReader in(bytes.Value());

@@ -11,7 +11,7 @@
 namespace qel::editor {
 namespace {
 
-Message CannotLoad(const EditorState& state, const ReadError& error) {
+Message CannotLoad(const EditorState& state, const Problem& error) {
     return Message{"The rules file \"" + state.CurrentFile() + "\" could not be loaded (" + error.Message() +
                        "). The rules you were editing are unchanged.",
                    "Error", MessageButtons::Ok, false, ""};
@@ -29,7 +29,7 @@ struct LoadOutcome {
 };
 
 LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
-    ReadResult<std::string> bytes = ReadWholeFile(state.CurrentFile());
+    Result<std::string> bytes = ReadWholeFile(state.CurrentFile());
     if (!bytes)
         return {false, CannotLoad(state, bytes.Error())};
     int version = RulesFileVersion(FirstLineOf(bytes.Value()));
@@ -38,7 +38,7 @@ LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
             return {};
         return {false, NotRecognised()};
     }
-    ReadResult<EditorRules> rules = ParseEditorRules(bytes.Value(), version);
+    Result<EditorRules> rules = ParseEditorRules(bytes.Value(), version);
     if (!rules)
         return {false, CannotLoad(state, rules.Error())};
     state.Rules = std::move(rules.Value());

@@ -8,7 +8,7 @@ namespace qel::generator {
 
 RulesFilePreview ExamineRulesFile(const std::filesystem::path& path) {
     // The version line and the name line; whether the rest reads is found out on installing.
-    ReadResult<std::string> head = ReadFirstLines(path, 2);
+    Result<std::string> head = ReadFirstLines(path, 2);
     if (!head)
         return {kNotRecognised, false};
     // Lines end as they do for the rules readers.

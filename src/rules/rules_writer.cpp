@@ -115,7 +115,7 @@ std::string MissingInformation(const EditorRules& rules) {
     return message;
 }
 
-ReadResult<std::string> BuildRulesFile(const EditorRules& rules) {
+Result<std::string> BuildRulesFile(const EditorRules& rules) {
     try {
         CheckLimits(rules);
         LineWriter out;
@@ -126,7 +126,7 @@ ReadResult<std::string> BuildRulesFile(const EditorRules& rules) {
             WriteClass(out, rules.Classes[c], c);
         return out.Take();
     } catch (const CannotWrite& problem) {
-        return ReadError{0, problem.what()};
+        return Problem{0, problem.what()};
     }
 }
 
@@ -134,7 +134,7 @@ std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::f
     std::string missing = MissingInformation(rules);
     if (!missing.empty())
         return SaveFailure{"Not enough information", missing, ""};
-    ReadResult<std::string> bytes = BuildRulesFile(rules);
+    Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes)
         return SaveFailure{"Error", "The rules cannot be saved: " + bytes.Error().Reason + ".", ""};
     if (std::optional<std::string> reason = WriteFileAtomically(path, bytes.Value()))

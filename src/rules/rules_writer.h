@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rules/editor_model.h"
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel {
 
@@ -25,7 +25,7 @@ std::string MissingInformation(const EditorRules& rules);
 
 // The bytes of the file, or why the rules cannot be written (a count above 255, a character that
 // Windows-1252 cannot hold, a line break inside a text). Runs no save check.
-ReadResult<std::string> BuildRulesFile(const EditorRules& rules);
+Result<std::string> BuildRulesFile(const EditorRules& rules);
 
 // Checks that the rules can be saved, then writes them to path. Nothing on success.
 std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path);

@@ -55,7 +55,7 @@ TEST(CodePage, WritingACharacterOutsideTheCodePageIsRefusedNamingTheField) {
     for (const Case& c : cases) {
         EditorRules rules = test::SmallestRules();
         c.change(rules);
-        ReadResult<std::string> bytes = BuildRulesFile(rules);
+        Result<std::string> bytes = BuildRulesFile(rules);
         ASSERT_FALSE(bytes.Ok());
         EXPECT_EQ(bytes.Error().Reason, c.expected);
 

@@ -133,12 +133,12 @@ Result<std::string> BuildRulesFile(const EditorRules& rules) {
 std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path) {
     std::string missing = MissingInformation(rules);
     if (!missing.empty())
-        return SaveFailure{"Not enough information", missing, ""};
+        return SaveFailure{SaveRefusal::MissingInformation, missing};
     Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes)
-        return SaveFailure{"Error", "The rules cannot be saved: " + bytes.Error().Reason + ".", ""};
+        return SaveFailure{SaveRefusal::CannotBuild, bytes.Error().Reason};
     if (std::optional<std::string> reason = WriteFileAtomically(path, bytes.Value()))
-        return SaveFailure{"Error", "Could not save the rules to " + path.string(), *reason};
+        return SaveFailure{SaveRefusal::CannotWrite, *reason};
     return std::nullopt;
 }
 

@@ -11,12 +11,16 @@
 
 namespace qel {
 
-// Why the rules were not saved; Title and Text are what the message box shows, Detail the
-// underlying reason (may be empty).
+// Why the rules were not saved. Each program words the refusal itself, by its kind; Reason is
+// - MissingInformation (no name, race or class): the sentences of MissingInformation();
+// - CannotBuild (the rules do not fit a rules file): what does not fit ("there are 256 races; ...");
+// - CannotWrite (the file could not be written): the system's reason ("the file is read-only"), which
+//   may be empty.
+enum class SaveRefusal { MissingInformation, CannotBuild, CannotWrite };
+
 struct SaveFailure {
-    std::string Title;
-    std::string Text;
-    std::string Detail;
+    SaveRefusal Kind = SaveRefusal::CannotWrite;
+    std::string Reason;
 };
 
 // The three sentences of the save check, in the order name, race, class; empty when nothing is

@@ -62,7 +62,8 @@ TEST(CodePage, WritingACharacterOutsideTheCodePageIsRefusedNamingTheField) {
         test::TempFolder folder;
         std::optional<SaveFailure> failure = SaveGameSystem(rules, folder.Path() / "x.Qel");
         ASSERT_TRUE(failure.has_value());
-        EXPECT_NE(failure->Text.find(c.expected), std::string::npos) << failure->Text;
+        EXPECT_EQ(failure->Kind, SaveRefusal::CannotBuild);
+        EXPECT_EQ(failure->Reason, c.expected);
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.Qel"));
     }
 }

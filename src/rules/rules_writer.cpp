@@ -13,7 +13,9 @@ class CannotWrite : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Builds the file line by line in its three number forms.
+// Builds the file line by line. The one-letter names are the layout's own for its three forms of a
+// number line: S is sign-padded (" 5", "-5"), P is sign-padded with one blank after (" 5 ", "-5 "),
+// used for a race's class lines; F is plain ("5", "-5"), used for the extra thief-skill points.
 class LineWriter {
   public:
     void Text(std::string_view utf8, const std::string& field) {

@@ -44,12 +44,12 @@ TEST(SaveGameSystem, EachRefusalNamesItsKindAndLeavesTheFileAlone) {
         std::optional<SaveFailure> failure = SaveGameSystem(rules, path);
         ASSERT_TRUE(failure.has_value()) << c.what;
         EXPECT_EQ(failure->Kind, c.kind) << c.what;
-        if (c.kind == SaveRefusal::CannotWrite)
+        if (c.kind == SaveRefusal::CannotWrite) {
             EXPECT_FALSE(failure->Reason.empty()) << c.what;
-        else
+        } else {
             EXPECT_EQ(failure->Reason, c.reason) << c.what;
-        if (c.kind != SaveRefusal::CannotWrite)
             EXPECT_EQ(ReadWholeFile(path).Value(), "old contents") << c.what;
+        }
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "absent")) << c.what;
         EXPECT_TRUE(std::filesystem::is_directory(folder.Path())) << c.what;
     }

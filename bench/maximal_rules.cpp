@@ -55,7 +55,7 @@ EditorRules MaximalRules() {
 }
 
 std::string MaximalRulesFile() {
-    ReadResult<std::string> bytes = BuildRulesFile(MaximalRules());
+    Result<std::string> bytes = BuildRulesFile(MaximalRules());
     if (!bytes)
         throw std::runtime_error("the largest rules set cannot be written: " + bytes.Error().Message());
     return bytes.Value();

@@ -61,23 +61,23 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 void BuildSheet(benchmark::State& state) {
     const Character character = Bard();
-    const sheet::Result<sheet::CharacterSheet> finished = sheet::BuildCharacterSheet(Rules(), character);
+    const Result<sheet::CharacterSheet> finished = sheet::BuildCharacterSheet(Rules(), character);
     if (!finished)
-        return state.SkipWithError(finished.Reason().c_str());
+        return state.SkipWithError(finished.Error().Reason.c_str());
     RunAgainstFloor(
         state, [&] { Repeat([&] { benchmark::DoNotOptimize(sheet::CharacterSheet(finished.Value())); }); },
         [&] { Repeat([&] { benchmark::DoNotOptimize(sheet::BuildCharacterSheet(Rules(), character)); }); });
     state.counters[kCallsPerBatch] = kRepeats;
 }
 
-using ExportWriter = sheet::Result<std::string> (*)(const GameSystem&, const Character&, const sheet::ExportOptions&);
+using ExportWriter = Result<std::string> (*)(const GameSystem&, const Character&, const sheet::ExportOptions&);
 
 void Export(benchmark::State& state, ExportWriter writer) {
     const Character character = Bard();
     const sheet::ExportOptions options;
-    const sheet::Result<std::string> document = writer(Rules(), character, options);
+    const Result<std::string> document = writer(Rules(), character, options);
     if (!document)
-        return state.SkipWithError(document.Reason().c_str());
+        return state.SkipWithError(document.Error().Reason.c_str());
     const std::vector<std::string> lines = LinesOf(document.Value());
     RunAgainstFloor(
         state, [&] { Repeat([&] { benchmark::DoNotOptimize(Joined(lines)); }); },

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel::fuzz {
 
@@ -22,7 +22,7 @@ inline int CountLines(std::string_view bytes) {
     return lines + (openTail ? 1 : 0);
 }
 
-inline void RequireRefusalNamesLine(const ReadError& error, std::string_view bytes) {
+inline void RequireRefusalNamesLine(const Problem& error, std::string_view bytes) {
     Require(error.Line >= 1, "a refusal names a line");
     Require(error.Line <= CountLines(bytes) + 1, "a refusal names a line of the file or the one after it");
     Require(!error.Reason.empty(), "a refusal gives a reason");

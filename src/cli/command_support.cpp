@@ -42,7 +42,7 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
     }
 }
 
-void ReportReadError(std::ostream& err, const std::string& file, const ReadError& error) {
+void ReportReadError(std::ostream& err, const std::string& file, const Problem& error) {
     const std::string reason = ForTerminal(error.Reason);
     if (error.Line > 0)
         err << ForTerminal(file) << ":" << error.Line << ": error: " << reason << "\n";

@@ -10,7 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel::cli {
 
@@ -30,7 +30,7 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
 
 // "FILE:LINE: error: REASON"; "qel: FILE: REASON" when no line is concerned (the file cannot be
 // read), without the file when the reason names it already.
-void ReportReadError(std::ostream& err, const std::string& file, const ReadError& error);
+void ReportReadError(std::ostream& err, const std::string& file, const Problem& error);
 
 // The exit code once the command's output has been flushed. Output that did not reach its reader
 // (a full disk, a closed pipe) is a failure, reported with the system's reason.

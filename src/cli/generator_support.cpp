@@ -46,7 +46,7 @@ bool InstallRules(generator::GeneratorSession& session, const Arguments& args, s
         session.LoadDefault();
         return true;
     }
-    ReadResult<GameSystem> read = generator::ReadRulesForGenerator(*file);
+    Result<GameSystem> read = generator::ReadRulesForGenerator(*file);
     if (!read) {
         ReportReadError(err, *file, read.Error());
         return false;

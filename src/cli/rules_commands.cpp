@@ -41,7 +41,7 @@ void WarnIfTheGeneratorRefuses(std::ostream& err, const std::string& out, const 
     auto read = generator::ParseRulesForInstalling(bytes);
     if (read)
         return;
-    const ReadError& error = read.Error();
+    const Problem& error = read.Error();
     const std::string reason = ForTerminal(error.Reason);
     if (out == kStandardOutput)
         err << "qel: warning: the character generator will refuse the converted rules (line " << error.Line
@@ -58,7 +58,7 @@ std::optional<std::string> ConvertedBytes(std::ostream& err, const std::string& 
         err << "qel: " << ForTerminal(in) << ": " << ForTerminal(missing) << "\n";
         return std::nullopt;
     }
-    ReadResult<std::string> bytes = BuildRulesFile(rules);
+    Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes) {
         err << "qel: " << ForTerminal(in) << ": the rules cannot be saved: " << ForTerminal(bytes.Error().Reason)
             << "\n";

@@ -125,7 +125,7 @@ int RunSheet(const Arguments& args, Streams io) {
 
     GameSystem rules = BuildBuiltInRules();
     if (rulesFile) {
-        ReadResult<GameSystem> read = generator::ReadRulesForGenerator(*rulesFile);
+        Result<GameSystem> read = generator::ReadRulesForGenerator(*rulesFile);
         if (!read)
             return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
         rules = std::move(read.Value());
@@ -153,7 +153,7 @@ int RunSheet(const Arguments& args, Streams io) {
         session.SetCharacterName(name);
         auto built = sheet::BuildCharacterSheet(session.ActiveRules(), session.CurrentCharacter());
         if (!built)
-            throw InputRefused("the character sheet cannot be built: " + built.Reason());
+            throw InputRefused("the character sheet cannot be built: " + built.Error().Reason);
         io.Out << DetailsForTerminal(sheet::DetailsText(session.ActiveRules(), built.Value()));
         return kExitOk;
     }

@@ -11,7 +11,7 @@
 namespace qel::editor {
 namespace {
 
-Message CannotLoad(const EditorState& state, const ReadError& error) {
+Message CannotLoad(const EditorState& state, const Problem& error) {
     return Message{"The rules file \"" + state.CurrentFile() + "\" could not be loaded (" + error.Message() +
                        "). The rules you were editing are unchanged.",
                    "Error", MessageButtons::Ok, false, ""};
@@ -19,6 +19,19 @@ Message CannotLoad(const EditorState& state, const ReadError& error) {
 
 Message NotRecognised() {
     return Message{"The format of this file is not recognised.", "Error", MessageButtons::Ok, false, ""};
+}
+
+// A save that was tried and failed: what went wrong, then the reassurance that nothing was lost.
+std::string CannotSaveText(const EditorState& state, const SaveFailure& failure) {
+    const char kNothingLost[] = " The file on disk was not changed.";
+    if (failure.Kind == SaveRefusal::CannotBuild)
+        return "The rules cannot be saved: " + failure.Reason + "." + kNothingLost;
+    std::string text = "Could not save the rules to " + state.CurrentFile();
+    if (!failure.Reason.empty())
+        text += ": " + failure.Reason;
+    if (text.back() != '.')
+        text += '.';
+    return text + kNothingLost;
 }
 
 const char kProgramCaption[] = "Qel Quillorn v2";
@@ -29,7 +42,7 @@ struct LoadOutcome {
 };
 
 LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
-    ReadResult<std::string> bytes = ReadWholeFile(state.CurrentFile());
+    Result<std::string> bytes = ReadWholeFile(state.CurrentFile());
     if (!bytes)
         return {false, CannotLoad(state, bytes.Error())};
     int version = RulesFileVersion(FirstLineOf(bytes.Value()));
@@ -38,7 +51,7 @@ LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
             return {};
         return {false, NotRecognised()};
     }
-    ReadResult<EditorRules> rules = ParseEditorRules(bytes.Value(), version);
+    Result<EditorRules> rules = ParseEditorRules(bytes.Value(), version);
     if (!rules)
         return {false, CannotLoad(state, rules.Error())};
     state.Rules = std::move(rules.Value());
@@ -73,15 +86,9 @@ std::optional<Message> SaveRules(EditorState& state) {
         state.Modified = false;
         return std::nullopt;
     }
-    if (failure->Title == "Not enough information")
-        return Message{failure->Text, failure->Title, MessageButtons::Ok, false, ""};
-    std::string text = failure->Text;
-    if (!failure->Detail.empty())
-        text += ": " + failure->Detail;
-    if (text.back() != '.')
-        text += '.';
-    text += " The file on disk was not changed.";
-    return Message{text, failure->Title, MessageButtons::Ok, false, ""};
+    if (failure->Kind == SaveRefusal::MissingInformation)
+        return Message{failure->Reason, "Not enough information", MessageButtons::Ok, false, ""};
+    return Message{CannotSaveText(state, *failure), "Error", MessageButtons::Ok, false, ""};
 }
 
 std::optional<Message> UnsavedChangesQuestion(const EditorState& state) {

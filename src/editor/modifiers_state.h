@@ -16,7 +16,7 @@ inline constexpr int kNoItem = -1;
 
 struct ModifiersState {
     std::array<std::string, kAbilityCount> AbilityNames;    // items of both ability boxes
-    std::array<std::string, kThiefSkillCount> SkillLabels;  // lblDexMod
+    std::array<std::string, kThiefSkillCount> SkillLabels;  // captions of the thief-skill boxes (lblDexMod)
     int WhichDexItem = kNoItem;  // selected ability; none when the rules name no ability 0..5
     int WhichIntItem = kNoItem;
     int DexScoreItem = kNoItem;  // item i stands for score i + 2

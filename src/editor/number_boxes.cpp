@@ -71,7 +71,7 @@ Message NumberOutOfRange(const std::string& label, NumberType width) {
 std::optional<Message> CheckNumberBoxes(const std::vector<NumberBox>& boxes) {
     for (const NumberBox& box : boxes) {
         bool missing = box.NumberRequired && !HasLeadingNumber(box.Text);
-        if (missing || !FitsNumberType(ReadNumber(box.Text), box.Width))
+        if (missing || !ReadNumberAs(box.Text, box.Width))
             return NumberOutOfRange(box.Label, box.Width);
     }
     return std::nullopt;

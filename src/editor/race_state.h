@@ -35,7 +35,7 @@ RaceState OpenRaceDialog(const EditorState& state, DialogMode mode, int target);
 // left out, so that Accept never stores an index the file could not hold.
 void LoadRace(RaceState& dialog, const EditorRules& rules, int index);
 
-// The names lstRaceClasses shows, in working-list order.
+// The names the race's class list (object name lstRaceClasses) shows, in working-list order.
 std::vector<std::string> WorkingClassNames(const RaceState& dialog, const EditorRules& rules);
 
 // Appends a class picked in the class picker; refuses a 256th entry.

@@ -145,12 +145,12 @@ void AdvancedRollState::ClickAssigned(int ability, int position) {
     assigned.erase(assigned.begin() + position);
 }
 
-void AdvancedRollState::PressKey(int keyCode) {
+void AdvancedRollState::PressKey(RollKey key) {
     if (closed_)
         return;
-    if (keyCode == kEscKey)
+    if (key == RollKey::Esc)
         closed_ = true;
-    if (keyCode == kEnterKey)
+    if (key == RollKey::Enter)
         Accept();
 }
 

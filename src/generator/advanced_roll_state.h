@@ -13,8 +13,9 @@ namespace qel::generator {
 
 class GeneratorSession;
 
-inline constexpr int kEnterKey = 13;
-inline constexpr int kEscKey = 27;
+// The only keys the advanced-roll window hands to its working state: Enter accepts the roll,
+// Esc closes the window without a change. The window maps its toolkit's key codes onto these.
+enum class RollKey { Enter, Esc };
 
 class AdvancedRollState {
   public:
@@ -35,7 +36,7 @@ class AdvancedRollState {
     void ClickReserve(int ability, int position);
     void ClickAssigned(int ability, int position);
     // Enter may refuse with a message through the session's host; Esc closes without a change.
-    void PressKey(int keyCode);
+    void PressKey(RollKey key);
     bool Closed() const { return closed_; }
 
   private:

@@ -13,7 +13,7 @@ MessageAnswer HeadlessHost::ShowMessage(const Message& message) {
 }
 
 void HeadlessHost::RunAdvancedRoll(AdvancedRollState& roll) {
-    roll.PressKey(kEscKey);
+    roll.PressKey(RollKey::Esc);
 }
 void HeadlessHost::RunModify(ModifyState& modify) {
     modify.Cancel();

@@ -1,29 +1,21 @@
 #include "generator/rules_file_preview.h"
 
-#include "rules/file_io.h"
-#include "rules/line_reader.h"
-#include "rules/rules_format.h"
+#include "rules/rules_file_preview.h"
 
 namespace qel::generator {
 
-RulesFilePreview ExamineRulesFile(const std::filesystem::path& path) {
-    // The version line and the name line; whether the rest reads is found out on installing.
-    ReadResult<std::string> head = ReadFirstLines(path, 2);
-    if (!head)
-        return {kNotRecognised, false};
-    // Lines end as they do for the rules readers.
-    LineReader lines(head.Value());
-    if (lines.AtEnd())
-        return {kNotRecognised, false};
-    std::string_view first = lines.NextLine();
-    if (RulesFileVersion(first) == 0) {
-        if (first.substr(0, 4) == "Qel ")
-            return {kNotSupported, false};
-        return {kNotRulesFile, false};
+RulesFileVerdict ExamineRulesFile(const std::filesystem::path& path) {
+    RulesFilePreview preview = PreviewRulesFile(path);
+    switch (preview.Kind) {
+        case PreviewKind::RulesName:
+            return {preview.Text, true};
+        case PreviewKind::UnknownFirstLine:
+            // Every version's first line begins so; a later version's file is told from a stranger.
+            return {preview.Text.starts_with("Qel ") ? kNotSupported : kNotRulesFile, false};
+        case PreviewKind::Unreadable:
+            break;
     }
-    if (lines.AtEnd())
-        return {kNotRecognised, false};
-    return {lines.ReadText(), true};
+    return {kNotRecognised, false};
 }
 
 }  // namespace qel::generator

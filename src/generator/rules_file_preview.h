@@ -1,6 +1,5 @@
 // What the custom-rules chooser says about a file before it is installed: the name of its rules
-// set, or why it cannot be used. Only the first two lines are looked at; whether the whole file
-// reads is found out when it is installed.
+// set, or why it cannot be used.
 #pragma once
 
 #include <filesystem>
@@ -14,11 +13,11 @@ inline constexpr const char* kNotSupported = "Not supported by version " QEL_VER
 inline constexpr const char* kNotRulesFile = "Not a valid Qel rules file";
 inline constexpr const char* kNotRecognised = "File format not recognised";
 
-struct RulesFilePreview {
+struct RulesFileVerdict {
     std::string Text;     // the rules-set name (UTF-8), or the reason
     bool Usable = false;  // a name is shown (in the button-text colour) and the file may be activated
 };
 
-RulesFilePreview ExamineRulesFile(const std::filesystem::path& path);
+RulesFileVerdict ExamineRulesFile(const std::filesystem::path& path);
 
 }  // namespace qel::generator

@@ -148,20 +148,20 @@ std::optional<GeneratorRefusal> FindGeneratorRefusal(const GameSystem& rules) {
     return std::nullopt;
 }
 
-ReadResult<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes) {
+Result<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes) {
     auto read = ParseRulesForGenerator(bytes);
     if (!read)
         return read.Error();
     if (auto refusal = FindGeneratorRefusal(read.Value().Rules))
-        return ReadError{LineOfPlace(bytes, refusal->Place), refusal->Reason};
+        return Problem{LineOfPlace(bytes, refusal->Place), refusal->Reason};
     return read;
 }
 
-ReadResult<Versioned<GameSystem>> ReadRulesFileForInstalling(const std::filesystem::path& path) {
+Result<Versioned<GameSystem>> ReadRulesFileForInstalling(const std::filesystem::path& path) {
     return ParseFile(path, &ParseRulesForInstalling);
 }
 
-ReadResult<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) {
+Result<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) {
     auto read = ReadRulesFileForInstalling(path);
     if (!read)
         return read.Error();

@@ -11,7 +11,7 @@
 #include "generator/rules_places.h"
 #include "rules/generator_reader.h"
 #include "rules/model.h"
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel::generator {
 
@@ -25,9 +25,9 @@ std::optional<GeneratorRefusal> FindGeneratorRefusal(const GameSystem& rules);
 
 // Rules bytes read as the generator installs them: the reader's checks, then the refusals above,
 // each naming its line.
-ReadResult<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes);
-ReadResult<Versioned<GameSystem>> ReadRulesFileForInstalling(const std::filesystem::path& path);
-ReadResult<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path);
+Result<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes);
+Result<Versioned<GameSystem>> ReadRulesFileForInstalling(const std::filesystem::path& path);
+Result<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path);
 
 // "race "Elf"", or "race 3" (counted from 1) for a race without a name; the same for classes.
 std::string RaceLabel(const GameSystem& rules, int race);

@@ -158,7 +158,7 @@ bool GeneratorSession::InstallRules(GameSystem rules, std::string& reason) {
 }
 
 void GeneratorSession::LoadSystem(const std::string& fileName) {
-    ReadResult<GameSystem> read = ReadRulesForGenerator(fileName);
+    Result<GameSystem> read = ReadRulesForGenerator(fileName);
     if (!read) {
         RefuseRulesFile(fileName, read.Error().Message());
         return;

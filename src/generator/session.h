@@ -68,9 +68,10 @@ class GeneratorSession {
     int RollForClass() const { return rollForClass_; }
 
     // --- What the main window shows. ---
-    // lstRace: capitalised race names, item value = race index
+    // The main window's race list (object name lstRace): capitalised race names, each item's value
+    // the race index.
     const ListModel& RaceList() const { return raceList_; }
-    // lstClass: capitalised class names, item value = class index
+    // Its class list (lstClass): capitalised class names, each item's value the class index.
     const ListModel& ClassList() const { return classList_; }
     const std::string& ClassSentence() const { return classSentence_; }
     const std::array<std::string, kAbilityCount>& ScoreLabels() const { return scoreLabels_; }

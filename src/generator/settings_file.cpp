@@ -97,7 +97,7 @@ void ReadSettingsFile(const std::filesystem::path& path, SavedSettings& settings
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return;
-    ReadResult<std::string> bytes = ReadWholeFile(path);
+    Result<std::string> bytes = ReadWholeFile(path);
     if (bytes)
         ReadSettings(bytes.Value(), settings);
 }

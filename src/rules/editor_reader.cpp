@@ -11,7 +11,7 @@ void CheckCount(int count, int line, const std::string& what, bool zeroAllowed) 
                           : (count <= 0 && !zeroAllowed) ? " is not at least 1"
                                                          : "";
     if (!problem.empty())
-        throw LineReadFailure(ReadError{line, what + " " + std::to_string(count) + problem});
+        throw LineReadFailure(Problem{line, what + " " + std::to_string(count) + problem});
 }
 
 void ReadRace(LineReader& in, int index, EditorRace& race, int version) {
@@ -76,28 +76,16 @@ EditorRules ReadLayout(LineReader& in, int version) {
 
 }  // namespace
 
-ReadResult<EditorRules> ParseEditorRules(std::string_view bytes, int version) {
-    LineReader in(bytes);
-    try {
-        return ReadLayout(in, version);
-    } catch (const LineReadFailure& failure) {
-        return failure.Error();
-    }
+Result<EditorRules> ParseEditorRules(std::string_view bytes, int version) {
+    return ReadWholeLayout(bytes, version, &ReadLayout);
 }
 
-ReadResult<Versioned<EditorRules>> ParseRulesForEditor(std::string_view bytes) {
+Result<Versioned<EditorRules>> ParseRulesForEditor(std::string_view bytes) {
     return ParseEitherVersion(bytes, &ParseEditorRules);
 }
 
-ReadResult<Versioned<EditorRules>> ReadRulesFileForEditor(const std::filesystem::path& path) {
+Result<Versioned<EditorRules>> ReadRulesFileForEditor(const std::filesystem::path& path) {
     return ParseFile(path, &ParseRulesForEditor);
-}
-
-ReadResult<EditorRules> LoadGameSystem1(const std::filesystem::path& path) {
-    return ParseFile(path, [](std::string_view bytes) { return ParseEditorRules(bytes, 1); });
-}
-ReadResult<EditorRules> LoadGameSystem2(const std::filesystem::path& path) {
-    return ParseFile(path, [](std::string_view bytes) { return ParseEditorRules(bytes, 2); });
 }
 
 }  // namespace qel

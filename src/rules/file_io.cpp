@@ -23,18 +23,18 @@ std::string SystemReason() {
 }
 
 // Every caller names the file in its own message, so the reasons do not repeat its path.
-ReadError CannotOpen(const std::string& reason) {
-    return ReadError{0, "cannot open the file: " + reason};
+Problem CannotOpen(const std::string& reason) {
+    return Problem{0, "cannot open the file: " + reason};
 }
 
-ReadError CannotRead() {
-    return ReadError{0, "cannot read the file: " + SystemReason()};
+Problem CannotRead() {
+    return Problem{0, "cannot read the file: " + SystemReason()};
 }
 
 // Opens path for reading if it is a regular file. O_NONBLOCK makes opening a named pipe return at
 // once (a blocking open waits for a writer); fstat then tells what was opened, without a second
 // look-up that another program could change in between.
-ReadResult<FileDescriptor> OpenRegularFile(const std::filesystem::path& path, struct stat& status) {
+Result<FileDescriptor> OpenRegularFile(const std::filesystem::path& path, struct stat& status) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
         return CannotOpen(SystemReason());
@@ -78,12 +78,12 @@ class LineEndCounter {
 
 }  // namespace
 
-ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
+Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
     struct stat status {};
-    ReadResult<FileDescriptor> file = OpenRegularFile(path, status);
+    Result<FileDescriptor> file = OpenRegularFile(path, status);
     if (!file)
         return file.Error();
-    const ReadError tooLarge{0, "the file is too large (more than 64 MiB)"};
+    const Problem tooLarge{0, "the file is too large (more than 64 MiB)"};
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadableFile)
         return tooLarge;
     std::string bytes;
@@ -100,9 +100,9 @@ ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
     }
 }
 
-ReadResult<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCount) {
+Result<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCount) {
     struct stat status {};
-    ReadResult<FileDescriptor> file = OpenRegularFile(path, status);
+    Result<FileDescriptor> file = OpenRegularFile(path, status);
     if (!file)
         return file.Error();
     std::string bytes;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel {
 
@@ -26,11 +26,11 @@ inline constexpr std::string_view kSaveTempPrefix = ".qel-save-";
 // the caller names the file).
 // Anything but a regular file (a folder, a named pipe, a device) is refused at once, without
 // waiting for a writer at the other end.
-ReadResult<std::string> ReadWholeFile(const std::filesystem::path& path);
+Result<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // The start of a regular file: bytes up to the end of its first lineCount lines (or of the file),
 // never more than kLargestPreviewHead. Refuses what ReadWholeFile refuses, as quickly.
-ReadResult<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCount);
+Result<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCount);
 
 // Writes bytes to a hidden temporary file beside path and renames it over path, so that path ends
 // up either wholly new or exactly as it was. A symbolic link is written through (the file it leads

@@ -70,27 +70,15 @@ GameSystem ReadLayout(LineReader& in, int version) {
 
 }  // namespace
 
-ReadResult<GameSystem> ParseGeneratorRules(std::string_view bytes, int version) {
-    LineReader in(bytes);
-    try {
-        return ReadLayout(in, version);
-    } catch (const LineReadFailure& failure) {
-        return failure.Error();
-    }
+Result<GameSystem> ParseGeneratorRules(std::string_view bytes, int version) {
+    return ReadWholeLayout(bytes, version, &ReadLayout);
 }
 
-ReadResult<GameSystem> ReadSystem1(const std::filesystem::path& path) {
-    return ParseFile(path, [](std::string_view bytes) { return ParseGeneratorRules(bytes, 1); });
-}
-ReadResult<GameSystem> ReadSystem2(const std::filesystem::path& path) {
-    return ParseFile(path, [](std::string_view bytes) { return ParseGeneratorRules(bytes, 2); });
-}
-
-ReadResult<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes) {
+Result<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes) {
     return ParseEitherVersion(bytes, &ParseGeneratorRules);
 }
 
-ReadResult<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path) {
+Result<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path) {
     return ParseFile(path, &ParseRulesForGenerator);
 }
 

@@ -5,21 +5,19 @@
 #include <string_view>
 
 #include "rules/model.h"
-#include "rules/read_error.h"
+#include "rules/result.h"
 #include "rules/rules_format.h"
 
 namespace qel {
 
-// Reads a version-2 (ReadSystem2) or version-1 (ReadSystem1) file. The rules come back only when
-// the whole layout was read; otherwise the reason, naming the line.
-ReadResult<GameSystem> ReadSystem1(const std::filesystem::path& path);
-ReadResult<GameSystem> ReadSystem2(const std::filesystem::path& path);
+// Reads the bytes of a version-1 or version-2 file; the two differ only at the end of each race
+// block. The rules come back only when the whole layout was read; otherwise the reason, naming
+// the line.
+Result<GameSystem> ParseGeneratorRules(std::string_view bytes, int version);
 
-// The same readers over bytes already in memory.
-ReadResult<GameSystem> ParseGeneratorRules(std::string_view bytes, int version);
-
-// Reads a file of either version, chosen by its first line.
-ReadResult<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path);
-ReadResult<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes);
+// Reads a file of either version, chosen by its first line: what the generator installs and `qel`
+// reads go through these.
+Result<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path);
+Result<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes);
 
 }  // namespace qel

@@ -49,11 +49,11 @@ void LineReader::FailOutOfRange(std::int64_t value, NumberType type, std::string
 }
 
 void LineReader::Fail(std::string reason) const {
-    throw LineReadFailure(ReadError{line_, std::move(reason)});
+    throw LineReadFailure(Problem{line_, std::move(reason)});
 }
 
 void LineReader::FailOnNextLine(std::string reason) const {
-    throw LineReadFailure(ReadError{line_ + 1, std::move(reason)});
+    throw LineReadFailure(Problem{line_ + 1, std::move(reason)});
 }
 
 std::string_view FirstLineOf(std::string_view bytes) {

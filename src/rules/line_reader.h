@@ -1,4 +1,4 @@
-// Reads a rules file line by line, one value per line, and turns every problem into a ReadError
+// Reads a rules file line by line, one value per line, and turns every problem into a Problem
 // that names the line.
 #pragma once
 
@@ -8,18 +8,18 @@
 #include <string_view>
 
 #include "rules/number_text.h"
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel {
 
-// Thrown inside the readers; each reader catches it and hands back a ReadError.
+// Thrown inside the readers; each reader catches it and hands back a Problem.
 class LineReadFailure : public std::runtime_error {
   public:
-    explicit LineReadFailure(ReadError error) : std::runtime_error(error.Message()), error_(std::move(error)) {}
-    const ReadError& Error() const { return error_; }
+    explicit LineReadFailure(Problem error) : std::runtime_error(error.Message()), error_(std::move(error)) {}
+    const Problem& Error() const { return error_; }
 
   private:
-    ReadError error_;
+    Problem error_;
 };
 
 // A line ends at a carriage return (a line feed right after it belongs to it) or at a lone line

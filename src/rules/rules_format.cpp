@@ -25,9 +25,9 @@ AbilityAdjustments AdjustmentsFromVersion1(std::int64_t raised, std::int64_t low
     return adj;
 }
 
-ReadError NotARulesFile() {
-    return ReadError{1, "not a rules file: the first line is neither \"" + std::string(kVersion1FirstLine) +
-                            "\" nor \"" + std::string(kVersion2FirstLine) + "\""};
+Problem NotARulesFile() {
+    return Problem{1, "not a rules file: the first line is neither \"" + std::string(kVersion1FirstLine) + "\" nor \"" +
+                          std::string(kVersion2FirstLine) + "\""};
 }
 
 namespace {

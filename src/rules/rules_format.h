@@ -62,6 +62,18 @@ DeclaredCounts ReadHeader(LineReader& in, Rules& rules, NumberType selectorType)
 // the ability lowered by 1; any index outside 0..5 means no such adjustment.
 AbilityAdjustments AdjustmentsFromVersion1(std::int64_t raised, std::int64_t lowered);
 
+// Runs a program's reader over the bytes of a file: the rules come back only when the whole layout
+// was read; otherwise the problem the reader met, naming the line.
+template <class Rules>
+Result<Rules> ReadWholeLayout(std::string_view bytes, int version, Rules (*readLayout)(LineReader&, int)) {
+    LineReader in(bytes);
+    try {
+        return readLayout(in, version);
+    } catch (const LineReadFailure& failure) {
+        return failure.Error();
+    }
+}
+
 // Rules read from a file, with the version its first line named.
 template <class T>
 struct Versioned {
@@ -70,15 +82,15 @@ struct Versioned {
 };
 
 // The refusal of a file whose first line names neither version.
-ReadError NotARulesFile();
+Problem NotARulesFile();
 
 // Picks the version by the first line, then parses with that version's reader.
 template <class T>
-ReadResult<Versioned<T>> ParseEitherVersion(std::string_view bytes, ReadResult<T> (*parse)(std::string_view, int)) {
+Result<Versioned<T>> ParseEitherVersion(std::string_view bytes, Result<T> (*parse)(std::string_view, int)) {
     int version = RulesFileVersion(FirstLineOf(bytes));
     if (version == 0)
         return NotARulesFile();
-    ReadResult<T> rules = parse(bytes, version);
+    Result<T> rules = parse(bytes, version);
     if (!rules)
         return rules.Error();
     return Versioned<T>{std::move(rules.Value()), version};
@@ -87,7 +99,7 @@ ReadResult<Versioned<T>> ParseEitherVersion(std::string_view bytes, ReadResult<T
 // Reads the file at path and hands its bytes to parse; a file that cannot be read is refused as such.
 template <class Parse>
 auto ParseFile(const std::filesystem::path& path, Parse parse) -> decltype(parse(std::string_view())) {
-    ReadResult<std::string> bytes = ReadWholeFile(path);
+    Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes)
         return bytes.Error();
     return parse(bytes.Value());

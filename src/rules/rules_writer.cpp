@@ -13,7 +13,9 @@ class CannotWrite : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Builds the file line by line in its three number forms.
+// Builds the file line by line. The one-letter names are the layout's own for its three forms of a
+// number line: S is sign-padded (" 5", "-5"), P is sign-padded with one blank after (" 5 ", "-5 "),
+// used for a race's class lines; F is plain ("5", "-5"), used for the extra thief-skill points.
 class LineWriter {
   public:
     void Text(std::string_view utf8, const std::string& field) {
@@ -115,7 +117,7 @@ std::string MissingInformation(const EditorRules& rules) {
     return message;
 }
 
-ReadResult<std::string> BuildRulesFile(const EditorRules& rules) {
+Result<std::string> BuildRulesFile(const EditorRules& rules) {
     try {
         CheckLimits(rules);
         LineWriter out;
@@ -126,19 +128,19 @@ ReadResult<std::string> BuildRulesFile(const EditorRules& rules) {
             WriteClass(out, rules.Classes[c], c);
         return out.Take();
     } catch (const CannotWrite& problem) {
-        return ReadError{0, problem.what()};
+        return Problem{0, problem.what()};
     }
 }
 
 std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path) {
     std::string missing = MissingInformation(rules);
     if (!missing.empty())
-        return SaveFailure{"Not enough information", missing, ""};
-    ReadResult<std::string> bytes = BuildRulesFile(rules);
+        return SaveFailure{SaveRefusal::MissingInformation, missing};
+    Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes)
-        return SaveFailure{"Error", "The rules cannot be saved: " + bytes.Error().Reason + ".", ""};
+        return SaveFailure{SaveRefusal::CannotBuild, bytes.Error().Reason};
     if (std::optional<std::string> reason = WriteFileAtomically(path, bytes.Value()))
-        return SaveFailure{"Error", "Could not save the rules to " + path.string(), *reason};
+        return SaveFailure{SaveRefusal::CannotWrite, *reason};
     return std::nullopt;
 }
 

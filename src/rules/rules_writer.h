@@ -7,16 +7,20 @@
 #include <string>
 
 #include "rules/editor_model.h"
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel {
 
-// Why the rules were not saved; Title and Text are what the message box shows, Detail the
-// underlying reason (may be empty).
+// Why the rules were not saved. Each program words the refusal itself, by its kind; Reason is
+// - MissingInformation (no name, race or class): the sentences of MissingInformation();
+// - CannotBuild (the rules do not fit a rules file): what does not fit ("there are 256 races; ...");
+// - CannotWrite (the file could not be written): the system's reason ("the file is read-only"), which
+//   may be empty.
+enum class SaveRefusal { MissingInformation, CannotBuild, CannotWrite };
+
 struct SaveFailure {
-    std::string Title;
-    std::string Text;
-    std::string Detail;
+    SaveRefusal Kind = SaveRefusal::CannotWrite;
+    std::string Reason;
 };
 
 // The three sentences of the save check, in the order name, race, class; empty when nothing is
@@ -25,7 +29,7 @@ std::string MissingInformation(const EditorRules& rules);
 
 // The bytes of the file, or why the rules cannot be written (a count above 255, a character that
 // Windows-1252 cannot hold, a line break inside a text). Runs no save check.
-ReadResult<std::string> BuildRulesFile(const EditorRules& rules);
+Result<std::string> BuildRulesFile(const EditorRules& rules);
 
 // Checks that the rules can be saved, then writes them to path. Nothing on success.
 std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path);

@@ -64,6 +64,10 @@ TEST(SaveRules, ACharacterTheFileCannotHoldIsRefused) {
     ConfirmFile(state, folder.Folder(), "runes");
     std::optional<Message> message = SaveRules(state);
     ASSERT_TRUE(message);
+    EXPECT_EQ(message->Title, "Error");
+    EXPECT_EQ(message->Text,
+              "The rules cannot be saved: the name of the rules holds the character \"\xe1\x9a\xa0\", which a rules "
+              "file cannot store. The file on disk was not changed.");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "runes.Qel"));
 }
 

@@ -1,6 +1,6 @@
 // Quillorn's files as the file system may present them: a named pipe where a rules file is
-// expected, a huge file examined in the file window, and rules saved through a link or onto a
-// read-only file.
+// expected, and rules saved through a link or onto a read-only file. (The file window's look at a
+// pipe or a huge file is the rules library's preview, tested there.)
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -33,22 +33,6 @@ TEST(PipesAndLinks, LoadingANamedPipeIsRefusedAtOnceAndTheRulesStay) {
         EXPECT_NE((*message)->Text.find("not a regular file"), std::string::npos) << (*message)->Text;
         EXPECT_EQ(state.Rules, before);
     }
-}
-
-TEST(PipesAndLinks, TheFileWindowExaminesOnlyTheFirstLinesOfARegularFile) {
-    TempFolder folder;
-    qel::test::MakeNamedPipe(folder.Path() / "pipe.Qel");
-    auto piped = qel::test::FinishesPromptly(folder.Path() / "pipe.Qel",
-                                             [&] { return ExamineFile(folder.Folder(), "pipe.Qel"); });
-    ASSERT_TRUE(piped.has_value()) << "the named pipe held the file window up";
-    EXPECT_EQ(piped->Text, "File format not recognised");
-    EXPECT_FALSE(piped->ConfirmEnabled());
-
-    fs::path huge = folder.Write("huge.Qel", "Qel Game System Format 2\r\nVast\r\n");
-    fs::resize_file(huge, 200u * 1024 * 1024);
-    FileLabel label = ExamineFile(folder.Folder(), "huge.Qel");
-    EXPECT_EQ(label.Text, "Vast");
-    EXPECT_TRUE(label.ConfirmEnabled());
 }
 
 TEST(PipesAndLinks, RulesAreSavedThroughALinkAndARealFileReadOnlyIsKept) {

@@ -79,7 +79,7 @@ TEST_F(AdvancedRolls, MethodFourAcceptsWithSixValuesLeftInEveryReserve) {
     }
     EXPECT_FALSE(roll.IsIncomplete());
     EXPECT_EQ(roll.Reserve(0).size(), 6u);
-    roll.PressKey(kEnterKey);
+    roll.PressKey(RollKey::Enter);
     EXPECT_TRUE(roll.Closed());
     EXPECT_TRUE(host.Shown.empty());
     EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{14, 14, 14, 14, 14, 14}));
@@ -102,7 +102,7 @@ TEST_F(AdvancedRolls, MethodSixRefusesTotalsAbove18TheBaseAndAnUnplacedDie) {
     for (int i = 1; i <= 4; ++i)
         roll.ClickReserve(i, 0);
     ASSERT_EQ(roll.Reserve(0).size(), 1u);
-    roll.PressKey(kEnterKey);
+    roll.PressKey(RollKey::Enter);
     EXPECT_FALSE(roll.Closed());
     ASSERT_EQ(host.Shown.size(), 1u);
     EXPECT_EQ(host.Shown[0].Text, "You need to assign some more die rolls to ability scores.");
@@ -110,7 +110,7 @@ TEST_F(AdvancedRolls, MethodSixRefusesTotalsAbove18TheBaseAndAnUnplacedDie) {
     EXPECT_TRUE(host.Shown[0].Beep);
 
     roll.ClickReserve(5, 0);
-    roll.PressKey(kEnterKey);
+    roll.PressKey(RollKey::Enter);
     EXPECT_TRUE(roll.Closed());
     EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{18, 13, 9, 10, 11, 11}));
 }
@@ -126,7 +126,7 @@ TEST_F(AdvancedRolls, ScoresThatAllowNoRaceAreRefusedAndLeaveEverythingAsItWas) 
         roll.ClickReserve(i, 0);
     const Character before = session.CurrentCharacter();
     const auto races = ListedRaces();
-    roll.PressKey(kEnterKey);
+    roll.PressKey(RollKey::Enter);
     EXPECT_FALSE(roll.Closed());
     EXPECT_EQ(session.CurrentCharacter(), before);
     EXPECT_EQ(ListedRaces(), races);
@@ -143,7 +143,7 @@ TEST_F(AdvancedRolls, EscClosesWithoutChangingTheCharacter) {
     for (int i = 0; i < kAbilityCount; ++i)
         roll.ClickReserve(i, 0);
     const Character before = session.CurrentCharacter();
-    roll.PressKey(kEscKey);
+    roll.PressKey(RollKey::Esc);
     EXPECT_TRUE(roll.Closed());
     EXPECT_EQ(session.CurrentCharacter(), before);
 }

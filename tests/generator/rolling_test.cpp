@@ -90,7 +90,7 @@ TEST_F(Rolling, RerollDispatchesByMethodAndRevertsEvenAfterACancelledAdvancedRol
     bool opened = false;
     host.OnAdvancedRoll = [&](AdvancedRollState& roll) {
         opened = true;
-        roll.PressKey(kEscKey);
+        roll.PressKey(RollKey::Esc);
     };
     const Scores before = session.CurrentCharacter().RolledScores;
     session.Reroll();

@@ -38,7 +38,7 @@ using editor::testing::MakeRace;
 
 // Writes the rules as a rules file; the test fails when they cannot be written.
 inline void WriteRules(const QString& path, const EditorRules& rules) {
-    ReadResult<std::string> bytes = BuildRulesFile(rules);
+    Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes || WriteFileAtomically(path.toStdString(), bytes.Value()))
         throw std::runtime_error("cannot write " + path.toStdString());
 }

@@ -55,14 +55,15 @@ TEST(CodePage, WritingACharacterOutsideTheCodePageIsRefusedNamingTheField) {
     for (const Case& c : cases) {
         EditorRules rules = test::SmallestRules();
         c.change(rules);
-        ReadResult<std::string> bytes = BuildRulesFile(rules);
+        Result<std::string> bytes = BuildRulesFile(rules);
         ASSERT_FALSE(bytes.Ok());
         EXPECT_EQ(bytes.Error().Reason, c.expected);
 
         test::TempFolder folder;
         std::optional<SaveFailure> failure = SaveGameSystem(rules, folder.Path() / "x.Qel");
         ASSERT_TRUE(failure.has_value());
-        EXPECT_NE(failure->Text.find(c.expected), std::string::npos) << failure->Text;
+        EXPECT_EQ(failure->Kind, SaveRefusal::CannotBuild);
+        EXPECT_EQ(failure->Reason, c.expected);
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.Qel"));
     }
 }

@@ -28,16 +28,16 @@ std::string WithLine(const std::string& bytes, int line, const std::string& text
     return JoinCrlf(lines);
 }
 
-ReadError GeneratorError(const std::string& bytes) {
+Problem GeneratorError(const std::string& bytes) {
     auto read = ParseRulesForGenerator(bytes);
     EXPECT_FALSE(read.Ok());
-    return read.Ok() ? ReadError{} : read.Error();
+    return read.Ok() ? Problem{} : read.Error();
 }
 
-ReadError EditorError(const std::string& bytes) {
+Problem EditorError(const std::string& bytes) {
     auto read = ParseRulesForEditor(bytes);
     EXPECT_FALSE(read.Ok());
-    return read.Ok() ? ReadError{} : read.Error();
+    return read.Ok() ? Problem{} : read.Error();
 }
 
 TEST(RulesFile, BuiltInRulesRoundTripThroughBothReaders) {
@@ -156,7 +156,7 @@ TEST(RulesFile, RefusalsNameTheLine) {
     EditorRules rules = test::SmallestRules();
     rules.Races[0].Classes = {0};
     std::string listing = WrittenBytes(rules);
-    ReadError badIndex = GeneratorError(WithLine(listing, kRaceClassCountLine + 1, " 1 "));
+    Problem badIndex = GeneratorError(WithLine(listing, kRaceClassCountLine + 1, " 1 "));
     EXPECT_EQ(badIndex.Message(), "line 210: class index 1 is not below the class count 1");
 
     std::string good = WrittenBytes(test::SmallestRules());

@@ -31,7 +31,7 @@ EditorRules BuiltInEditorRules() {
 }
 
 std::string WrittenBytes(const EditorRules& rules) {
-    ReadResult<std::string> bytes = BuildRulesFile(rules);
+    Result<std::string> bytes = BuildRulesFile(rules);
     EXPECT_TRUE(bytes.Ok()) << bytes.Error().Message();
     return bytes.Ok() ? bytes.Value() : std::string();
 }

@@ -19,7 +19,7 @@ TEST(TableRow, UsesTheScoreItselfAndRow19AboveIt) {
 TEST(BuildCharacterSheet, CopiesTheFiguresOfRaceClassAndScores) {
     GameSystem rules = BuiltInWithDraws(kFighter, 130, 45);
     auto built = BuildCharacterSheet(rules, MakeCharacter("Maren", kDwarf, kFighter, {18, 9, 14, 10, 11, 8}));
-    ASSERT_TRUE(built.Ok()) << built.Reason();
+    ASSERT_TRUE(built.Ok()) << built.Error().Reason;
     const CharacterSheet& sheet = built.Value();
     EXPECT_EQ(sheet.Name, "Maren");
     EXPECT_EQ(sheet.RaceAndClass, "Dwarf Fighter");
@@ -110,7 +110,7 @@ TEST(BuildCharacterSheet, RefusesWhatHasNoTableRowOrNoRaceOrClass) {
         auto built = BuildCharacterSheet(rules, MakeCharacter("X", c.race, c.cls, c.scores));
         EXPECT_EQ(built.Ok(), std::string(c.reason).empty()) << c.what;
         if (!built.Ok()) {
-            EXPECT_EQ(built.Reason().rfind(c.reason, 0), 0u) << c.what << ": " << built.Reason();
+            EXPECT_EQ(built.Error().Reason.rfind(c.reason, 0), 0u) << c.what << ": " << built.Error().Reason;
         }
     }
 }

@@ -11,7 +11,7 @@ using namespace testing;
 
 std::string Details(const GameSystem& rules, const Character& character) {
     auto built = BuildCharacterSheet(rules, character);
-    EXPECT_TRUE(built.Ok()) << built.Reason();
+    EXPECT_TRUE(built.Ok()) << built.Error().Reason;
     return built.Ok() ? DetailsText(rules, built.Value()) : std::string();
 }
 
@@ -85,7 +85,7 @@ TEST(DetailsText, ASheetThatCannotBeBuiltGivesAMessageInstead) {
     auto built =
         BuildCharacterSheet(BuiltInWithDraws(kFighter, 1, 1), MakeCharacter("X", kHuman, kFighter, {9, 9, 9, 1, 9, 9}));
     ASSERT_FALSE(built.Ok());
-    Message refusal = DetailsRefusal(built.Reason());
+    Message refusal = DetailsRefusal(built.Error().Reason);
     EXPECT_EQ(refusal.Text,
               "The character sheet cannot be built: the adjusted Int score of 1 is below 2, the lowest score the "
               "modifier tables hold.");

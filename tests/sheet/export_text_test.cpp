@@ -13,7 +13,7 @@ using namespace testing;
 
 std::string Written(Markup markup, const std::string& utf8) {
     auto result = ExportText(markup).Raw("[").Text(utf8).Raw("]").Finish();
-    EXPECT_TRUE(result.Ok()) << utf8 << ": " << result.Reason();
+    EXPECT_TRUE(result.Ok()) << utf8 << ": " << result.Error().Reason;
     return result.Ok() ? result.Value() : std::string();
 }
 
@@ -61,7 +61,7 @@ TEST(ExportText, NumbersCharactersOutsideTheCodePage) {
 TEST(ExportText, PlainTextRefusesACharacterOutsideTheCodePage) {
     auto result = ExportText(Markup::PlainText).Text("\u0141ucja").Finish();
     ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Reason(),
+    EXPECT_EQ(result.Error().Reason,
               "a plain-text file cannot hold the character \"\u0141\" of \"\u0141ucja\" (it is not in the "
               "Windows-1252 code page)");
 }
@@ -70,7 +70,7 @@ TEST(ExportText, RefusesTextThatIsNotUtf8) {
     for (Markup markup : {Markup::PlainText, Markup::Html, Markup::RichText}) {
         auto result = ExportText(markup).Text("ab\xFF").Finish();
         ASSERT_FALSE(result.Ok());
-        EXPECT_EQ(result.Reason(), "a name or rules text is not valid UTF-8 text");
+        EXPECT_EQ(result.Error().Reason, "a name or rules text is not valid UTF-8 text");
     }
 }
 
@@ -79,7 +79,7 @@ TEST(ExportWriters, PlainTextRefusesANameOutsideTheCodePageButTheOthersWriteIt) 
     Character character = MakeCharacter("\u0141ucja", kHuman, kFighter, {12, 12, 12, 12, 12, 12});
     auto plain = ExportASCII(rules, character, {});
     ASSERT_FALSE(plain.Ok());
-    EXPECT_NE(plain.Reason().find("\u0141"), std::string::npos);
+    EXPECT_NE(plain.Error().Reason.find("\u0141"), std::string::npos);
     EXPECT_TRUE(ExportHTML(rules, character, {}).Ok());
     EXPECT_TRUE(ExportRTF(rules, character, {}).Ok());
 }
@@ -100,7 +100,7 @@ TEST(ExportWriters, RefuseASheetThatCannotBeBuilt) {
     for (const auto& built :
          {ExportASCII(rules, character, {}), ExportHTML(rules, character, {}), ExportRTF(rules, character, {})}) {
         ASSERT_FALSE(built.Ok());
-        EXPECT_NE(built.Reason().find("Int score of 1"), std::string::npos);
+        EXPECT_NE(built.Error().Reason.find("Int score of 1"), std::string::npos);
     }
 }
 

@@ -48,7 +48,7 @@ std::vector<GoldenCase> GoldenCases() {
 }
 
 void ExpectGolden(const Result<std::string>& built, const std::string& file) {
-    ASSERT_TRUE(built.Ok()) << file << ": " << built.Reason();
+    ASSERT_TRUE(built.Ok()) << file << ": " << built.Error().Reason;
     EXPECT_EQ(built.Value(), Golden(file)) << file;
 }
 

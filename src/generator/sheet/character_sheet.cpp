@@ -22,13 +22,12 @@ int TableRow(int adjustedScore) {
 }
 
 Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character) {
-    using SheetResult = Result<CharacterSheet>;
     if (!ValidIndex(character.RaceIndex, rules.RaceCount()))
-        return SheetResult::Failure("no race is chosen");
+        return Problem{0, "no race is chosen"};
     if (!ValidIndex(character.ClassIndex, rules.ClassCount()))
-        return SheetResult::Failure("no class is chosen");
+        return Problem{0, "no class is chosen"};
     if (!ValidIndex(rules.WhichInt, kAbilityCount) || !ValidIndex(rules.WhichDex, kAbilityCount))
-        return SheetResult::Failure("the rules name no ability for languages or thief skills");
+        return Problem{0, "the rules name no ability for languages or thief skills"};
     const Race& race = rules.Races[character.RaceIndex];
     const CharacterClass& cls = rules.Classes[character.ClassIndex];
 
@@ -47,13 +46,13 @@ Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Charac
 
     const int intScore = sheet.Scores[rules.WhichInt];
     if (intScore < kLowestTableScore)
-        return SheetResult::Failure(MissingRowReason(rules, rules.WhichInt, intScore));
+        return Problem{0, MissingRowReason(rules, rules.WhichInt, intScore)};
     sheet.Languages = rules.Tables.IntMod(TableRow(intScore));
 
     if (sheet.SkillMask != 0) {
         const int dexScore = sheet.Scores[rules.WhichDex];
         if (dexScore < kLowestTableScore)
-            return SheetResult::Failure(MissingRowReason(rules, rules.WhichDex, dexScore));
+            return Problem{0, MissingRowReason(rules, rules.WhichDex, dexScore)};
         for (int k = 0; k < kThiefSkillCount; ++k)
             if (sheet.HasSkill(k))
                 sheet.SkillValues[k] = cls.ThiefBase[k] + rules.Tables.DexMod(TableRow(dexScore), k) + race.ThiefAdj[k];

@@ -64,7 +64,7 @@ std::optional<std::string> WriteExport(const GameSystem& rules, const ExportOutc
         return unsafe;
     Result<std::string> document = BuildDocument(rules, outcome.Exported, request);
     if (!document)
-        return document.Reason();
+        return document.Error().Reason;
     return WriteFileAtomically(std::filesystem::path(outcome.LastExportPath), document.Value());
 }
 

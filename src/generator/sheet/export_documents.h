@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "generator/sheet/result.h"
 #include "rules/model.h"
+#include "rules/result.h"
 
 namespace qel::sheet {
 

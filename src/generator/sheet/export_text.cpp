@@ -89,7 +89,7 @@ bool ExportText::EndsWith(std::string_view ascii) const {
 
 Result<std::string> ExportText::Finish() const {
     if (!problem_.empty())
-        return Result<std::string>::Failure(problem_);
+        return Problem{0, problem_};
     return bytes_;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "generator/sheet/result.h"
+#include "rules/result.h"
 
 namespace qel::sheet {
 

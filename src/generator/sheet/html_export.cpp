@@ -81,7 +81,7 @@ void WriteSavingThrows(ExportText& out, const GameSystem& rules, const Character
 Result<std::string> ExportHTML(const GameSystem& rules, const Character& character, const ExportOptions& options) {
     Result<CharacterSheet> built = BuildCharacterSheet(rules, character);
     if (!built)
-        return Result<std::string>::Failure(built.Reason());
+        return built.Error();
     const CharacterSheet& sheet = built.Value();
 
     ExportText out(Markup::Html);

@@ -58,7 +58,7 @@ void WriteSavingThrows(ExportText& out, const GameSystem& rules, const Character
 Result<std::string> ExportASCII(const GameSystem& rules, const Character& character, const ExportOptions& options) {
     Result<CharacterSheet> built = BuildCharacterSheet(rules, character);
     if (!built)
-        return Result<std::string>::Failure(built.Reason());
+        return built.Error();
     const CharacterSheet& sheet = built.Value();
 
     ExportText out(Markup::PlainText);

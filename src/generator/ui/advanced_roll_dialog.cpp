@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "generator/advanced_roll_state.h"
 #include "generator/ui/choice_list.h"
@@ -123,16 +124,16 @@ bool AdvancedRollDialog::PressSpace(QListWidget* list) {
 
 // Enter and Esc go to the roll; it closes itself when it is done.
 bool AdvancedRollDialog::PressKey(int key) {
-    int code = 0;
+    std::optional<generator::RollKey> rollKey;
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        code = generator::kEnterKey;
+        rollKey = generator::RollKey::Enter;
     if (key == Qt::Key_Escape)
-        code = generator::kEscKey;
-    if (code == 0)
+        rollKey = generator::RollKey::Esc;
+    if (!rollKey)
         return false;
-    roll_.PressKey(code);
+    roll_.PressKey(*rollKey);
     if (roll_.Closed()) {
-        if (code == generator::kEnterKey) {
+        if (*rollKey == generator::RollKey::Enter) {
             accept();
         } else {
             reject();

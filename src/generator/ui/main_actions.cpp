@@ -25,12 +25,11 @@ void MainWindow::ExportCharacter() {
 }
 
 void MainWindow::ShowDetails() {
-    sheet::Result<sheet::CharacterSheet> built =
+    Result<sheet::CharacterSheet> built =
         sheet::BuildCharacterSheet(session_.ActiveRules(), session_.CurrentCharacter());
     if (!built) {
         // A custom rules set can leave a score without a table row; say so rather than show half a sheet.
-        host_.ShowMessage(generator::MakeMessage("The character sheet cannot be built: " + built.Reason() + ".",
-                                                 "Character details", MessageButtons::Ok, true));
+        host_.ShowMessage(sheet::DetailsRefusal(built.Error().Reason));
         return;
     }
     DetailsDialog details(sheet::DetailsText(session_.ActiveRules(), built.Value()), this);

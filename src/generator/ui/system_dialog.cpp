@@ -83,7 +83,7 @@ void SystemDialog::FolderChanged() {
 
 void SystemDialog::ExamineFile(const QString& name) {
     const QString path = QDir(browser_->Folder()).filePath(name);
-    const generator::RulesFilePreview preview = generator::ExamineRulesFile(path.toStdString());
+    const generator::RulesFileVerdict preview = generator::ExamineRulesFile(path.toStdString());
     ShowVerdict(ui::ToQt(preview.Text), preview.Usable);
 }
 

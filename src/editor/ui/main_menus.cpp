@@ -102,14 +102,21 @@ void MainWindow::ShowListMenu(SingleChoiceList* list, const QPoint& where) {
     menu->setObjectName(isRaces ? "mnuRacesContext" : "mnuClassesContext");
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool selected = list->SelectedRow() >= 0;
-    connect(AddItem(menu, tr("&Add"), "itmAdd"), &QAction::triggered, this,
-            [this, isRaces] { isRaces ? AddRace() : AddClass(); });
+    // The command runs once the menu has closed (and deleted itself): a dialog opened from inside
+    // the menu's own click would outlive the menu it was called from.
+    const auto queued = Qt::QueuedConnection;
+    connect(
+        AddItem(menu, tr("&Add"), "itmAdd"), &QAction::triggered, this,
+        [this, isRaces] { isRaces ? AddRace() : AddClass(); }, queued);
     QAction* modify = AddItem(menu, tr("&Modify"), "itmModify");
-    connect(modify, &QAction::triggered, this, [this, isRaces] { isRaces ? ModifyRace() : ModifyClass(); });
+    connect(
+        modify, &QAction::triggered, this, [this, isRaces] { isRaces ? ModifyRace() : ModifyClass(); }, queued);
     QAction* duplicate = AddItem(menu, tr("&Duplicate"), "itmDuplicateEntry");
-    connect(duplicate, &QAction::triggered, this, [this, list] { Duplicate(list); });
+    connect(
+        duplicate, &QAction::triggered, this, [this, list] { Duplicate(list); }, queued);
     QAction* remove = AddItem(menu, tr("&Remove"), "itmRemove");
-    connect(remove, &QAction::triggered, this, [this, isRaces] { isRaces ? RemoveRace() : RemoveClass(); });
+    connect(
+        remove, &QAction::triggered, this, [this, isRaces] { isRaces ? RemoveRace() : RemoveClass(); }, queued);
     for (QAction* needsEntry : {modify, duplicate, remove})
         needsEntry->setEnabled(selected);
     menu->popup(list->viewport()->mapToGlobal(where));

@@ -4,6 +4,7 @@
 #include "cli/generator_support.h"
 #include "cli/odds_all.h"
 #include "generator/headless_host.h"
+#include "rules/chance_text.h"
 #include "rules/odds.h"
 
 namespace qel::cli {
@@ -28,7 +29,8 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
     return RunWithArguments(
         args, io, "qel odds [--rules FILE] --race R [--class C] | qel odds --all [--rules FILE] [--json]",
         "Prints the exact probability that one Method I roll (3d6 for each ability in order) allows race R\n"
-        "and, with --class, class C for that race. R and C are names (any case) or indices.\n\n"
+        "and, with --class, class C for that race, then the same as \"1 in N rolls (P %)\" to two significant\n"
+        "digits. R and C are names (any case) or indices.\n\n"
         "With --all, prints every race and every race with each class it allows.\n\n"
         "  --rules FILE  use a custom rules file instead of the built-in rules\n"
         "  --all         the odds of every race and every allowed race and class\n"
@@ -52,13 +54,7 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
             const int race = ResolveRace(rules, *parsed.Option("--race"));
             const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : kAnyClass;
             const Odds odds = MethodOneOdds(rules, race, cls);
-            io.Out << "probability: " << FormatProbability(odds) << "\n";
-            if (odds.Never())
-                io.Out << "this combination can never be rolled\n";
-            else if (RollsPerSuccess(odds) == 1)
-                io.Out << "about every roll\n";
-            else
-                io.Out << "about 1 in " << RollsPerSuccess(odds) << " rolls\n";
+            io.Out << "probability: " << FormatProbability(odds) << "\n" << FormatChance(odds.Probability()) << "\n";
             return kExitOk;
         });
 }

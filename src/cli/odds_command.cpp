@@ -2,24 +2,48 @@
 #include <ostream>
 
 #include "cli/generator_support.h"
+#include "cli/odds_all.h"
 #include "generator/headless_host.h"
 #include "rules/chance_text.h"
 #include "rules/odds.h"
 
 namespace qel::cli {
+namespace {
+
+int AllOdds(const Arguments& parsed, Streams io) {
+    if (parsed.Option("--race") || parsed.Option("--class"))
+        throw UsageError("--all takes no --race or --class");
+    generator::MersenneRandomSource random;
+    generator::SystemClock clock;
+    generator::HeadlessHost host;
+    generator::GeneratorSession session(random, clock, host);
+    if (!InstallRules(session, parsed, io.Err))
+        return kExitRefused;
+    PrintAllOdds(session.ActiveRules(), parsed.Has("--json"), io.Out);
+    return kExitOk;
+}
+
+}  // namespace
 
 int OddsCommand(const std::vector<std::string>& args, Streams io) {
     return RunWithArguments(
-        args, io, "qel odds [--rules FILE] --race R [--class C]",
+        args, io, "qel odds [--rules FILE] --race R [--class C] | qel odds --all [--rules FILE] [--json]",
         "Prints the exact probability that one Method I roll (3d6 for each ability in order) allows race R\n"
         "and, with --class, class C for that race, then the same as \"1 in N rolls (P %)\" to two significant\n"
         "digits. R and C are names (any case) or indices.\n\n"
-        "  --rules FILE  use a custom rules file instead of the built-in rules\n",
-        {}, {"--rules", "--race", "--class"}, [&](const Arguments& parsed) {
+        "With --all, prints every race and every race with each class it allows.\n\n"
+        "  --rules FILE  use a custom rules file instead of the built-in rules\n"
+        "  --all         the odds of every race and every allowed race and class\n"
+        "  --json        with --all: one JSON object per line (Race, Class, Probability)\n",
+        {"--all", "--json"}, {"--rules", "--race", "--class"}, [&](const Arguments& parsed) {
             if (!parsed.Positional.empty())
                 throw UsageError("odds takes no FILE");
+            if (parsed.Has("--all"))
+                return AllOdds(parsed, io);
+            if (parsed.Has("--json"))
+                throw UsageError("--json needs --all");
             if (!parsed.Option("--race"))
-                throw UsageError("--race is required");
+                throw UsageError("--race or --all is required");
             generator::MersenneRandomSource random;
             generator::SystemClock clock;
             generator::HeadlessHost host;

@@ -14,6 +14,7 @@ EditorState StartEditor() {
     state.Defaults = BuildEditorDefaults();
     RestoreDefaultNames(state);
     RestoreDefaultModifiers(state);
+    state.History.Restart(state.Rules);
     return state;
 }
 
@@ -32,6 +33,30 @@ void SetSystemName(EditorState& state, const std::string& name) {
         return;
     state.Rules.SystemName = name;
     state.Modified = true;
+}
+
+void CommitChange(EditorState& state, ChangeKind kind) {
+    state.History.Record(state.Rules, kind);
+    state.Modified = !state.History.IsSaved(state.Rules);
+}
+
+bool UndoChange(EditorState& state) {
+    // A change the window has not committed yet is kept, so that it is what Undo takes back.
+    CommitChange(state);
+    if (!state.History.CanUndo())
+        return false;
+    state.Rules = state.History.Undo();
+    state.Modified = !state.History.IsSaved(state.Rules);
+    return true;
+}
+
+bool RedoChange(EditorState& state) {
+    CommitChange(state);
+    if (!state.History.CanRedo())
+        return false;
+    state.Rules = state.History.Redo();
+    state.Modified = !state.History.IsSaved(state.Rules);
+    return true;
 }
 
 }  // namespace qel::editor

@@ -1,11 +1,12 @@
 // The one editor state of a Quillorn run: the rules being edited, the standard names and tables
 // the reset buttons go back to, the file the rules came from or go to, and whether anything has
-// changed since the last load or save.
+// changed since the last load or save, and the changes that can be undone.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "editor/edit_history.h"
 #include "rules/editor_model.h"
 
 namespace qel::editor {
@@ -26,6 +27,7 @@ struct EditorState {
     std::string CurrentFolder;    // ends in a path separator; empty until a file is named
     std::string CurrentFileName;  // empty until a file is named
     bool Modified = false;        // the rules differ from what was last loaded or saved
+    EditHistory History;          // the steps of Undo and Redo
 
     std::string CurrentFile() const { return CurrentFolder + CurrentFileName; }
 };
@@ -41,5 +43,17 @@ void RestoreDefaultModifiers(EditorState& state);
 
 // The name box's text becomes the rules' name; a real change marks the rules modified.
 void SetSystemName(EditorState& state, const std::string& name);
+
+// The window calls this once after each action of the user that may have changed the rules (a
+// dialog accepted or cancelled, a removal, a key in the name box), so that the action, whatever it
+// touched, becomes one step of Undo. The modified mark then says whether the rules differ from
+// the saved ones.
+void CommitChange(EditorState& state, ChangeKind kind = ChangeKind::Command);
+
+// Puts back the rules as they were before the last change, or after the last undone one; false
+// when there is nothing to undo or redo. The modified mark follows: undoing back to the rules last
+// loaded or saved clears it.
+bool UndoChange(EditorState& state);
+bool RedoChange(EditorState& state);
 
 }  // namespace qel::editor

@@ -1,5 +1,7 @@
 #include "editor/list_operations.h"
 
+#include <utility>
+
 namespace qel::editor {
 namespace {
 
@@ -11,14 +13,45 @@ std::optional<Message> CheckRoom(int count, const std::string& what) {
 }
 
 template <class Record>
+bool ValidPosition(const std::vector<Record>& records, int position) {
+    return position >= 0 && position < static_cast<int>(records.size());
+}
+
+template <class Record>
 bool EraseAt(std::vector<Record>& records, int position) {
-    if (position < 0 || position >= static_cast<int>(records.size()))
+    if (!ValidPosition(records, position))
         return false;
     records.erase(records.begin() + position);
     return true;
 }
 
+template <class Record>
+void AppendCopy(EditorState& state, std::vector<Record>& records, int position) {
+    Record copy = records[static_cast<std::size_t>(position)];
+    copy.Name += " (copy)";
+    records.push_back(std::move(copy));
+    state.Modified = true;
+}
+
 }  // namespace
+
+std::optional<Message> DuplicateRace(EditorState& state, int selected) {
+    if (!ValidPosition(state.Rules.Races, selected))
+        return std::nullopt;
+    if (std::optional<Message> full = CheckRoomForRace(state.Rules))
+        return full;
+    AppendCopy(state, state.Rules.Races, selected);
+    return std::nullopt;
+}
+
+std::optional<Message> DuplicateClass(EditorState& state, int selected) {
+    if (!ValidPosition(state.Rules.Classes, selected))
+        return std::nullopt;
+    if (std::optional<Message> full = CheckRoomForClass(state.Rules))
+        return full;
+    AppendCopy(state, state.Rules.Classes, selected);
+    return std::nullopt;
+}
 
 std::optional<Message> CheckRoomForRace(const EditorRules& rules) {
     return CheckRoom(rules.RaceCount(), "races");

@@ -1,4 +1,4 @@
-// Adding and removing races and classes in the main window's lists, keeping every race's class
+// Adding, duplicating and removing races and classes in the main window's lists, keeping every race's class
 // list pointing at the right classes.
 #pragma once
 
@@ -15,6 +15,15 @@ namespace qel::editor {
 // more than 255 of either.
 std::optional<Message> CheckRoomForRace(const EditorRules& rules);
 std::optional<Message> CheckRoomForClass(const EditorRules& rules);
+
+// Adds a copy of the race at position selected at the end of the list, named "NAME (copy)" and
+// allowing the same classes. A full list refuses it with the message Add gives; nothing happens
+// when selected names no race.
+std::optional<Message> DuplicateRace(EditorState& state, int selected);
+
+// The same for a class. No race allows the copy until the user adds it to one: a copy that came
+// with every race of the original would double those races' class lists without being asked for.
+std::optional<Message> DuplicateClass(EditorState& state, int selected);
 
 // Removes the race at position selected (nothing when it names no race); later races move up.
 void RemoveRace(EditorState& state, int selected);

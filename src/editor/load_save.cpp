@@ -56,6 +56,7 @@ LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
         return {false, CannotLoad(state, rules.Error())};
     state.Rules = std::move(rules.Value());
     state.Modified = false;
+    state.History.Restart(state.Rules);
     return {true, std::nullopt};
 }
 
@@ -84,6 +85,7 @@ std::optional<Message> SaveRules(EditorState& state) {
     std::optional<SaveFailure> failure = SaveGameSystem(state.Rules, state.CurrentFile());
     if (!failure) {
         state.Modified = false;
+        state.History.MarkSaved(state.Rules);
         return std::nullopt;
     }
     if (failure->Kind == SaveRefusal::MissingInformation)

@@ -10,4 +10,9 @@ namespace qel {
 // are dropped. Figures the editor keeps in bytes are cut to their low byte, as storing them would.
 EditorRules EditorRulesFrom(const GameSystem& rules);
 
+// The rules as the generator holds them once the editor's rules are saved and read back: a race's
+// class list becomes one flag per class (repeats count once; an index naming no class is left
+// out), and the byte figures widen. The generator's drawn values start at zero.
+GameSystem GameSystemFrom(const EditorRules& rules);
+
 }  // namespace qel

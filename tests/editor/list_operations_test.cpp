@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor_test_support.h"
 
 namespace qel::editor {
@@ -135,6 +137,66 @@ TEST(SetSystemName, OnlyARealChangeCountsAsAnEdit) {
     SetSystemName(state, "Mine");
     EXPECT_EQ(state.Rules.SystemName, "Mine");
     EXPECT_TRUE(state.Modified);
+}
+
+TEST(Duplicate, ARaceCopyComesLastWithItsFiguresAndClasses) {
+    EditorState state = WithClasses(3, {{2, 0, 2}, {1}});
+    state.Rules.Races[0].Name = "Dwarf";
+    state.Rules.Races[0].MinScores[2] = 11;
+    state.Rules.Races[0].AbilityAdj[5] = -1;
+    EXPECT_FALSE(DuplicateRace(state, 0));
+    ASSERT_EQ(state.Rules.RaceCount(), 3);
+    EditorRace expected = state.Rules.Races[0];
+    expected.Name = "Dwarf (copy)";
+    EXPECT_EQ(state.Rules.Races[2], expected);
+    EXPECT_EQ(state.Rules.Races[1].Classes, (std::vector<std::int16_t>{1}));
+    EXPECT_TRUE(state.Modified);
+}
+
+TEST(Duplicate, AClassCopyComesLastAndNoRaceAllowsIt) {
+    EditorState state = WithClasses(2, {{0, 1}, {1, 1}});
+    state.Rules.Classes[1].GoldDice = {3, 6, 0};
+    EXPECT_FALSE(DuplicateClass(state, 1));
+    ASSERT_EQ(ClassNames(state.Rules), (std::vector<std::string>{"class 0", "class 1", "class 1 (copy)"}));
+    EXPECT_EQ(state.Rules.Classes[2].GoldDice, (std::array<std::int16_t, 3>{3, 6, 0}));
+    for (const EditorRace& race : state.Rules.Races)
+        EXPECT_EQ(std::count(race.Classes.begin(), race.Classes.end(), 2), 0);
+    EXPECT_EQ(state.Rules.Races[1].Classes, (std::vector<std::int16_t>{1, 1}));
+}
+
+TEST(Duplicate, ACopyOfACopyAndAnEmptyNameGainTheMarkToo) {
+    EditorState state = WithClasses(1, {{}});
+    state.Rules.Races[0].Name = "";
+    EXPECT_FALSE(DuplicateRace(state, 0));
+    EXPECT_FALSE(DuplicateRace(state, 1));
+    EXPECT_EQ(RaceNames(state.Rules), (std::vector<std::string>{"", " (copy)", " (copy) (copy)"}));
+}
+
+TEST(Duplicate, NothingSelectedOrOutOfRangeDoesNothing) {
+    for (int selected : {-1, 2, 1000}) {
+        EditorState state = WithClasses(2, {{0}, {1}});
+        const EditorRules before = state.Rules;
+        EXPECT_FALSE(DuplicateRace(state, selected)) << selected;
+        EXPECT_FALSE(DuplicateClass(state, selected)) << selected;
+        EXPECT_EQ(state.Rules, before) << selected;
+        EXPECT_FALSE(state.Modified) << selected;
+    }
+}
+
+TEST(Duplicate, AFullListRefusesAsAddDoes) {
+    EditorState state = WithClasses(kEditorListLimit, {});
+    state.Rules.Races.resize(kEditorListLimit);
+    const EditorRules before = state.Rules;
+    std::optional<Message> race = DuplicateRace(state, 3);
+    std::optional<Message> cls = DuplicateClass(state, 254);
+    ASSERT_TRUE(race && cls);
+    EXPECT_EQ(race->Text, CheckRoomForRace(before)->Text);
+    EXPECT_EQ(cls->Title, CheckRoomForClass(before)->Title);
+    EXPECT_EQ(state.Rules, before);
+    // One below the limit still takes a copy, which fills the list.
+    state.Rules.Races.pop_back();
+    EXPECT_FALSE(DuplicateRace(state, 0));
+    EXPECT_EQ(state.Rules.RaceCount(), kEditorListLimit);
 }
 
 }  // namespace

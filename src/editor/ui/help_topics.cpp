@@ -12,7 +12,9 @@ ui::HelpBook QuillornHelpBook() {
                          {kHelpClass, "class.html"},
                          {kHelpModifiers, "modifiers.html"},
                          {kHelpTerminology, "terminology.html"},
-                         {kHelpClassPicker, "race.html#picker"}}};
+                         {kHelpClassPicker, "race.html#picker"},
+                         {kHelpMenus, "menus.html"},
+                         {kHelpOdds, "odds.html"}}};
 }
 
 }  // namespace qel::quillorn

@@ -14,6 +14,8 @@ enum QuillornHelpTopic : int {
     kHelpModifiers = 5,
     kHelpTerminology = 6,
     kHelpClassPicker = 7,
+    kHelpMenus = 20,
+    kHelpOdds = 21,
 };
 
 // "Quillorn.HLP": the bundled pages and their topics.

@@ -1,6 +1,7 @@
 // Quillorn: the rules-file editor. Its only argument is the path of a rules file to open.
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 
 #include "editor/ui/help_topics.h"
 #include "editor/ui/main_window.h"
@@ -9,11 +10,15 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The recent files live in the desktop's configuration folder under these names.
+    QApplication::setOrganizationName("Qel");
     QApplication::setApplicationName("Quillorn");
+    QSettings settings;
     qel::ui::QtDialogService dialogs;
     qel::ui::HelpViewer help(qel::quillorn::QuillornHelpBook());
     qel::ui::HelpKey f1(help);
-    qel::quillorn::MainWindow window(dialogs, QDir::currentPath());
+    qel::quillorn::MainWindow window(dialogs, QDir::currentPath(), &settings);
+    window.SetHelpViewer(&help);
     window.show();
     // Qt has taken its own options out of the arguments by now.
     window.OpenCommandLine(QApplication::arguments().value(1).toStdString());

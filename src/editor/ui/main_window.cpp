@@ -1,6 +1,9 @@
 #include "editor/ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -13,6 +16,7 @@
 #include "editor/ui/modifiers_dialog.h"
 #include "editor/ui/quillorn_icon.h"
 #include "editor/ui/race_dialog.h"
+#include "editor/ui/recent_files_store.h"
 #include "editor/ui/terminology_dialog.h"
 #include "editor/ui/widget_kit.h"
 
@@ -26,11 +30,13 @@ QString LiteralTitle(const std::string& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder)
+MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder, QSettings* settings)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       startFolder_(std::move(startFolder)),
-      state_(editor::StartEditor()) {
+      state_(editor::StartEditor()),
+      settings_(settings),
+      recent_(LoadRecentFiles(settings)) {
     setObjectName("frmQuillorn");
     setWindowIcon(QuillornIcon());
     ui::SetHelpContext(this, kHelpMainWindow);
@@ -55,6 +61,8 @@ MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder)
     for (QPushButton* button : {load, saveAs, save})
         files->addWidget(button);
     auto* layout = new QVBoxLayout(this);
+    // The menu bar sits above the window's own controls, which keep their places below it.
+    layout->setMenuBar(BuildMenus());
     layout->addWidget(nameCaption);
     layout->addWidget(systemName_);
     layout->addWidget(terminology);
@@ -66,7 +74,15 @@ MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder)
 
     connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {
         editor::SetSystemName(state_, FromQt(name));
+        editor::CommitChange(state_, editor::ChangeKind::NameTyping);
         ShowTitle();
+    });
+    connect(systemName_, &QLineEdit::editingFinished, this, [this] { state_.History.EndTyping(); });
+    // Undo and Redo in the name box are the window's, so the box and the rules never part.
+    systemName_->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == races_ || now == classes_)
+            lastList_ = static_cast<SingleChoiceList*>(now);
     });
     connect(terminology, &QPushButton::clicked, this, [this] { OpenTerminology(); });
     connect(modifiers, &QPushButton::clicked, this, [this] { OpenModifiers(); });
@@ -109,6 +125,9 @@ void MainWindow::ConnectColumn(const ListColumn& column, void (MainWindow::*add)
     connect(column.Remove, &QPushButton::clicked, this, [this, remove] { (this->*remove)(); });
     connect(column.List, &QListWidget::itemDoubleClicked, this, [this, modify] { (this->*modify)(); });
     column.List->SetEnterAction([this, modify] { (this->*modify)(); });
+    column.List->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(column.List, &QWidget::customContextMenuRequested, this,
+            [this, list = column.List](const QPoint& where) { ShowListMenu(list, where); });
 }
 
 void MainWindow::OpenCommandLine(const std::string& commandLine) {
@@ -121,9 +140,13 @@ void MainWindow::OpenCommandLine(const std::string& commandLine) {
         ShowTitle();
         return;
     }
-    if (std::optional<Message> message =
-            editor::LoadNamedFile(state_, path.Folder, path.FileName, editor::LoadOrigin::CommandLine))
+    std::optional<Message> message =
+        editor::LoadNamedFile(state_, path.Folder, path.FileName, editor::LoadOrigin::CommandLine);
+    if (message)
         dialogs_.ShowMessage(this, *message);
+    // A file that is no rules file is passed over in silence and names no current file.
+    else if (!state_.CurrentFileName.empty())
+        RememberCurrentFile();
     ShowRules();
 }
 
@@ -136,6 +159,14 @@ void MainWindow::ShowRules() {
 
 void MainWindow::ShowTitle() {
     setWindowTitle(LiteralTitle(editor::MainWindowTitle(state_)));
+    undo_->setEnabled(state_.History.CanUndo());
+    redo_->setEnabled(state_.History.CanRedo());
+}
+
+// Whatever the user's action changed becomes one step of Undo.
+void MainWindow::AfterChange() {
+    editor::CommitChange(state_);
+    ShowTitle();
 }
 
 void MainWindow::AddRace() {
@@ -154,7 +185,7 @@ void MainWindow::ModifyRace() {
 void MainWindow::RemoveRace() {
     editor::RemoveRace(state_, races_->SelectedRow());
     races_->ShowNames(editor::RaceNames(state_.Rules));
-    ShowTitle();
+    AfterChange();
 }
 
 void MainWindow::AddClass() {
@@ -173,33 +204,33 @@ void MainWindow::ModifyClass() {
 void MainWindow::RemoveClass() {
     editor::RemoveClass(state_, classes_->SelectedRow());
     classes_->ShowNames(editor::ClassNames(state_.Rules));
-    ShowTitle();
+    AfterChange();
 }
 
 void MainWindow::RunRaceDialog(editor::DialogMode mode, int target) {
     RaceDialog dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
         races_->ShowNamesKeepingSelection(editor::RaceNames(state_.Rules));
-    ShowTitle();
+    AfterChange();
 }
 
 void MainWindow::RunClassDialog(editor::DialogMode mode, int target) {
     ClassDialog dialog(state_, dialogs_, mode, target, this);
     if (dialogs_.RunDialog(dialog) == QDialog::Accepted)
         classes_->ShowNamesKeepingSelection(editor::ClassNames(state_.Rules));
-    ShowTitle();
+    AfterChange();
 }
 
 void MainWindow::OpenTerminology() {
     TerminologyDialog dialog(state_, this);
     dialogs_.RunDialog(dialog);
-    ShowTitle();
+    AfterChange();
 }
 
 void MainWindow::OpenModifiers() {
     ModifiersDialog dialog(state_, dialogs_, this);
     dialogs_.RunDialog(dialog);
-    ShowTitle();
+    AfterChange();
 }
 
 bool MainWindow::ChooseFile(editor::FileDialogMode mode) {
@@ -221,6 +252,8 @@ void MainWindow::LoadRules() {
     if (std::optional<Message> message =
             editor::LoadNamedFile(state_, chosenFolder, chosenName, editor::LoadOrigin::FileDialog))
         dialogs_.ShowMessage(this, *message);
+    else
+        RememberCurrentFile();
     ShowRules();
 }
 
@@ -240,6 +273,8 @@ bool MainWindow::Save() {
     ShowTitle();
     if (message)
         dialogs_.ShowMessage(this, *message);
+    else
+        RememberCurrentFile();
     return !message;
 }
 

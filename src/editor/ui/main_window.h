@@ -1,31 +1,48 @@
-// frmQuillorn: the rules being edited, their name and lists of classes and races, and the buttons
-// that open every other window.
+// frmQuillorn: the rules being edited, their name and lists of classes and races, the buttons
+// that open every other window, and the menu bar above them.
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
 #include "editor/dialog_outcome.h"
 #include "editor/editor_state.h"
 #include "editor/files_state.h"
+#include "editor/recent_files.h"
 #include "editor/ui/single_choice_list.h"
 #include "ui/dialog_service.h"
+
+class QMenuBar;
+class QSettings;
+
+namespace qel::ui {
+class HelpViewer;
+}
 
 namespace qel::quillorn {
 
 class MainWindow : public QWidget {
   public:
-    // startFolder is where the file dialog always opens (the program's working folder).
-    MainWindow(ui::DialogService& dialogs, QString startFolder);
+    // startFolder is where the file dialog always opens (the program's working folder). The
+    // recent files are kept in settings; without settings they last only as long as the window.
+    MainWindow(ui::DialogService& dialogs, QString startFolder, QSettings* settings = nullptr);
 
     // Start-up with a command line: the file it names, if any, is loaded.
     void OpenCommandLine(const std::string& commandLine);
 
     const editor::EditorState& State() const { return state_; }
 
+    // The Rules menu, so that further commands on the rules can be put into it.
+    QMenu* RulesMenu() const { return rulesMenu_; }
+
+    // The viewer the Help menu opens; the menu's items do nothing until one is set.
+    void SetHelpViewer(ui::HelpViewer* viewer) { help_ = viewer; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // One column of the window: its caption, its list and the list's Add, Modify and Remove.
@@ -40,8 +57,22 @@ class MainWindow : public QWidget {
                                const char* modifyName, const char* removeName);
     void ConnectColumn(const ListColumn& column, void (MainWindow::*add)(), void (MainWindow::*modify)(),
                        void (MainWindow::*remove)());
+    QMenuBar* BuildMenus();
+    void BuildFileMenu(QMenuBar* bar);
+    void BuildEditMenu(QMenuBar* bar);
+    void BuildRulesAndHelpMenus(QMenuBar* bar);
+    void ShowRecentFiles();
+    void ShowListMenu(SingleChoiceList* list, const QPoint& where);
     void ShowRules();
     void ShowTitle();
+    void AfterChange();
+    void Undo();
+    void Redo();
+    void Duplicate(SingleChoiceList* list);
+    void ShowOdds();
+    void ShowHelp(int topic);
+    void OpenRecent(const QString& path);
+    void RememberCurrentFile();
     bool OfferToSaveChanges();
     void AddRace();
     void ModifyRace();
@@ -65,6 +96,14 @@ class MainWindow : public QWidget {
     QLineEdit* systemName_ = nullptr;
     SingleChoiceList* classes_ = nullptr;
     SingleChoiceList* races_ = nullptr;
+    SingleChoiceList* lastList_ = nullptr;  // the list Edit > Duplicate acts on
+    QSettings* settings_ = nullptr;
+    editor::RecentFiles recent_;
+    ui::HelpViewer* help_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* rulesMenu_ = nullptr;
 };
 
 }  // namespace qel::quillorn

@@ -1,0 +1,116 @@
+#include "editor/ui/odds_dialog.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editor/ui/help_topics.h"
+#include "editor/ui/widget_kit.h"
+#include "rules/chance_text.h"
+#include "rules/rules_conversion.h"
+
+namespace qel::quillorn {
+namespace {
+
+// Each cell sorts by this role: names without regard to letter case, chances by their value (a
+// sort by the words would put "1 in 1,200" before "1 in 81").
+constexpr int kSortRole = Qt::UserRole;
+// The row's place in the table as built, kept in its first cell.
+constexpr int kRowRole = Qt::UserRole + 1;
+
+QStandardItem* Cell(const QString& text, const QVariant& sortKey) {
+    auto* item = new QStandardItem(text);
+    item->setData(sortKey, kSortRole);
+    item->setEditable(false);
+    return item;
+}
+
+}  // namespace
+
+OddsDialog::OddsDialog(const EditorRules& rules, QWidget* parent)
+    : QDialog(parent), rows_(OddsTable(GameSystemFrom(rules))) {
+    MakeFixedDialog(*this, "dlgOdds", tr("Odds"), kHelpOdds, Qt::ApplicationModal);
+    QLabel* intro = MakeLabel(this,
+                              tr("The chance that one Method I roll (3d6 for each ability, in order) gives each "
+                                 "race, and each race with each class it allows. Click a heading to sort."),
+                              "lblOdds");
+    intro->setWordWrap(true);
+    model_ = new QStandardItemModel(this);
+    model_->setSortRole(kSortRole);
+    table_ = new QTableView(this);
+    table_->setObjectName("tblOdds");
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setMinimumSize(620, 360);
+    FillTable();
+    // The rows start in rules order; a click on a heading sorts by that column.
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
+
+    auto* copyKey = new QAction(this);
+    copyKey->setShortcut(QKeySequence::Copy);
+    copyKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    table_->addAction(copyKey);
+    connect(copyKey, &QAction::triggered, this, [this] { CopyToClipboard(); });
+
+    QPushButton* copy = MakeButton(this, tr("&Copy"), "cmdCopy");
+    QPushButton* close = MakeButton(this, tr("Close"), "cmdClose");
+    close->setDefault(true);
+    connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+    ChainTabOrder({table_, copy, close});
+    FixSize(*this);
+}
+
+void OddsDialog::FillTable() {
+    model_->setHorizontalHeaderLabels({tr("Race"), tr("Class"), tr("Chance per roll")});
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const OddsRow& row = rows_[i];
+        const QString race = ToQt(row.RaceName);
+        const QString cls = ToQt(row.ClassName);
+        QStandardItem* first = Cell(race, race.toCaseFolded());
+        first->setData(static_cast<int>(i), kRowRole);
+        model_->appendRow({first, Cell(cls, cls.toCaseFolded()),
+                           Cell(ToQt(FormatChance(row.Chance.Probability())), row.Chance.Probability())});
+    }
+    table_->resizeColumnsToContents();
+}
+
+QString OddsDialog::TextToCopy() const {
+    QModelIndexList selected = table_->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<OddsRow> shown;
+    const auto take = [&](int viewRow) {
+        shown.push_back(rows_.at(static_cast<std::size_t>(model_->item(viewRow, 0)->data(kRowRole).toInt())));
+    };
+    if (selected.isEmpty()) {
+        for (int viewRow = 0; viewRow < model_->rowCount(); ++viewRow)
+            take(viewRow);
+    } else {
+        for (const QModelIndex& index : selected)
+            take(index.row());
+    }
+    return ToQt(OddsTableText(shown));
+}
+
+void OddsDialog::CopyToClipboard() {
+    QGuiApplication::clipboard()->setText(TextToCopy());
+}
+
+}  // namespace qel::quillorn

@@ -1,0 +1,358 @@
+// Quillorn's menu bar, shortcuts, Undo and Redo, Duplicate and the lists' context menus, driven
+// by keys and the mouse as a user drives them.
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/ui/main_window.h"
+#include "gui_test_support.h"
+#include "homebrew.h"
+#include "ui/scripted_dialog_service.h"
+
+using namespace qel::gui_test;
+using qel::quillorn::MainWindow;
+using qel::ui::ScriptedDialogService;
+
+namespace {
+
+// A key as the user presses it in the window: it goes to the control with the focus.
+void Press(MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    Activate(&window);
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Alt and the menu's access key open the menu; the item's access key chooses the item.
+void ChooseByKeys(MainWindow& window, const char* menuName, int menuKey, int itemKey) {
+    Press(window, menuKey, Qt::AltModifier);
+    auto* menu = Find<QMenu>(window, menuName);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        throw std::runtime_error(std::string("the menu ") + menuName + " did not open");
+    QTest::keyClick(menu, static_cast<Qt::Key>(itemKey));
+}
+
+// A right click on the list's row, then a left click on the context menu's item. The click goes
+// through the window, as the mouse's does, so that the window system's context-menu event follows.
+void ChooseFromListMenu(MainWindow& window, const QString& listName, int row, const QString& item) {
+    auto* list = Find<QListWidget>(window, listName);
+    ShowOnScreen(list);
+    const QPoint where = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, list->viewport()->mapTo(&window, where));
+    QMenu* menu = nullptr;
+    const QString menuName = listName == "lstRaces" ? "mnuRacesContext" : "mnuClassesContext";
+    if (!QTest::qWaitFor([&] {
+            menu = window.findChild<QMenu*>(menuName);
+            return menu != nullptr && menu->isVisible();
+        }))
+        throw std::runtime_error("no context menu over " + listName.toStdString());
+    QAction* action = Find<QMenu>(window, menuName)->findChild<QAction*>(item);
+    if (action == nullptr)
+        throw std::runtime_error("no item " + item.toStdString());
+    QPointer<QMenu> shown = menu;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    // The item's command runs once the menu has gone.
+    if (!QTest::qWaitFor([&] { return shown.isNull() || !shown->isVisible(); }))
+        throw std::runtime_error("the context menu stayed open");
+    QCoreApplication::processEvents();
+}
+
+// Classes A and B and races r (allowing A) and s, opened from the command line.
+void OpenSmallRules(MainWindow& window, const QString& folder) {
+    qel::EditorRules rules = qel::editor::StartEditor().Rules;
+    rules.SystemName = "Small";
+    rules.Classes = {MakeClass("A"), MakeClass("B")};
+    rules.Races = {MakeRace("r", {0}), MakeRace("s", {})};
+    WriteRules(folder + "/small.Qel", rules);
+    window.OpenCommandLine((folder + "/small.Qel").toStdString());
+}
+
+}  // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theMenuBarSitsAboveTheWindowsControls() {
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, QDir::tempPath());
+        ShowOnScreen(&window);
+        auto* bar = Find<QMenuBar>(window, "mnuBar");
+        QStringList titles;
+        for (QAction* menu : bar->actions())
+            titles << menu->text();
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Rules", "&Help"}));
+        QVERIFY(bar->geometry().bottom() < Find<QLabel>(window, "lblSystemNameCaption")->geometry().top());
+        QVERIFY(window.RulesMenu() == Find<QMenu>(window, "mnuRules"));
+        // Every control is below the bar, and the window is just tall enough for both.
+        QCOMPARE(window.height(), window.layout()->totalSizeHint().height());
+    }
+
+    void accessKeysAreUniqueInEachMenu() {
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, QDir::tempPath());
+        for (QMenu* menu : window.findChildren<QMenu*>()) {
+            QSet<QChar> keys;
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const qsizetype amp = item->text().indexOf('&');
+                QVERIFY2(amp >= 0, qPrintable(item->text()));
+                const QChar key = item->text().at(amp + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + ": " + item->text()));
+                keys.insert(key);
+            }
+        }
+    }
+
+    void shortcutsOpenTheFileWindows_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "Load game system";
+        QTest::newRow("Ctrl+S, no file yet") << int(Qt::Key_S) << int(Qt::ControlModifier) << "Save as...";
+        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Save as...";
+    }
+    void shortcutsOpenTheFileWindows() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, caption);
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, QDir::tempPath());
+        QString seen;
+        dialogs.QueueDialog([&seen](QDialog& files) { seen = files.windowTitle(); });
+        Press(window, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(seen, caption);
+        QVERIFY(dialogs.AllUsed());
+    }
+
+    void ctrlSSavesTheOpenFileAtOnce() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenSmallRules(window, folder.path());
+        Select(window, "lstRaces", 1);
+        Click(window, "cmdRemoveRace");
+        QVERIFY(window.State().Modified);
+        Press(window, Qt::Key_S);
+        QVERIFY(!window.State().Modified);
+        QVERIFY(dialogs.DialogsRun().isEmpty());
+    }
+
+    // Every kind of change, made in the windows, is taken back by Ctrl+Z one by one down to the
+    // empty start, and made again by Ctrl+Y up to the saved rules.
+    void undoAndRedoWalkTheWholeBuildOfARulesSet() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        BuildHomebrewInWindows(window, dialogs, folder.path());
+        QVERIFY(window.State().Rules == ExpectedHomebrew());
+        int undone = 0;
+        while (Find<QAction>(window, "itmUndo")->isEnabled() && undone < 50) {
+            Press(window, Qt::Key_Z);
+            ++undone;
+        }
+        QVERIFY(undone >= 6);  // names, tables, two classes, a race, the name at least
+        QVERIFY(window.State().Rules == qel::editor::StartEditor().Rules);
+        QCOMPARE(Items(window, "lstClasses"), QStringList());
+        QCOMPARE(Text(window, "txtSystemName"), QString());
+        QVERIFY(window.windowTitle().contains("*"));
+        for (int step = 0; step < undone; ++step)
+            Press(window, step % 2 ? Qt::Key_Y : Qt::Key_Z,
+                  step % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!Find<QAction>(window, "itmRedo")->isEnabled());
+        QVERIFY(window.State().Rules == ExpectedHomebrew());
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"human"}));
+        QVERIFY(!window.windowTitle().contains("*"));  // back at what was saved
+    }
+
+    void ctrlZInTheNameBoxUndoesTheTypingInTheRulesToo() {
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, QDir::tempPath());
+        Type(window, "txtSystemName", "First");
+        Find<QPushButton>(window, "cmdAddRace")->setFocus();  // typing ends where the user leaves the box
+        Type(window, "txtSystemName", "Second");
+        auto* box = Find<QLineEdit>(window, "txtSystemName");
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("First"));
+        QCOMPARE(window.State().Rules.SystemName, std::string("First"));
+        // The window's Undo took it (the box's own undo would have been recorded as a new change).
+        QVERIFY(Find<QAction>(window, "itmRedo")->isEnabled());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!window.State().Modified);
+        QVERIFY(!window.windowTitle().contains("*"));
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window.State().Rules.SystemName, std::string("First"));
+    }
+
+    void editMenuByAccessKeysUndoesAndRedoesARemoval() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenSmallRules(window, folder.path());
+        QVERIFY(!Find<QAction>(window, "itmUndo")->isEnabled());  // a load leaves nothing to undo
+        Select(window, "lstClasses", 0);
+        Click(window, "cmdRemoveClass");
+        QCOMPARE(window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{});
+        ChooseByKeys(window, "mnuEdit", Qt::Key_E, Qt::Key_U);
+        QCOMPARE(Items(window, "lstClasses"), QStringList({"A", "B"}));
+        QCOMPARE(window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{0});
+        QVERIFY(!window.State().Modified);
+        ChooseByKeys(window, "mnuEdit", Qt::Key_E, Qt::Key_R);
+        QCOMPARE(Items(window, "lstClasses"), QStringList({"B"}));
+        QVERIFY(window.State().Modified);
+    }
+
+    void contextMenusOfferTheListsCommands() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenSmallRules(window, folder.path());
+        ChooseFromListMenu(window, "lstRaces", 0, "itmDuplicateEntry");
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s", "r (copy)"}));
+        QCOMPARE(window.State().Rules.Races[2].Classes, std::vector<std::int16_t>{0});
+        ChooseFromListMenu(window, "lstClasses", 1, "itmRemove");
+        QCOMPARE(Items(window, "lstClasses"), QStringList({"A"}));
+        dialogs.QueueDialog([](QDialog& race) {
+            QCOMPARE(Text(race, "txtRaceName"), QString("s"));
+            Click(race, "cmdCancel");
+        });
+        ChooseFromListMenu(window, "lstRaces", 1, "itmModify");
+        dialogs.QueueDialog([](QDialog& cls) {
+            QCOMPARE(Text(cls, "txtClassName"), QString());
+            Click(cls, "cmdCancel");
+        });
+        ChooseFromListMenu(window, "lstClasses", 0, "itmAdd");
+        QCOMPARE(dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
+        QVERIFY(dialogs.AllUsed());
+    }
+
+    void ctrlShiftDDuplicatesTheEntryOfTheListInUse() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenSmallRules(window, folder.path());
+        Select(window, "lstClasses", 0);
+        Press(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Items(window, "lstClasses"), QStringList({"A", "B", "A (copy)"}));
+        QCOMPARE(Find<QListWidget>(window, "lstClasses")->currentRow(), 2);
+        // A duplicated class is allowed by no race.
+        QCOMPARE(window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{0});
+        Select(window, "lstRaces", 1);
+        Press(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s", "s (copy)"}));
+        Press(window, Qt::Key_Z);
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s"}));
+    }
+
+    void duplicateAtTheLimitIsRefusedAsAddIs() {
+        QTemporaryDir folder;
+        qel::EditorRules rules = qel::editor::StartEditor().Rules;
+        rules.SystemName = "Full";
+        for (int n = 0; n < qel::kEditorListLimit; ++n)
+            rules.Classes.push_back(MakeClass("c" + std::to_string(n)));
+        rules.Races = {MakeRace("r", {0})};
+        WriteRules(folder.path() + "/full.Qel", rules);
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        window.OpenCommandLine((folder.path() + "/full.Qel").toStdString());
+        Click(window, "cmdAddClass");
+        Select(window, "lstClasses", 0);
+        Press(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(int(dialogs.Messages().size()), 2);
+        QCOMPARE(dialogs.Messages()[1].Text, dialogs.Messages()[0].Text);
+        QCOMPARE(dialogs.Messages()[1].Title, std::string("Too many classes"));
+        QCOMPARE(window.State().Rules.ClassCount(), qel::kEditorListLimit);
+        QVERIFY(!window.State().Modified);
+    }
+
+    void oddsWindowSortsByChanceAndCopiesText() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        qel::EditorRules rules = qel::editor::StartEditor().Rules;
+        rules.SystemName = "Odds";
+        rules.Classes = {MakeClass("Rare"), MakeClass("Common")};
+        rules.Classes[0].MinScores = {17, 0, 0, 0, 0, 0};  // 1 in 54 rolls
+        rules.Classes[1].MinScores = {9, 0, 0, 0, 0, 0};   // 1 in 1.4 rolls
+        rules.Races = {MakeRace("r", {0, 1})};
+        WriteRules(folder.path() + "/odds.Qel", rules);
+        window.OpenCommandLine((folder.path() + "/odds.Qel").toStdString());
+        QStringList chances;
+        QString copied;
+        dialogs.QueueDialog([&](QDialog& odds) {
+            auto* table = Find<QTableView>(odds, "tblOdds");
+            ShowOnScreen(table);
+            QHeaderView* header = table->horizontalHeader();
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                chances << table->model()->index(row, 2).data().toString();
+            Click(odds, "cmdCopy");
+            copied = QGuiApplication::clipboard()->text();
+            Click(odds, "cmdClose");
+        });
+        ChooseByKeys(window, "mnuRules", Qt::Key_R, Qt::Key_O);
+        QCOMPARE(dialogs.DialogsRun(), QStringList({"dlgOdds"}));
+        // Ascending by the chance itself: "1 in 54" before "1 in 1.4", which a sort by the words
+        // would put the other way round.
+        QCOMPARE(chances, QStringList({"1 in 54 rolls (1.9 %)", "1 in 1.4 rolls (74 %)", "1 in 1.0 rolls (100 %)"}));
+        QCOMPARE(copied, QString("Race\tClass\tChance per roll\n"
+                                 "r\tRare\t1 in 54 rolls (1.9 %)\n"
+                                 "r\tCommon\t1 in 1.4 rolls (74 %)\n"
+                                 "r\t\t1 in 1.0 rolls (100 %)\n"));
+    }
+
+    void recentFilesAreKeptInTheSettingsAndOpenedFromTheFileMenu() {
+        QTemporaryDir folder;
+        QSettings settings(folder.path() + "/settings.ini", QSettings::IniFormat);
+        const QString first = folder.path() + "/small.Qel";
+        {
+            ScriptedDialogService dialogs;
+            MainWindow window(dialogs, folder.path(), &settings);
+            OpenSmallRules(window, folder.path());
+            dialogs.QueueDialog([](QDialog& files) {
+                Type(files, "txtFileName", "second");
+                Click(files, "cmdActivate");
+            });
+            Press(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        const QString second = folder.path() + "/second.Qel";
+        QCOMPARE(settings.value("RecentFiles").toStringList(), QStringList({second, first}));
+
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path(), &settings);
+        Type(window, "txtSystemName", "unsaved");
+        dialogs.QueueAnswer(qel::MessageAnswer::Cancel);
+        ChooseByKeys(window, "mnuFile", Qt::Key_F, Qt::Key_R);
+        QTest::keyClick(Find<QMenu>(window, "mnuRecent"), Qt::Key_2);
+        QCOMPARE(int(dialogs.Messages().size()), 1);  // the unsaved-changes question, cancelled
+        QCOMPARE(window.State().Rules.SystemName, std::string("unsaved"));
+        dialogs.QueueAnswer(qel::MessageAnswer::No);
+        ChooseByKeys(window, "mnuFile", Qt::Key_F, Qt::Key_R);
+        QTest::keyClick(Find<QMenu>(window, "mnuRecent"), Qt::Key_2);
+        QCOMPARE(window.State().Rules.SystemName, std::string("Small"));
+        QCOMPARE(settings.value("RecentFiles").toStringList(), QStringList({first, second}));
+        // A file that has gone is reported and dropped.
+        QFile::remove(second);
+        ChooseByKeys(window, "mnuFile", Qt::Key_F, Qt::Key_R);
+        QTest::keyClick(Find<QMenu>(window, "mnuRecent"), Qt::Key_2);
+        QCOMPARE(int(dialogs.Messages().size()), 3);
+        QCOMPARE(settings.value("RecentFiles").toStringList(), QStringList({first}));
+        QCOMPARE(window.State().Rules.SystemName, std::string("Small"));
+    }
+};
+
+QTEST_MAIN(MenusTest)
+#include "menus_test.moc"

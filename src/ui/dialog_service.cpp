@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include "ui/qt_text.h"
+
 namespace qel::ui {
 namespace {
 

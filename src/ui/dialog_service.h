@@ -59,12 +59,4 @@ class QtDialogService : public DialogService {
 // dialog that then closes) otherwise leaves no window of the program active.
 void ReturnActivationToOwner(const QWidget& closed);
 
-// UTF-8 text of the engines as Qt text, and back.
-inline QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-inline std::string FromQt(const QString& text) {
-    return text.toStdString();
-}
-
 }  // namespace qel::ui

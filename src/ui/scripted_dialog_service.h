@@ -4,7 +4,7 @@
 //   ScriptedDialogService dialogs;
 //   dialogs.QueueAnswer(MessageAnswer::Yes);
 //   dialogs.QueueDialog([](QDialog& d) { ...fill boxes, click buttons...; });
-//   window.findChild<QPushButton*>("cmdSave")->click();
+//   gui_input::Click(window, "cmdSave");   // a real mouse click (tests/support/gui_input.h)
 //   EXPECT dialogs.Messages()...
 //
 // A dialog script runs while the dialog is shown (as exec() would show it); whatever the script

@@ -1,5 +1,5 @@
-// Scripted stand-ins for the random source, the clock and the window, so that every roll of a
-// test is known in advance.
+// Scripted stand-ins for the window (and, from the shared test library, for the random source and
+// the clock), so that every roll of a test is known in advance.
 #pragma once
 
 #include <deque>
@@ -9,58 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "fakes.h"
 #include "generator/host.h"
-#include "generator/random_source.h"
 #include "rules/editor_model.h"
 
 namespace qel::generator::test {
 
-// Hands out the fractions queued, then a fallback fraction forever (0.99 gives 6 on a d6).
-class ScriptedRandom final : public RandomSource {
-  public:
-    double NextFraction() override {
-        ++drawn;
-        if (queue.empty())
-            return fallback;
-        double next = queue.front();
-        queue.pop_front();
-        return next;
-    }
-    void Seed(std::uint32_t seed) override { seeds.push_back(seed); }
-
-    // Queues dice of the given sides showing these faces.
-    void Dice(std::initializer_list<int> faces, int sides = 6) {
-        for (int face : faces)
-            queue.push_back((face - 0.5) / sides);
-    }
-    // One 3d6 roll per total, the total split into three faces as evenly as it goes.
-    void Scores(std::initializer_list<int> totals) {
-        for (int total : totals)
-            Dice({total / 3, (total + 1) / 3, (total + 2) / 3});
-    }
-
-    std::deque<double> queue;
-    double fallback = 0.99;
-    int drawn = 0;
-    std::vector<std::uint32_t> seeds;
-};
-
-// Each reading of the date and time advances it by Step seconds.
-class ScriptedClock final : public Clock {
-  public:
-    std::int64_t NowSeconds() override {
-        std::int64_t now = Now;
-        Now += Step;
-        ++readings;
-        return now;
-    }
-    std::uint32_t SecondsSinceMidnight() override { return Midnight; }
-
-    std::int64_t Now = 1'000'000;
-    std::int64_t Step = 0;
-    std::uint32_t Midnight = 4242;
-    int readings = 0;
-};
+using fakes::ScriptedClock;
+using fakes::ScriptedRandom;
 
 // Records every message and answers from a queue (Ok / Yes when it runs dry); dialogs are driven
 // by the test through the callbacks.

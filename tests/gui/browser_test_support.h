@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "gui_input.h"
+
 namespace qel::browser_test {
 
 inline QListWidgetItem* Entry(QListWidget* list, const QString& text) {
@@ -23,61 +25,22 @@ inline QListWidgetItem* Entry(QListWidget* list, const QString& text) {
     return found.first();
 }
 
-inline QPoint Centre(QListWidget* list, const QString& text) {
-    return list->visualItemRect(Entry(list, text)).center();
-}
-
 inline void ClickEntry(QListWidget* list, const QString& text, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, Centre(list, text));
+    gui_input::ClickRow(list, list->row(Entry(list, text)), keys);
 }
 
-// A double-click reaches a window as a click and then the double-click event; QTest's mouseDClick
-// on a widget sends only the latter.
 inline void DoubleClickEntry(QListWidget* list, const QString& text) {
-    const QPoint centre = Centre(list, text);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    gui_input::DoubleClickRow(list, list->row(Entry(list, text)));
 }
 
-// The keys, one after another, each pressed and released on the control.
-inline void PressKeys(QWidget* control, std::initializer_list<int> keys, Qt::KeyboardModifiers modifiers = {}) {
-    for (int key : keys)
-        QTest::keyClick(control, Qt::Key(key), modifiers);
-}
-
-inline QStringList Entries(const QListWidget* list) {
-    QStringList entries;
-    for (int row = 0; row < list->count(); ++row)
-        entries << list->item(row)->text();
-    return entries;
-}
+using gui_input::Entries;
+using gui_input::PressKeys;
+using gui_input::TabWalk;
+using gui_input::WriteFile;
 
 inline QString Chosen(const QListWidget* list) {
     const QList<QListWidgetItem*> chosen = list->selectedItems();
     return chosen.isEmpty() ? QString() : chosen.first()->text();
-}
-
-// The object names of the controls the focus visits from the one that has it, Tab by Tab, until it
-// comes back (at most limit steps).
-inline QStringList TabWalk(QWidget& window, int limit = 12) {
-    QStringList visited;
-    QWidget* start = window.focusWidget();
-    if (start == nullptr)
-        return visited;
-    visited << start->objectName();
-    for (int step = 0; step < limit; ++step) {
-        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
-        if (window.focusWidget() == start)
-            break;
-        visited << window.focusWidget()->objectName();
-    }
-    return visited;
-}
-
-inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write the test file " + path.toStdString());
 }
 
 inline void MakeFolder(const QString& path) {

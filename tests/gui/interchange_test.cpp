@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "fakes.h"
 #include "generator/host.h"
 #include "generator/session.h"
 #include "gui_test_support.h"
@@ -15,19 +16,6 @@
 using namespace qel::gui_test;
 
 namespace {
-
-// Every fraction the same, every clock reading the same: the generator's rolls are known.
-class SteadyRandom final : public qel::generator::RandomSource {
-  public:
-    double NextFraction() override { return 0.5; }
-    void Seed(std::uint32_t) override {}
-};
-
-class SteadyClock final : public qel::generator::Clock {
-  public:
-    std::int64_t NowSeconds() override { return 1'000'000; }
-    std::uint32_t SecondsSinceMidnight() override { return 0; }
-};
 
 // The generator's window, reduced to recording its messages.
 class RecordingHost final : public qel::generator::GeneratorHost {
@@ -87,8 +75,11 @@ class InterchangeTest : public QObject {
     }
 
     void theGeneratorEngineInstallsTheFile() {
-        SteadyRandom random;
-        SteadyClock clock;
+        // Every die shows its middle face and the clock stands still: the generator's rolls are known.
+        qel::fakes::ScriptedRandom random;
+        random.fallback = 0.5;
+        qel::fakes::ScriptedClock clock;
+        clock.Midnight = 0;
         RecordingHost host;
         qel::generator::GeneratorSession session(random, clock, host);
         session.LoadSystem(saved_.toStdString());

@@ -32,8 +32,7 @@ QGroupBox* Frame(QWidget* parent, const QString& caption, const char* name) {
 ClassDialog::ClassDialog(editor::EditorState& state, ui::DialogService& dialogs, editor::DialogMode mode, int target,
                          QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs), work_(OpenClassDialog(state, mode, target)) {
-    MakeFixedDialog(*this, "frmClass", "Class Form");
-    ui::SetHelpContext(this, kHelpClass);
+    MakeFixedDialog(*this, "frmClass", "Class Form", kHelpClass, Qt::ApplicationModal);
     name_ = MakeBox(this, "txtClassName");
     KeepCursorOnFocus(name_);
     QLabel* nameLabel = MakeLabel(this, "&Class Name", "lblClassName");

@@ -11,8 +11,7 @@ namespace qel::quillorn {
 
 ClassPickerDialog::ClassPickerDialog(const EditorRules& rules, editor::PickerMode mode, QWidget* parent)
     : QDialog(parent), list_(new SingleChoiceList(this, "lstClasses")), classCount_(rules.ClassCount()) {
-    MakeFixedDialog(*this, "frmClassList", ToQt(editor::PickerCaption(mode)));
-    ui::SetHelpContext(this, kHelpClassPicker);
+    MakeFixedDialog(*this, "frmClassList", ToQt(editor::PickerCaption(mode)), kHelpClassPicker, Qt::ApplicationModal);
     list_->ShowNames(editor::ClassNames(rules));
     list_->setFixedSize(220, 240);
     QPushButton* add = MakeButton(this, ToQt(editor::PickerButtonCaption(mode)), "cmdAdd");

@@ -22,8 +22,7 @@ using ui::FileList;
 FilesDialog::FilesDialog(editor::EditorState& state, editor::FileDialogMode mode, const QString& startFolder,
                          QWidget* parent)
     : QDialog(parent), state_(state), mode_(mode) {
-    MakeFixedDialog(*this, "frmFiles", ToQt(FileDialogCaption(mode)));
-    ui::SetHelpContext(this, kHelpFiles);
+    MakeFixedDialog(*this, "frmFiles", ToQt(FileDialogCaption(mode)), kHelpFiles, Qt::ApplicationModal);
     browser_ = new FileBrowser(this, "*.Qel", FileBrowser::DriveFailure::ShowDriveOfFolder);
     confirm_ = MakeButton(this, ToQt(ConfirmCaption(mode)), "cmdActivate");
     confirm_->setDefault(true);

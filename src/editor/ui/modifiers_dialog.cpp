@@ -33,8 +33,7 @@ QComboBox* ScoreBox(QWidget* parent, const char* name) {
 
 ModifiersDialog::ModifiersDialog(editor::EditorState& state, ui::DialogService& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs), work_(OpenModifiersDialog(state)) {
-    MakeFixedDialog(*this, "frmModifiers", "Modifiers for Abilities form");
-    ui::SetHelpContext(this, kHelpModifiers);
+    MakeFixedDialog(*this, "frmModifiers", "Modifiers for Abilities form", kHelpModifiers, Qt::ApplicationModal);
     auto* frames = new QHBoxLayout;
     frames->addWidget(BuildDexFrame());
     frames->addWidget(BuildIntFrame(), 0, Qt::AlignTop);

@@ -40,8 +40,7 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, int index, const std::st
 RaceDialog::RaceDialog(editor::EditorState& state, ui::DialogService& dialogs, editor::DialogMode mode, int target,
                        QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs), work_(OpenRaceDialog(state, mode, target)) {
-    MakeFixedDialog(*this, "frmRace", "Race Form");
-    ui::SetHelpContext(this, kHelpRace);
+    MakeFixedDialog(*this, "frmRace", "Race Form", kHelpRace, Qt::ApplicationModal);
     // Built in the order the eye reads the window, which is also the order Tab visits it in: the
     // name and the scores on the left, the classes and the thief skills on the right, then the
     // buttons.

@@ -33,8 +33,7 @@ QGroupBox* NameFrame(QWidget* parent, const char* frameName, const QString& capt
 }  // namespace
 
 TerminologyDialog::TerminologyDialog(editor::EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    MakeFixedDialog(*this, "frmTerminology", "Terminology Form");
-    ui::SetHelpContext(this, kHelpTerminology);
+    MakeFixedDialog(*this, "frmTerminology", "Terminology Form", kHelpTerminology, Qt::ApplicationModal);
     auto* frames = new QHBoxLayout;
     frames->addWidget(
         NameFrame(this, "fraThiefName", "Thief Skill Names", "lblThiefName", "Skill %1", "txtThiefName", thief_, 150));

@@ -1,7 +1,6 @@
 #include "editor/ui/widget_kit.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
@@ -65,10 +64,6 @@ class OneLineValidator : public QValidator {
 
 }  // namespace
 
-QString IndexedName(const char* name, int index) {
-    return QString("%1_%2").arg(name).arg(index);
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -103,26 +98,6 @@ void SelectAllOnFocus(QLineEdit* box) {
 
 void KeepCursorOnFocus(QLineEdit* box) {
     box->installEventFilter(new FocusFilter(box, false));
-}
-
-void MakeFixedDialog(QDialog& dialog, const char* name, const QString& caption) {
-    dialog.setObjectName(name);
-    dialog.setWindowTitle(caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog.setModal(true);
-}
-
-void FixSize(QWidget& window) {
-    if (window.layout() != nullptr)
-        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    window.setFixedSize(window.sizeHint());
-}
-
-QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string FromQt(const QString& text) {
-    return text.toStdString();
 }
 
 }  // namespace qel::quillorn

@@ -10,12 +10,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "ui/dialog_frame.h"
+#include "ui/object_names.h"
+#include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
 namespace qel::quillorn {
-
-// A control array member's object name: "txtThiefAdj_3".
-QString IndexedName(const char* name, int index);
 
 // Labels show their text as it stands: names come from rules files that other people write, and
 // markup in them must neither be drawn nor load anything.
@@ -41,13 +41,10 @@ void SelectAllOnFocus(QLineEdit* box);
 // everything when tabbed into).
 void KeepCursorOnFocus(QLineEdit* box);
 
-// A modal dialog with a fixed border and no close box: it closes only through its own buttons.
-void MakeFixedDialog(QDialog& dialog, const char* name, const QString& caption);
-
-// Fixes a window at the size its layout asks for.
-void FixSize(QWidget& window);
-
-QString ToQt(const std::string& text);
-std::string FromQt(const QString& text);
+using ui::FixSize;
+using ui::FromQt;
+using ui::IndexedName;
+using ui::MakeFixedDialog;
+using ui::ToQt;
 
 }  // namespace qel::quillorn

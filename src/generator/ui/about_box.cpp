@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_key.h"
 #include "generator/ui/help_topics.h"
 #include "qel/version.h"
+#include "ui/dialog_frame.h"
 #include "ui/help_viewer.h"
 
 namespace qel::tolvenar {
@@ -27,7 +27,7 @@ QLabel* AddCentredLabel(QVBoxLayout* layout, const QString& text, const char* na
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    MakeFixedDialog(this, "AboutBox", tr("About Tolvenar"), kHelpContents);
+    ui::MakeFixedDialog(*this, "AboutBox", tr("About Tolvenar"), kHelpContents, Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
 
     QLabel* title = AddCentredLabel(layout, tr("Tolvenar"), "Label1", this);
@@ -59,7 +59,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     connect(whatsNew, &QPushButton::clicked, this, &AboutBox::ShowWhatsNew);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    FixSize(this);
+    ui::FixSize(*this);
 }
 
 // Only "Done" closes the box; Esc does nothing here.

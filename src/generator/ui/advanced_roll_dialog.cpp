@@ -11,9 +11,10 @@
 
 #include "generator/advanced_roll_state.h"
 #include "generator/ui/choice_list.h"
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
-#include "generator/ui/widget_names.h"
+#include "ui/dialog_frame.h"
+#include "ui/object_names.h"
+#include "ui/qt_text.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -41,30 +42,30 @@ void Fill(QListWidget* list, const std::vector<std::string>& values) {
     QSignalBlocker quiet(list);
     list->clear();
     for (const std::string& value : values)
-        list->addItem(QString::fromStdString(value));
+        list->addItem(ui::ToQt(value));
 }
 
 }  // namespace
 
 AdvancedRollDialog::AdvancedRollDialog(generator::AdvancedRollState& roll, QWidget* parent)
-    : QDialog(parent), roll_(roll), frmRolls_(new QGroupBox(this)) {
-    MakeFixedDialog(this, "frmAdvRoll", tr("Advanced ability score rolls"), kHelpAdvancedRolls);
-    frmRolls_->setObjectName("frmRolls");
-    frmRolls_->setTitle(QString::fromStdString(roll_.FrameCaption()));
-    auto* grid = new QGridLayout(frmRolls_);
-    auto* hint = new QLabel(tr("Press <Enter> when done, or <Esc> to cancel"), frmRolls_);
+    : QDialog(parent), roll_(roll), rollsFrame_(new QGroupBox(this)) {
+    ui::MakeFixedDialog(*this, "frmAdvRoll", tr("Advanced ability score rolls"), kHelpAdvancedRolls, Qt::WindowModal);
+    rollsFrame_->setObjectName("frmRolls");
+    rollsFrame_->setTitle(ui::ToQt(roll_.FrameCaption()));
+    auto* grid = new QGridLayout(rollsFrame_);
+    auto* hint = new QLabel(tr("Press <Enter> when done, or <Esc> to cancel"), rollsFrame_);
     hint->setTextFormat(Qt::PlainText);
     grid->addWidget(hint, 0, 0, 1, kAbilityCount);
     for (int i = 0; i < kAbilityCount; ++i) {
-        lblAbility_[i] = MakeCentredLabel(IndexedName("lblAbility", i), frmRolls_);
-        lblTotal_[i] = MakeCentredLabel(IndexedName("lblTotal", i), frmRolls_);
-        lstAbility_[i] = MakeDiceList(IndexedName("lstAbility", i), 3, frmRolls_);
-        lstReserve_[i] = MakeDiceList(IndexedName("lstReserve", i), 12, frmRolls_);
-        grid->addWidget(lblAbility_[i], 1, i);
-        grid->addWidget(lblTotal_[i], 2, i);
-        grid->addWidget(lstAbility_[i], 3, i);
-        grid->addWidget(lstReserve_[i], 4, i);
-        for (ChoiceList* list : {lstAbility_[i], lstReserve_[i]}) {
+        abilityLabels_[i] = MakeCentredLabel(ui::IndexedName("lblAbility", i), rollsFrame_);
+        totalLabels_[i] = MakeCentredLabel(ui::IndexedName("lblTotal", i), rollsFrame_);
+        abilityLists_[i] = MakeDiceList(ui::IndexedName("lstAbility", i), 3, rollsFrame_);
+        reserveLists_[i] = MakeDiceList(ui::IndexedName("lstReserve", i), 12, rollsFrame_);
+        grid->addWidget(abilityLabels_[i], 1, i);
+        grid->addWidget(totalLabels_[i], 2, i);
+        grid->addWidget(abilityLists_[i], 3, i);
+        grid->addWidget(reserveLists_[i], 4, i);
+        for (ChoiceList* list : {abilityLists_[i], reserveLists_[i]}) {
             list->installEventFilter(this);
             // A click moves the die at once; the arrows only move the highlight.
             connect(list, &QListWidget::itemClicked, this,
@@ -74,31 +75,31 @@ AdvancedRollDialog::AdvancedRollDialog(generator::AdvancedRollState& roll, QWidg
     // Column by column, as each ability's name heads its own lists.
     for (int i = 0; i < kAbilityCount; ++i) {
         if (i > 0)
-            QWidget::setTabOrder(lstReserve_[i - 1], lstAbility_[i]);
-        QWidget::setTabOrder(lstAbility_[i], lstReserve_[i]);
+            QWidget::setTabOrder(reserveLists_[i - 1], abilityLists_[i]);
+        QWidget::setTabOrder(abilityLists_[i], reserveLists_[i]);
     }
     // The dice to place are waiting in the reserve.
-    lstReserve_[0]->setFocus();
+    reserveLists_[0]->setFocus();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frmRolls_);
+    layout->addWidget(rollsFrame_);
     Render();
-    FixSize(this);
+    ui::FixSize(*this);
 }
 
 void AdvancedRollDialog::Render() {
     for (int i = 0; i < kAbilityCount; ++i) {
-        lblAbility_[i]->setText(QString::fromStdString(roll_.AbilityLabel(i)));
-        lblTotal_[i]->setText(QString::fromStdString(roll_.TotalLabel(i)));
-        Fill(lstAbility_[i], roll_.Assigned(i));
-        Fill(lstReserve_[i], roll_.Reserve(i));
+        abilityLabels_[i]->setText(ui::ToQt(roll_.AbilityLabel(i)));
+        totalLabels_[i]->setText(ui::ToQt(roll_.TotalLabel(i)));
+        Fill(abilityLists_[i], roll_.Assigned(i));
+        Fill(reserveLists_[i], roll_.Reserve(i));
     }
 }
 
 void AdvancedRollDialog::ClickValue(QListWidget* list, int row) {
     for (int i = 0; i < kAbilityCount; ++i) {
-        if (list == lstReserve_[i])
+        if (list == reserveLists_[i])
             roll_.ClickReserve(i, row);
-        if (list == lstAbility_[i])
+        if (list == abilityLists_[i])
             roll_.ClickAssigned(i, row);
     }
     Render();

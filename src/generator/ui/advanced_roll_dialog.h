@@ -37,11 +37,11 @@ class AdvancedRollDialog : public QDialog {
     void Render();
 
     generator::AdvancedRollState& roll_;
-    QGroupBox* frmRolls_;
-    std::array<QLabel*, kAbilityCount> lblAbility_{};
-    std::array<QLabel*, kAbilityCount> lblTotal_{};
-    std::array<ChoiceList*, kAbilityCount> lstAbility_{};
-    std::array<ChoiceList*, kAbilityCount> lstReserve_{};
+    QGroupBox* rollsFrame_;
+    std::array<QLabel*, kAbilityCount> abilityLabels_{};
+    std::array<QLabel*, kAbilityCount> totalLabels_{};
+    std::array<ChoiceList*, kAbilityCount> abilityLists_{};
+    std::array<ChoiceList*, kAbilityCount> reserveLists_{};
 };
 
 }  // namespace qel::tolvenar

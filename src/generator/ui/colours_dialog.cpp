@@ -9,12 +9,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
 #include "generator/ui/swatch_column.h"
 #include "generator/ui/twips.h"
-#include "generator/ui/widget_names.h"
+#include "ui/dialog_frame.h"
+#include "ui/object_names.h"
+#include "ui/tab_order.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -34,10 +35,10 @@ QPushButton* AddButton(QVBoxLayout* column, const QString& caption, const char* 
 ColoursDialog::ColoursDialog(generator::ColoursState& choice, QWidget* parent)
     : QDialog(parent),
       choice_(choice),
-      chkBold_(new QCheckBox(this)),
+      boldBox_(new QCheckBox(this)),
       scoreSample_(new QLabel(this)),
       textSample_(new QLabel(this)) {
-    MakeFixedDialog(this, "dlgColours", tr("Colours"), kHelpColours);
+    ui::MakeFixedDialog(*this, "dlgColours", tr("Colours"), kHelpColours, Qt::WindowModal);
     const double dpi = LogicalDpi(this);
     auto* layout = new QHBoxLayout(this);
     // The swatch column is painted on the dialog itself, so its presses reach the dialog; the layout
@@ -47,14 +48,13 @@ ColoursDialog::ColoursDialog(generator::ColoursState& choice, QWidget* parent)
     layout->addWidget(BuildControls(), 0, Qt::AlignTop);
     swatches_ = new SwatchColumn(choice_, this);
     connect(swatches_, &SwatchColumn::Picked, this, &ColoursDialog::RefreshPreview);
-    ChainTabOrder({swatches_, radColour_[generator::kBackgroundTarget], radColour_[generator::kScoreTarget],
-                   radColour_[generator::kTextTarget], chkBold_, findChild<QPushButton*>("cmdDefault"),
-                   findChild<QPushButton*>("cmdApply"), findChild<QPushButton*>("cmdCancel"),
-                   findChild<QPushButton*>("cmdDone")});
+    ui::ChainTabOrder({swatches_, colourButtons_[generator::kBackgroundTarget], colourButtons_[generator::kScoreTarget],
+                       colourButtons_[generator::kTextTarget], boldBox_, defaultButton_, applyButton_, cancelButton_,
+                       doneButton_});
     // Picking a colour is what the dialog is for.
     swatches_->setFocus();
     RefreshPreview();
-    FixSize(this);
+    ui::FixSize(*this);
 }
 
 QWidget* ColoursDialog::BuildControls() {
@@ -62,19 +62,19 @@ QWidget* ColoursDialog::BuildControls() {
     auto* column = new QVBoxLayout(controls);
     const char* const captions[] = {"Background", "Other text", "Ability scores"};
     for (int target : {generator::kBackgroundTarget, generator::kScoreTarget, generator::kTextTarget}) {
-        radColour_[target] = new QRadioButton(tr(captions[target]), controls);
-        radColour_[target]->setObjectName(IndexedName("radColour", target));
-        column->addWidget(radColour_[target]);
-        connect(radColour_[target], &QRadioButton::clicked, this, [this, target] {
+        colourButtons_[target] = new QRadioButton(tr(captions[target]), controls);
+        colourButtons_[target]->setObjectName(ui::IndexedName("radColour", target));
+        column->addWidget(colourButtons_[target]);
+        connect(colourButtons_[target], &QRadioButton::clicked, this, [this, target] {
             choice_.ChooseTarget(target);
             swatches_->FollowTarget();
             RefreshPreview();
         });
     }
-    chkBold_->setObjectName("chkBold");
-    chkBold_->setText(tr("BOLD labels"));
-    column->addWidget(chkBold_);
-    connect(chkBold_, &QCheckBox::clicked, this, [this](bool ticked) {
+    boldBox_->setObjectName("chkBold");
+    boldBox_->setText(tr("BOLD labels"));
+    column->addWidget(boldBox_);
+    connect(boldBox_, &QCheckBox::clicked, this, [this](bool ticked) {
         choice_.SetBold(ticked);
         RefreshPreview();
     });
@@ -96,18 +96,19 @@ QWidget* ColoursDialog::BuildControls() {
     }
     column->addWidget(preview);
 
-    connect(AddButton(column, tr("&Default"), "cmdDefault", controls), &QPushButton::clicked, this, [this] {
+    defaultButton_ = AddButton(column, tr("&Default"), "cmdDefault", controls);
+    applyButton_ = AddButton(column, tr("&Apply"), "cmdApply", controls);
+    cancelButton_ = AddButton(column, tr("&Cancel"), "cmdCancel", controls);
+    doneButton_ = AddButton(column, tr("Done"), "cmdDone", controls);
+    connect(defaultButton_, &QPushButton::clicked, this, [this] {
         choice_.Default();
         swatches_->FollowTarget();
         RefreshPreview();
     });
-    connect(AddButton(column, tr("&Apply"), "cmdApply", controls), &QPushButton::clicked, this,
-            [this] { choice_.Apply(); });
-    connect(AddButton(column, tr("&Cancel"), "cmdCancel", controls), &QPushButton::clicked, this,
-            &ColoursDialog::reject);
-    QPushButton* done = AddButton(column, tr("Done"), "cmdDone", controls);
-    done->setDefault(true);
-    connect(done, &QPushButton::clicked, this, [this] {
+    connect(applyButton_, &QPushButton::clicked, this, [this] { choice_.Apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, &ColoursDialog::reject);
+    doneButton_->setDefault(true);
+    connect(doneButton_, &QPushButton::clicked, this, [this] {
         choice_.Done();
         accept();
     });
@@ -117,8 +118,8 @@ QWidget* ColoursDialog::BuildControls() {
 void ColoursDialog::RefreshPreview() {
     const generator::DisplaySettings& working = choice_.Working();
     for (int target = 0; target < 3; ++target)
-        radColour_[target]->setChecked(target == choice_.Target());
-    chkBold_->setChecked(working.BoldLabels);
+        colourButtons_[target]->setChecked(target == choice_.Target());
+    boldBox_->setChecked(working.BoldLabels);
     const QColor back = ResolveColour(working.BackColour, palette());
     QPalette scores = scoreSample_->palette();
     scores.setColor(QPalette::Window, back);

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace qel::tolvenar {
@@ -35,11 +36,15 @@ class ColoursDialog : public QDialog {
     void RefreshPreview();
 
     generator::ColoursState& choice_;
-    std::array<QRadioButton*, 3> radColour_{};
-    QCheckBox* chkBold_;
+    std::array<QRadioButton*, 3> colourButtons_{};
+    QCheckBox* boldBox_;
     QLabel* scoreSample_;
     QLabel* textSample_;
     SwatchColumn* swatches_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 }  // namespace qel::tolvenar

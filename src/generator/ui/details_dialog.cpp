@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/twips.h"
+#include "ui/dialog_frame.h"
+#include "ui/qt_text.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -31,32 +32,32 @@ QSize DetailsSize(QPlainTextEdit& box) {
 }  // namespace
 
 DetailsDialog::DetailsDialog(const std::string& text, QWidget* mainWindow)
-    : QDialog(mainWindow), txtDetails_(new QPlainTextEdit(this)) {
-    MakeFixedDialog(this, "frmDetails", tr("Character details"), kHelpCharacterSheet);
-    txtDetails_->setObjectName("txtDetails");
-    txtDetails_->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
-    txtDetails_->setReadOnly(true);
+    : QDialog(mainWindow), detailsBox_(new QPlainTextEdit(this)) {
+    ui::MakeFixedDialog(*this, "frmDetails", tr("Character details"), kHelpCharacterSheet, Qt::WindowModal);
+    detailsBox_->setObjectName("txtDetails");
+    detailsBox_->setPlainText(ui::ToQt(text).replace("\r\n", "\n"));
+    detailsBox_->setReadOnly(true);
     // Disabled, so the text can be neither edited nor selected; it stays readable.
-    QPalette readable = txtDetails_->palette();
+    QPalette readable = detailsBox_->palette();
     readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
     readable.setColor(QPalette::Disabled, QPalette::Base, readable.color(QPalette::Active, QPalette::Base));
-    txtDetails_->setPalette(readable);
-    txtDetails_->setEnabled(false);
+    detailsBox_->setPalette(readable);
+    detailsBox_->setEnabled(false);
     // Sized to its text below, so lines never wrap and no scroll bar takes room from them.
-    txtDetails_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtDetails_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtDetails_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtDetails_->setFixedSize(DetailsSize(*txtDetails_));
-    txtDetails_->installEventFilter(this);
+    detailsBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    detailsBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detailsBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detailsBox_->setFixedSize(DetailsSize(*detailsBox_));
+    detailsBox_->installEventFilter(this);
     // F1 is taken by the program's help key before any window sees it; this window closes on every
     // key, F1 included, so it watches for F1 ahead of the help key.
     qApp->installEventFilter(this);
-    txtDetails_->viewport()->installEventFilter(this);
+    detailsBox_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(txtDetails_);
-    FixSize(this);
+    layout->addWidget(detailsBox_);
+    ui::FixSize(*this);
 
     if (mainWindow != nullptr) {
         const double dpi = LogicalDpi(mainWindow);
@@ -65,7 +66,7 @@ DetailsDialog::DetailsDialog(const std::string& text, QWidget* mainWindow)
 }
 
 QString DetailsDialog::Text() const {
-    return txtDetails_->toPlainText();
+    return detailsBox_->toPlainText();
 }
 
 void DetailsDialog::keyPressEvent(QKeyEvent* event) {
@@ -92,7 +93,7 @@ bool DetailsDialog::eventFilter(QObject* watched, QEvent* event) {
         accept();
         return true;
     }
-    if (watched != txtDetails_ && watched != txtDetails_->viewport())
+    if (watched != detailsBox_ && watched != detailsBox_->viewport())
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         accept();

@@ -28,7 +28,7 @@ class DetailsDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QPlainTextEdit* txtDetails_;
+    QPlainTextEdit* detailsBox_;
     bool helpAsked_ = false;
 };
 

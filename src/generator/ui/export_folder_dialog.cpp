@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "ui/browser_lists.h"
+#include "ui/dialog_frame.h"
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
 
@@ -15,7 +15,7 @@ namespace qel::tolvenar {
 
 ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* parent)
     : QDialog(parent), browser_(new ui::FileBrowser(this, {}, ui::FileBrowser::DriveFailure::ShowOpeningDrive)) {
-    MakeFixedDialog(this, "frmExportFolder", tr("Choose export folder"), kHelpExports);
+    ui::MakeFixedDialog(*this, "frmExportFolder", tr("Choose export folder"), kHelpExports, Qt::WindowModal);
     browser_->Folders()->setFixedSize(300, 240);
 
     auto* ok = new QPushButton(tr("&OK"), this);
@@ -47,7 +47,7 @@ ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* par
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    FixSize(this);
+    ui::FixSize(*this);
 }
 
 QString ExportFolderDialog::Folder() const {

@@ -10,6 +10,8 @@
 #include "generator/ui/main_window.h"
 #include "generator/ui/system_dialog.h"
 
+#include "ui/qt_text.h"
+
 namespace qel::tolvenar {
 
 void MainWindow::Reroll() {
@@ -18,7 +20,7 @@ void MainWindow::Reroll() {
 }
 
 void MainWindow::ExportCharacter() {
-    Message report = session_.ExportCharacter(txtName_->text().toStdString());
+    Message report = session_.ExportCharacter(nameBox_->text().toStdString());
     host_.ShowMessage(report);
 }
 
@@ -60,7 +62,7 @@ void MainWindow::LoadCustomRules() {
 }
 
 void MainWindow::ChooseExportFolder() {
-    ExportFolderDialog chooser(QString::fromStdString(session_.ExportFolder()), this);
+    ExportFolderDialog chooser(ui::ToQt(session_.ExportFolder()), this);
     if (dialogs_.RunDialog(chooser) == QDialog::Accepted)
         session_.SetExportFolder(chooser.Folder().toStdString());
 }

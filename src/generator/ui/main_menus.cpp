@@ -6,7 +6,7 @@
 
 #include "generator/ui/main_window.h"
 #include "generator/ui/print_actions.h"
-#include "generator/ui/widget_names.h"
+#include "ui/object_names.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -47,9 +47,9 @@ void MainWindow::BuildExportsMenu() {
             &MainWindow::ChooseExportFolder);
     menu->addSeparator();
     for (int number = 0; number < sheet::kExportFormatCount; ++number) {
-        itmFormat_[number] = AddItem(menu, tr(kFormatCaptions[number]), IndexedName("itmFormat", number), true);
+        formatItems_[number] = AddItem(menu, tr(kFormatCaptions[number]), ui::IndexedName("itmFormat", number), true);
         const sheet::ExportFormat format = *sheet::ExportFormatFromNumber(number);
-        connect(itmFormat_[number], &QAction::triggered, this, [this, format] {
+        connect(formatItems_[number], &QAction::triggered, this, [this, format] {
             session_.ChooseExportFormat(format);
             RenderMenus();
         });
@@ -58,44 +58,44 @@ void MainWindow::BuildExportsMenu() {
     connect(AddItem(menu, tr("&Export character"), "itmExport"), &QAction::triggered, this,
             &MainWindow::ExportCharacter);
     menu->addSeparator();
-    new PrintActions(*menu, *this, [this] { return txtName_->text(); });
+    new PrintActions(*menu, *this, [this] { return nameBox_->text(); });
 }
 
 void MainWindow::BuildCharacterMenu() {
-    mnuCharacter_ = AddMenu(menuBar(), tr("&Character"), "mnuCharacter");
-    itmDetails_ = AddItem(mnuCharacter_, tr("Character &details..."), "itmDetails");
-    connect(itmDetails_, &QAction::triggered, this, &MainWindow::ShowDetails);
-    mnuCharacter_->addSeparator();
-    connect(AddItem(mnuCharacter_, tr("&Modify..."), "itmModifyCharacter"), &QAction::triggered, this,
+    characterMenu_ = AddMenu(menuBar(), tr("&Character"), "mnuCharacter");
+    detailsItem_ = AddItem(characterMenu_, tr("Character &details..."), "itmDetails");
+    connect(detailsItem_, &QAction::triggered, this, &MainWindow::ShowDetails);
+    characterMenu_->addSeparator();
+    connect(AddItem(characterMenu_, tr("&Modify..."), "itmModifyCharacter"), &QAction::triggered, this,
             &MainWindow::ModifyState);
-    mnuCharacter_->addSeparator();
-    connect(AddItem(mnuCharacter_, tr("&Rolling method..."), "itmRollingMethod"), &QAction::triggered, this,
+    characterMenu_->addSeparator();
+    connect(AddItem(characterMenu_, tr("&Rolling method..."), "itmRollingMethod"), &QAction::triggered, this,
             &MainWindow::ChooseRollingMethod);
-    QMenu* reroll = mnuCharacter_->addMenu(tr("Reroll"));
+    QMenu* reroll = characterMenu_->addMenu(tr("Reroll"));
     reroll->setObjectName("mnuReroll");
     reroll->menuAction()->setObjectName("mnuReroll");
-    QAction* itmReroll = AddItem(reroll, tr("Really reroll"), "itmReroll");
+    QAction* rerollItem = AddItem(reroll, tr("Really reroll"), "itmReroll");
     // Alt+R is shared by the Rules menu and the Reroll button, so it cannot be trusted to roll.
-    itmReroll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(itmReroll, &QAction::triggered, this, &MainWindow::Reroll);
+    rerollItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(rerollItem, &QAction::triggered, this, &MainWindow::Reroll);
     // The details item follows the class list each time the menu opens.
-    connect(mnuCharacter_, &QMenu::aboutToShow, this, [this] { itmDetails_->setEnabled(session_.DetailsEnabled()); });
+    connect(characterMenu_, &QMenu::aboutToShow, this, [this] { detailsItem_->setEnabled(session_.DetailsEnabled()); });
 }
 
 void MainWindow::BuildRulesAndOptionsMenus() {
     QMenu* rules = AddMenu(menuBar(), tr("&Rules"), "mnuSystem");
-    itmDefaultSys_ = AddItem(rules, tr("Use &default rules"), "itmDefaultSys", true);
-    connect(itmDefaultSys_, &QAction::triggered, this, &MainWindow::LoadDefault);
+    defaultSystemItem_ = AddItem(rules, tr("Use &default rules"), "itmDefaultSys", true);
+    connect(defaultSystemItem_, &QAction::triggered, this, &MainWindow::LoadDefault);
     connect(AddItem(rules, tr("&Load custom rules..."), "itmCustomSys"), &QAction::triggered, this,
             &MainWindow::LoadCustomRules);
 
     QMenu* options = AddMenu(menuBar(), tr("&Options"), "mnuOptions");
-    itmRevertRoll_ = AddItem(options, tr("&Revert to method I after each roll"), "itmRevertRoll", true);
-    itmAddLang_ = AddItem(options, tr("&Add languages to nonweapon proficiencies"), "itmAddLang", true);
-    itmMonospace_ = AddItem(options, tr("&Monospaced ability scores in HTML exports"), "itmMonospace", true);
-    connect(itmRevertRoll_, &QAction::triggered, this, [this](bool on) { session_.SetRevertRoll(on); });
-    connect(itmAddLang_, &QAction::triggered, this, [this](bool on) { session_.SetAddLanguages(on); });
-    connect(itmMonospace_, &QAction::triggered, this, [this](bool on) { session_.SetMonospace(on); });
+    revertRollItem_ = AddItem(options, tr("&Revert to method I after each roll"), "itmRevertRoll", true);
+    addLanguagesItem_ = AddItem(options, tr("&Add languages to nonweapon proficiencies"), "itmAddLang", true);
+    monospaceItem_ = AddItem(options, tr("&Monospaced ability scores in HTML exports"), "itmMonospace", true);
+    connect(revertRollItem_, &QAction::triggered, this, [this](bool on) { session_.SetRevertRoll(on); });
+    connect(addLanguagesItem_, &QAction::triggered, this, [this](bool on) { session_.SetAddLanguages(on); });
+    connect(monospaceItem_, &QAction::triggered, this, [this](bool on) { session_.SetMonospace(on); });
     options->addSeparator();
     connect(AddItem(options, tr("&Colours..."), "itmColours"), &QAction::triggered, this, &MainWindow::ChooseColours);
 }
@@ -109,12 +109,12 @@ void MainWindow::BuildHelpMenu() {
 // The check marks mirror the session; a click on a checkable item has already flipped its own mark.
 void MainWindow::RenderMenus() {
     for (int number = 0; number < sheet::kExportFormatCount; ++number)
-        itmFormat_[number]->setChecked(session_.FormatChecked(*sheet::ExportFormatFromNumber(number)));
-    itmDefaultSys_->setChecked(session_.DefaultRulesChecked());
-    itmRevertRoll_->setChecked(session_.Options().RevertRoll);
-    itmAddLang_->setChecked(session_.Options().AddLanguages);
-    itmMonospace_->setChecked(session_.Options().Monospace);
-    itmDetails_->setEnabled(session_.DetailsEnabled());
+        formatItems_[number]->setChecked(session_.FormatChecked(*sheet::ExportFormatFromNumber(number)));
+    defaultSystemItem_->setChecked(session_.DefaultRulesChecked());
+    revertRollItem_->setChecked(session_.Options().RevertRoll);
+    addLanguagesItem_->setChecked(session_.Options().AddLanguages);
+    monospaceItem_->setChecked(session_.Options().Monospace);
+    detailsItem_->setEnabled(session_.DetailsEnabled());
 }
 
 }  // namespace qel::tolvenar

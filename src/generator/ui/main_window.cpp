@@ -12,12 +12,14 @@
 #include <QVBoxLayout>
 
 #include "generator/ui/choice_list.h"
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/documents_folder.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
-#include "generator/ui/widget_names.h"
+#include "ui/dialog_frame.h"
+#include "ui/object_names.h"
+#include "ui/qt_text.h"
+#include "ui/tab_order.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -49,7 +51,7 @@ ChoiceList* MakeList(const char* name, QWidget* parent) {
 MainWindow::MainWindow(generator::RandomSource& random, generator::Clock& clock, ui::DialogService& dialogs)
     : dialogs_(dialogs), host_(*this, dialogs), session_(random, clock, host_) {
     setObjectName("frmGenerate");
-    setWindowTitle(QString::fromStdString(session_.Caption()));
+    setWindowTitle(ui::ToQt(session_.Caption()));
     ui::SetHelpContext(this, kHelpMainWindow);
     BuildControls();
     BuildMenus();
@@ -68,42 +70,42 @@ void MainWindow::BuildControls() {
     auto* scores = new QVBoxLayout;
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int i = 0; i < kAbilityCount; ++i) {
-        lblStat_[i] = new QLabel(QString::fromStdString(session_.ScoreLabels()[i]), central);
-        lblStat_[i]->setObjectName(IndexedName("lblStat", i));
-        lblStat_[i]->setTextFormat(Qt::PlainText);
-        lblStat_[i]->setFont(fixed);
-        lblStat_[i]->setAutoFillBackground(true);
-        lblStat_[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(12, 'W')));
-        scores->addWidget(lblStat_[i]);
+        scoreLabels_[i] = new QLabel(ui::ToQt(session_.ScoreLabels()[i]), central);
+        scoreLabels_[i]->setObjectName(ui::IndexedName("lblStat", i));
+        scoreLabels_[i]->setTextFormat(Qt::PlainText);
+        scoreLabels_[i]->setFont(fixed);
+        scoreLabels_[i]->setAutoFillBackground(true);
+        scoreLabels_[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(12, 'W')));
+        scores->addWidget(scoreLabels_[i]);
     }
     scores->addStretch();
 
     auto* nameRow = new QHBoxLayout;
-    lblName_ = new QLabel(tr("&Name:"), central);
-    lblName_->setObjectName("lblName");
-    lblName_->setAutoFillBackground(true);
-    txtName_ = new QLineEdit(central);
-    txtName_->setObjectName("txtName");
-    lblName_->setBuddy(txtName_);
-    cmdReroll_ = new QPushButton(tr("&Reroll"), central);
-    cmdReroll_->setObjectName("cmdReroll");
-    cmdReroll_->setToolTip(tr("Roll a new character (Ctrl+R)"));
-    cmdExport_ = new QPushButton(tr("E&xport"), central);
-    cmdExport_->setObjectName("cmdExport");
-    nameRow->addWidget(lblName_);
-    nameRow->addWidget(txtName_, 1);
-    nameRow->addWidget(cmdReroll_);
-    nameRow->addWidget(cmdExport_);
+    nameLabel_ = new QLabel(tr("&Name:"), central);
+    nameLabel_->setObjectName("lblName");
+    nameLabel_->setAutoFillBackground(true);
+    nameBox_ = new QLineEdit(central);
+    nameBox_->setObjectName("txtName");
+    nameLabel_->setBuddy(nameBox_);
+    rerollButton_ = new QPushButton(tr("&Reroll"), central);
+    rerollButton_->setObjectName("cmdReroll");
+    rerollButton_->setToolTip(tr("Roll a new character (Ctrl+R)"));
+    exportButton_ = new QPushButton(tr("E&xport"), central);
+    exportButton_->setObjectName("cmdExport");
+    nameRow->addWidget(nameLabel_);
+    nameRow->addWidget(nameBox_, 1);
+    nameRow->addWidget(rerollButton_);
+    nameRow->addWidget(exportButton_);
 
     auto* lists = new QGridLayout;
-    lblRace_ = MakeSideLabel(tr("The possible races for this character:"), "lblRace", central);
-    lstRace_ = MakeList("lstRace", central);
-    lblClass_ = MakeSideLabel(QString::fromStdString(session_.ClassSentence()), "lblClass", central);
-    lstClass_ = MakeList("lstClass", central);
-    lists->addWidget(lblRace_, 0, 0);
-    lists->addWidget(lstRace_, 0, 1);
-    lists->addWidget(lblClass_, 1, 0);
-    lists->addWidget(lstClass_, 1, 1);
+    raceLabel_ = MakeSideLabel(tr("The possible races for this character:"), "lblRace", central);
+    raceList_ = MakeList("lstRace", central);
+    classLabel_ = MakeSideLabel(ui::ToQt(session_.ClassSentence()), "lblClass", central);
+    classList_ = MakeList("lstClass", central);
+    lists->addWidget(raceLabel_, 0, 0);
+    lists->addWidget(raceList_, 0, 1);
+    lists->addWidget(classLabel_, 1, 0);
+    lists->addWidget(classList_, 1, 1);
 
     auto* right = new QVBoxLayout;
     right->addLayout(nameRow);
@@ -114,14 +116,14 @@ void MainWindow::BuildControls() {
     whole->addSpacing(12);
     whole->addLayout(right);
 
-    ChainTabOrder({txtName_, cmdReroll_, cmdExport_, lstRace_, lstClass_});
+    ui::ChainTabOrder({nameBox_, rerollButton_, exportButton_, raceList_, classList_});
     // The name is what the player types first.
-    txtName_->setFocus();
+    nameBox_->setFocus();
 
-    connect(cmdReroll_, &QPushButton::clicked, this, &MainWindow::Reroll);
-    connect(cmdExport_, &QPushButton::clicked, this, &MainWindow::ExportCharacter);
-    connect(lstRace_, &ChoiceList::Chosen, this, &MainWindow::RaceChosen);
-    connect(lstClass_, &ChoiceList::Chosen, this, &MainWindow::ClassChosen);
+    connect(rerollButton_, &QPushButton::clicked, this, &MainWindow::Reroll);
+    connect(exportButton_, &QPushButton::clicked, this, &MainWindow::ExportCharacter);
+    connect(raceList_, &ChoiceList::Chosen, this, &MainWindow::RaceChosen);
+    connect(classList_, &ChoiceList::Chosen, this, &MainWindow::ClassChosen);
 }
 
 void MainWindow::StartUp() {
@@ -144,18 +146,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Render() {
-    setWindowTitle(QString::fromStdString(session_.Caption()));
+    setWindowTitle(ui::ToQt(session_.Caption()));
     for (int i = 0; i < kAbilityCount; ++i)
-        lblStat_[i]->setText(QString::fromStdString(session_.ScoreLabels()[i]));
-    lblClass_->setText(QString::fromStdString(session_.ClassSentence()));
+        scoreLabels_[i]->setText(ui::ToQt(session_.ScoreLabels()[i]));
+    classLabel_->setText(ui::ToQt(session_.ClassSentence()));
     RenderLists();
     RenderMenus();
 }
 
 void MainWindow::RenderLists() {
     rendering_ = true;
-    FillListWidget(lstRace_, session_.RaceList());
-    FillListWidget(lstClass_, session_.ClassList());
+    FillListWidget(raceList_, session_.RaceList());
+    FillListWidget(classList_, session_.ClassList());
     rendering_ = false;
 }
 
@@ -184,12 +186,12 @@ void MainWindow::SetColours() {
 
     QPalette scores = window;
     scores.setColor(QPalette::WindowText, ResolveColour(colours.ScoreColour, base));
-    for (QLabel* label : lblStat_)
+    for (QLabel* label : scoreLabels_)
         label->setPalette(scores);
 
     QPalette text = window;
     text.setColor(QPalette::WindowText, ResolveColour(colours.TextColour, base));
-    for (QLabel* label : {lblName_, lblRace_, lblClass_}) {
+    for (QLabel* label : {nameLabel_, raceLabel_, classLabel_}) {
         label->setPalette(text);
         QFont font = label->font();
         font.setBold(colours.BoldLabels);

@@ -75,23 +75,23 @@ class MainWindow : public QMainWindow {
     bool rendering_ = false;
     bool settingsSaved_ = false;
 
-    std::array<QLabel*, kAbilityCount> lblStat_{};
-    QLabel* lblName_ = nullptr;
-    QLineEdit* txtName_ = nullptr;
-    QPushButton* cmdReroll_ = nullptr;
-    QPushButton* cmdExport_ = nullptr;
-    QLabel* lblRace_ = nullptr;
-    ChoiceList* lstRace_ = nullptr;
-    QLabel* lblClass_ = nullptr;
-    ChoiceList* lstClass_ = nullptr;
+    std::array<QLabel*, kAbilityCount> scoreLabels_{};
+    QLabel* nameLabel_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QPushButton* rerollButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QLabel* raceLabel_ = nullptr;
+    ChoiceList* raceList_ = nullptr;
+    QLabel* classLabel_ = nullptr;
+    ChoiceList* classList_ = nullptr;
 
-    std::array<QAction*, 4> itmFormat_{};
-    QAction* itmDetails_ = nullptr;
-    QAction* itmDefaultSys_ = nullptr;
-    QAction* itmRevertRoll_ = nullptr;
-    QAction* itmAddLang_ = nullptr;
-    QAction* itmMonospace_ = nullptr;
-    QMenu* mnuCharacter_ = nullptr;
+    std::array<QAction*, 4> formatItems_{};
+    QAction* detailsItem_ = nullptr;
+    QAction* defaultSystemItem_ = nullptr;
+    QAction* revertRollItem_ = nullptr;
+    QAction* addLanguagesItem_ = nullptr;
+    QAction* monospaceItem_ = nullptr;
+    QMenu* characterMenu_ = nullptr;
 };
 
 }  // namespace qel::tolvenar

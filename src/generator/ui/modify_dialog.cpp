@@ -10,11 +10,13 @@
 
 #include "generator/display_settings.h"
 #include "generator/ui/choice_list.h"
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
-#include "generator/ui/widget_names.h"
+#include "ui/dialog_frame.h"
+#include "ui/object_names.h"
+#include "ui/qt_text.h"
+#include "ui/tab_order.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -38,27 +40,27 @@ ChoiceList* MakeList(const char* name, QWidget* parent) {
 ModifyDialog::ModifyDialog(generator::ModifyState& modify, QWidget* parent)
     : QDialog(parent),
       modify_(modify),
-      lblPoints_(new QLabel(this)),
-      lstRaces_(MakeList("lstRaces", this)),
-      lstClasses_(MakeList("lstClasses", this)) {
-    MakeFixedDialog(this, "frmModify", tr("Modify Character"), kHelpModify);
+      pointsLabel_(new QLabel(this)),
+      raceList_(MakeList("lstRaces", this)),
+      classList_(MakeList("lstClasses", this)) {
+    ui::MakeFixedDialog(*this, "frmModify", tr("Modify Character"), kHelpModify, Qt::WindowModal);
     auto* rows = new QVBoxLayout;
     for (int k = 0; k < kAbilityCount; ++k)
         AddAbilityRow(rows, k);
-    lblPoints_->setObjectName("lblPoints");
-    lblPoints_->setTextFormat(Qt::PlainText);
-    rows->addWidget(lblPoints_);
+    pointsLabel_->setObjectName("lblPoints");
+    pointsLabel_->setTextFormat(Qt::PlainText);
+    rows->addWidget(pointsLabel_);
     rows->addStretch();
 
     auto* racesLabel = new QLabel(tr("Possible &races"), this);
-    racesLabel->setBuddy(lstRaces_);
+    racesLabel->setBuddy(raceList_);
     auto* classesLabel = new QLabel(tr("Possible &classes"), this);
-    classesLabel->setBuddy(lstClasses_);
+    classesLabel->setBuddy(classList_);
     auto* lists = new QGridLayout;
     lists->addWidget(racesLabel, 0, 0);
-    lists->addWidget(lstRaces_, 1, 0);
+    lists->addWidget(raceList_, 1, 0);
     lists->addWidget(classesLabel, 0, 1);
-    lists->addWidget(lstClasses_, 1, 1);
+    lists->addWidget(classList_, 1, 1);
 
     auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("cmdCancel");
@@ -79,11 +81,11 @@ ModifyDialog::ModifyDialog(generator::ModifyState& modify, QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    connect(lstRaces_, &ChoiceList::Chosen, this, [this](int row) {
+    connect(raceList_, &ChoiceList::Chosen, this, [this](int row) {
         modify_.ClickRace(row);
         Render();
     });
-    connect(lstClasses_, &ChoiceList::Chosen, this, [this](int row) {
+    connect(classList_, &ChoiceList::Chosen, this, [this](int row) {
         modify_.ClickClass(row);
         Render();
     });
@@ -92,23 +94,23 @@ ModifyDialog::ModifyDialog(generator::ModifyState& modify, QWidget* parent)
         CloseIfDone();
     });
     connect(cancel, &QPushButton::clicked, this, &ModifyDialog::reject);
-    ChainTabOrder({stepButtons_.back(), lstRaces_, lstClasses_, cancel, keep});
+    ui::ChainTabOrder({stepButtons_.back(), raceList_, classList_, cancel, keep});
     // The scores are what the player changes first.
     stepButtons_.front()->setFocus();
     Render();
-    FixSize(this);
+    ui::FixSize(*this);
 }
 
 void ModifyDialog::AddAbilityRow(QBoxLayout* rows, int ability) {
     auto* row = new QHBoxLayout;
-    QPushButton* down = MakeStepButton("-", IndexedName("cmdDecAbility", ability), this);
-    QPushButton* up = MakeStepButton("+", IndexedName("cmdIncAbility", ability), this);
-    lblAbility_[ability] = new QLabel(this);
-    lblAbility_[ability]->setObjectName(IndexedName("lblAbility", ability));
-    lblAbility_[ability]->setTextFormat(Qt::PlainText);
+    QPushButton* down = MakeStepButton("-", ui::IndexedName("cmdDecAbility", ability), this);
+    QPushButton* up = MakeStepButton("+", ui::IndexedName("cmdIncAbility", ability), this);
+    abilityLabels_[ability] = new QLabel(this);
+    abilityLabels_[ability]->setObjectName(ui::IndexedName("lblAbility", ability));
+    abilityLabels_[ability]->setTextFormat(Qt::PlainText);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    lblAbility_[ability]->setFont(fixed);
-    lblAbility_[ability]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(10, 'W')));
+    abilityLabels_[ability]->setFont(fixed);
+    abilityLabels_[ability]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(10, 'W')));
     // Row by row, "-" before "+", as the rows read.
     if (!stepButtons_.empty())
         QWidget::setTabOrder(stepButtons_.back(), down);
@@ -116,7 +118,7 @@ void ModifyDialog::AddAbilityRow(QBoxLayout* rows, int ability) {
     stepButtons_.push_back(down);
     stepButtons_.push_back(up);
     row->addWidget(down);
-    row->addWidget(lblAbility_[ability]);
+    row->addWidget(abilityLabels_[ability]);
     row->addWidget(up);
     rows->addLayout(row);
     connect(down, &QPushButton::clicked, this, [this, ability] {
@@ -131,18 +133,18 @@ void ModifyDialog::AddAbilityRow(QBoxLayout* rows, int ability) {
 
 void ModifyDialog::Render() {
     for (int k = 0; k < kAbilityCount; ++k)
-        lblAbility_[k]->setText(QString::fromStdString(modify_.AbilityLabel(k)));
-    lblPoints_->setText(QString::fromStdString(modify_.PointsText()));
+        abilityLabels_[k]->setText(ui::ToQt(modify_.AbilityLabel(k)));
+    pointsLabel_->setText(ui::ToQt(modify_.PointsText()));
     QColor colour = ResolveColour(generator::kButtonTextColour, palette());
     if (modify_.PointsTextColour() == generator::PointsColour::DarkGreen)
         colour = QColor(0, 128, 0);
     if (modify_.PointsTextColour() == generator::PointsColour::Red)
         colour = QColor(255, 0, 0);
-    QPalette points = lblPoints_->palette();
+    QPalette points = pointsLabel_->palette();
     points.setColor(QPalette::WindowText, colour);
-    lblPoints_->setPalette(points);
-    FillListWidget(lstRaces_, modify_.Races());
-    FillListWidget(lstClasses_, modify_.Classes());
+    pointsLabel_->setPalette(points);
+    FillListWidget(raceList_, modify_.Races());
+    FillListWidget(classList_, modify_.Classes());
 }
 
 void ModifyDialog::CloseIfDone() {

@@ -30,10 +30,10 @@ class ModifyDialog : public QDialog {
     void CloseIfDone();
 
     generator::ModifyState& modify_;
-    std::array<QLabel*, kAbilityCount> lblAbility_{};
-    QLabel* lblPoints_;
-    ChoiceList* lstRaces_;
-    ChoiceList* lstClasses_;
+    std::array<QLabel*, kAbilityCount> abilityLabels_{};
+    QLabel* pointsLabel_;
+    ChoiceList* raceList_;
+    ChoiceList* classList_;
     std::vector<QPushButton*> stepButtons_;  // "-" and "+" of each row in turn
 };
 

@@ -30,10 +30,10 @@ class RollForDialog : public QDialog {
 
     generator::RollForState& choice_;
     const generator::GeneratorSession& session_;
-    ChoiceList* lstForRace_;
-    ChoiceList* lstForClass_;
-    QPushButton* cmdDone_;
-    QLabel* lblOdds_;
+    ChoiceList* raceList_;
+    ChoiceList* classList_;
+    QPushButton* doneButton_;
+    QLabel* oddsLabel_;
 };
 
 }  // namespace qel::tolvenar

@@ -7,36 +7,38 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
-#include "generator/ui/widget_names.h"
+#include "ui/dialog_frame.h"
+#include "ui/object_names.h"
+#include "ui/qt_text.h"
+#include "ui/tab_order.h"
 
 namespace qel::tolvenar {
 
 RollingMethodDialog::RollingMethodDialog(generator::RollingMethodState& choice, QWidget* parent)
-    : QDialog(parent), choice_(choice), lblMethod_(new QLabel(this)), chkRevertRoll_(new QCheckBox(this)) {
-    MakeFixedDialog(this, "dlgRollingMethod", tr("Rolling method"), kHelpRollingMethods);
+    : QDialog(parent), choice_(choice), methodLabel_(new QLabel(this)), revertRollBox_(new QCheckBox(this)) {
+    ui::MakeFixedDialog(*this, "dlgRollingMethod", tr("Rolling method"), kHelpRollingMethods, Qt::WindowModal);
     auto* options = new QVBoxLayout;
     for (int method = 0; method < generator::kMethodCount; ++method) {
-        radMethod_[method] = new QRadioButton(tr(generator::MethodCaption(method)), this);
-        radMethod_[method]->setObjectName(IndexedName("radMethod", method));
-        options->addWidget(radMethod_[method]);
-        connect(radMethod_[method], &QRadioButton::clicked, this, [this, method] {
+        methodButtons_[method] = new QRadioButton(tr(generator::MethodCaption(method)), this);
+        methodButtons_[method]->setObjectName(ui::IndexedName("radMethod", method));
+        options->addWidget(methodButtons_[method]);
+        connect(methodButtons_[method], &QRadioButton::clicked, this, [this, method] {
             choice_.ClickOption(method);
             Render();
         });
     }
-    lblMethod_->setObjectName("lblMethod");
-    lblMethod_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblMethod_->setAlignment(Qt::AlignCenter);
-    lblMethod_->setWordWrap(true);
-    lblMethod_->setTextFormat(Qt::PlainText);
-    lblMethod_->setMargin(6);
-    lblMethod_->setFixedSize(260, 150);
+    methodLabel_->setObjectName("lblMethod");
+    methodLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    methodLabel_->setAlignment(Qt::AlignCenter);
+    methodLabel_->setWordWrap(true);
+    methodLabel_->setTextFormat(Qt::PlainText);
+    methodLabel_->setMargin(6);
+    methodLabel_->setFixedSize(260, 150);
 
-    chkRevertRoll_->setObjectName("chkRevertRoll");
-    chkRevertRoll_->setText(tr("Revert to Method I after each roll"));
-    connect(chkRevertRoll_, &QCheckBox::toggled, this, [this](bool ticked) { choice_.SetRevert(ticked); });
+    revertRollBox_->setObjectName("chkRevertRoll");
+    revertRollBox_->setText(tr("Revert to Method I after each roll"));
+    connect(revertRollBox_, &QCheckBox::toggled, this, [this](bool ticked) { choice_.SetRevert(ticked); });
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");
@@ -55,23 +57,23 @@ RollingMethodDialog::RollingMethodDialog(generator::RollingMethodState& choice, 
     buttons->addWidget(cancel);
     auto* layout = new QGridLayout(this);
     layout->addLayout(options, 0, 0);
-    layout->addWidget(lblMethod_, 0, 1);
-    layout->addWidget(chkRevertRoll_, 1, 0, 1, 2);
+    layout->addWidget(methodLabel_, 0, 1);
+    layout->addWidget(revertRollBox_, 1, 0, 1, 2);
     layout->addLayout(buttons, 2, 0, 1, 2);
-    ChainTabOrder({radMethod_.back(), chkRevertRoll_, ok, cancel});
+    ui::ChainTabOrder({methodButtons_.back(), revertRollBox_, ok, cancel});
     Render();
     // The player starts from the method in force.
     if (choice_.Marked() >= 0)
-        radMethod_[choice_.Marked()]->setFocus();
-    FixSize(this);
+        methodButtons_[choice_.Marked()]->setFocus();
+    ui::FixSize(*this);
 }
 
 void RollingMethodDialog::Render() {
     for (int method = 0; method < generator::kMethodCount; ++method)
-        radMethod_[method]->setChecked(method == choice_.Marked());
-    lblMethod_->setText(QString::fromStdString(choice_.Description()));
-    QSignalBlocker quiet(chkRevertRoll_);
-    chkRevertRoll_->setChecked(choice_.RevertTicked());
+        methodButtons_[method]->setChecked(method == choice_.Marked());
+    methodLabel_->setText(ui::ToQt(choice_.Description()));
+    QSignalBlocker quiet(revertRollBox_);
+    revertRollBox_->setChecked(choice_.RevertTicked());
 }
 
 // Esc, Cancel, or being closed from outside: nothing changes.

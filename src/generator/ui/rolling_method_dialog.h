@@ -25,9 +25,9 @@ class RollingMethodDialog : public QDialog {
     void Render();
 
     generator::RollingMethodState& choice_;
-    std::array<QRadioButton*, generator::kMethodCount> radMethod_{};
-    QLabel* lblMethod_;
-    QCheckBox* chkRevertRoll_;
+    std::array<QRadioButton*, generator::kMethodCount> methodButtons_{};
+    QLabel* methodLabel_;
+    QCheckBox* revertRollBox_;
 };
 
 }  // namespace qel::tolvenar

@@ -9,12 +9,13 @@
 
 #include "generator/rules_file_preview.h"
 #include "generator/session.h"
-#include "generator/ui/dialog_frame.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
 #include "ui/browser_lists.h"
+#include "ui/dialog_frame.h"
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
+#include "ui/qt_text.h"
 
 namespace qel::tolvenar {
 
@@ -22,15 +23,15 @@ SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent
     : QDialog(parent),
       session_(session),
       browser_(new ui::FileBrowser(this, "*.Qel", ui::FileBrowser::DriveFailure::ShowDriveOfFolder)),
-      lblSystemName_(new QLabel(this)),
-      cmdActivate_(new QPushButton(tr("&Activate"), this)) {
-    MakeFixedDialog(this, "frmSystem", tr("Choose Custom Rules"), kHelpCustomRules);
-    lblSystemName_->setObjectName("lblSystemName");
-    lblSystemName_->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
-    lblSystemName_->setAlignment(Qt::AlignCenter);
-    lblSystemName_->setFixedWidth(240);
-    cmdActivate_->setObjectName("cmdActivate");
-    cmdActivate_->setDefault(true);
+      systemNameLabel_(new QLabel(this)),
+      activateButton_(new QPushButton(tr("&Activate"), this)) {
+    ui::MakeFixedDialog(*this, "frmSystem", tr("Choose Custom Rules"), kHelpCustomRules, Qt::WindowModal);
+    systemNameLabel_->setObjectName("lblSystemName");
+    systemNameLabel_->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
+    systemNameLabel_->setAlignment(Qt::AlignCenter);
+    systemNameLabel_->setFixedWidth(240);
+    activateButton_->setObjectName("cmdActivate");
+    activateButton_->setDefault(true);
     auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("cmbCancel");
     LayOut(cancel);
@@ -39,16 +40,16 @@ SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent
     connect(browser_, &ui::FileBrowser::FolderOpened, this, &SystemDialog::FolderChanged);
     connect(files, &ui::FileList::FileChosen, this, &SystemDialog::ExamineFile);
     connect(files, &ui::FileList::FileDoubleClicked, this, [this] {
-        if (cmdActivate_->isEnabled())
+        if (activateButton_->isEnabled())
             Activate();
     });
-    connect(cmdActivate_, &QPushButton::clicked, this, &SystemDialog::Activate);
+    connect(activateButton_, &QPushButton::clicked, this, &SystemDialog::Activate);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    browser_->Start(QString::fromStdString(session_.RulesFolder()));
+    browser_->Start(ui::ToQt(session_.RulesFolder()));
     // The player comes here to pick a rules file: the cursor starts in the file list.
     files->setFocus();
-    FixSize(this);
+    ui::FixSize(*this);
 }
 
 // Folders upper left with the drives below them, the files on the right, and along the bottom
@@ -64,16 +65,16 @@ void SystemDialog::LayOut(QPushButton* cancel) {
     layout->addWidget(browser_->Drives(), 1, 0);
     layout->addWidget(browser_->Files(), 0, 1, 2, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cmdActivate_);
+    bottom->addWidget(activateButton_);
     bottom->addStretch();
-    bottom->addWidget(lblSystemName_);
+    bottom->addWidget(systemNameLabel_);
     bottom->addStretch();
     bottom->addWidget(cancel);
     layout->addLayout(bottom, 2, 0, 1, 2);
     setTabOrder(browser_->Folders(), browser_->Drives());
     setTabOrder(browser_->Drives(), browser_->Files());
-    setTabOrder(browser_->Files(), cmdActivate_);
-    setTabOrder(cmdActivate_, cancel);
+    setTabOrder(browser_->Files(), activateButton_);
+    setTabOrder(activateButton_, cancel);
 }
 
 void SystemDialog::FolderChanged() {
@@ -83,17 +84,17 @@ void SystemDialog::FolderChanged() {
 void SystemDialog::ExamineFile(const QString& name) {
     const QString path = QDir(browser_->Folder()).filePath(name);
     const generator::RulesFilePreview preview = generator::ExamineRulesFile(path.toStdString());
-    ShowVerdict(QString::fromStdString(preview.Text), preview.Usable);
+    ShowVerdict(ui::ToQt(preview.Text), preview.Usable);
 }
 
 // A rules-set name in the button-text colour, a reason in red; only a name can be activated.
 void SystemDialog::ShowVerdict(const QString& text, bool usable) {
-    QPalette colours = lblSystemName_->palette();
+    QPalette colours = systemNameLabel_->palette();
     colours.setColor(QPalette::WindowText,
                      usable ? ResolveColour(generator::kButtonTextColour, palette()) : QColor(255, 0, 0));
-    lblSystemName_->setPalette(colours);
-    lblSystemName_->setText(text);
-    cmdActivate_->setEnabled(usable);
+    systemNameLabel_->setPalette(colours);
+    systemNameLabel_->setText(text);
+    activateButton_->setEnabled(usable);
 }
 
 // Installs the file the label names: the one chosen in the file list of the folder that is open.

@@ -31,8 +31,8 @@ class SystemDialog : public QDialog {
 
     generator::GeneratorSession& session_;
     ui::FileBrowser* browser_;
-    QLabel* lblSystemName_;
-    QPushButton* cmdActivate_;
+    QLabel* systemNameLabel_;
+    QPushButton* activateButton_;
 };
 
 }  // namespace qel::tolvenar

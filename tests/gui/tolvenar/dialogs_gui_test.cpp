@@ -92,7 +92,7 @@ class DialogTest : public QObject {
         Trigger(app.Window(), "itmRollingMethod");
         QCOMPARE(app.Session().RollingMethod(), 2);
 
-        app.random.QueueScores({15, 8, 17, 10, 13, 6});
+        app.random.Scores({15, 8, 17, 10, 13, 6});
         app.dialogs.QueueDialog([&app](QDialog& roll) {
             QCOMPARE(Find<QGroupBox>(roll, "frmRolls")->title(), QString("Method III"));
             QCOMPARE(Items(roll, "lstReserve_3"), (QStringList{" 15", " 8", " 17", " 10", " 13", " 6"}));
@@ -101,7 +101,7 @@ class DialogTest : public QObject {
             QVERIFY(roll.isVisible());
             // Ability i takes the first value left in the pool: 15, 8, 17, 10, 13, 6 in order.
             for (int ability = 0; ability < kAbilityCount; ++ability) {
-                ClickItem(roll, QString("lstReserve_%1").arg(ability), 0);
+                Select(roll, QString("lstReserve_%1").arg(ability), 0);
                 QCOMPARE(Items(roll, QString("lstReserve_0")).size(), 5 - ability);
             }
             QCOMPARE(LabelText(roll, "lblTotal_2"), QString("17"));
@@ -122,12 +122,12 @@ class DialogTest : public QObject {
             QCOMPARE(rollFor.objectName(), QString("dlgRollFor"));
             QVERIFY(!Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             QCOMPARE(Items(rollFor, "lstForRace").value(1), QString("dwarf"));
-            ClickItem(rollFor, "lstForRace", 1);
+            Select(rollFor, "lstForRace", 1);
             QCOMPARE(Items(rollFor, "lstForClass").value(0), QString("Any class"));
             QVERIFY(!Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             // Dwarves need Str 8 and Con 11 or more, Dex and Cha 17 or less: 0.415 of Method I rolls.
             QCOMPARE(LabelText(rollFor, "lblOdds"), QString("Chance per Method I roll: 1 in 2.4 rolls (42 %)"));
-            ClickItem(rollFor, "lstForClass", 1);
+            Select(rollFor, "lstForClass", 1);
             QVERIFY(Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             QVERIFY(LabelText(rollFor, "lblOdds").startsWith("Chance per Method I roll: 1 in "));
             Click(rollFor, "cmdDone");
@@ -152,7 +152,7 @@ class DialogTest : public QObject {
         app.Start();
         ChooseMethod(app, 6);
         app.dialogs.QueueDialog([](QDialog& rollFor) {
-            ClickItem(rollFor, "lstForRace", 1);
+            Select(rollFor, "lstForRace", 1);
             Click(rollFor, "cmdCancel");
         });
         Trigger(app.Window(), "itmRollingMethod");
@@ -168,14 +168,14 @@ class DialogTest : public QObject {
         app.Session().LoadSystem("no fighters.Qel", rules);
         ChooseMethod(app, 6);
         app.dialogs.QueueDialog([](QDialog& rollFor) {
-            ClickItem(rollFor, "lstForRace", 1);
+            Select(rollFor, "lstForRace", 1);
             QCOMPARE(Items(rollFor, "lstForClass").value(1), QString("Fighter"));
-            ClickItem(rollFor, "lstForClass", 1);
+            Select(rollFor, "lstForClass", 1);
             QVERIFY(!Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             QCOMPARE(LabelText(rollFor, "lblOdds"), QString("This race and class can never be rolled."));
             QTest::keyClick(&rollFor, Qt::Key_Return);
             QVERIFY2(rollFor.isVisible(), "Enter does not press the disabled Done");
-            ClickItem(rollFor, "lstForClass", 2);
+            Select(rollFor, "lstForClass", 2);
             QVERIFY(Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
             Click(rollFor, "cmdDone");
         });
@@ -189,8 +189,8 @@ class DialogTest : public QObject {
         app.Start();
         ChooseMethod(app, 6);
         app.dialogs.QueueDialog([](QDialog& rollFor) {
-            ClickItem(rollFor, "lstForRace", 1);
-            ClickItem(rollFor, "lstForClass", 1);
+            Select(rollFor, "lstForRace", 1);
+            Select(rollFor, "lstForClass", 1);
             Click(rollFor, "cmdDone");
         });
         Trigger(app.Window(), "itmRollingMethod");

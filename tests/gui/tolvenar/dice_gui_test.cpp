@@ -50,10 +50,10 @@ class DiceTest : public QObject {
         Tolvenar app;
         app.Start();
         app.Session().SetRollingMethod(method);
-        app.random.QueueScores({15, 8, 17, 10, 13, 6});
+        app.random.Scores({15, 8, 17, 10, 13, 6});
         app.dialogs.QueueDialog([&](QDialog& roll) {
             if (list == "lstAbility_0" && method != 5)
-                ClickItem(roll, "lstReserve_0", 0);
+                Select(roll, "lstReserve_0", 0);
             Perform(*Find<QListWidget>(roll, list), 0, static_cast<Gesture>(gesture));
             QCOMPARE(Items(roll, "lstAbility_0"), assigned);
             QCOMPARE(Items(roll, "lstReserve_0").size(), reserveLeft);
@@ -72,7 +72,7 @@ class DiceTest : public QObject {
         Tolvenar app;
         app.Start();
         app.Session().SetRollingMethod(2);
-        app.random.QueueScores({15, 8, 17, 10, 13, 6});
+        app.random.Scores({15, 8, 17, 10, 13, 6});
         app.dialogs.QueueDialog([](QDialog& roll) {
             roll.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&roll));

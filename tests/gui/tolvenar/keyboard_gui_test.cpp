@@ -90,8 +90,8 @@ class KeyboardTest : public QObject {
         });
         QStringList walked;
         app.dialogs.QueueDialog([&walked](QDialog& rollFor) {
-            ClickItem(rollFor, "lstForRace", 0);
-            ClickItem(rollFor, "lstForClass", 0);
+            Select(rollFor, "lstForRace", 0);
+            Select(rollFor, "lstForClass", 0);
             walked = TabWalk(rollFor);
         });
         Trigger(app.Window(), "itmRollingMethod");
@@ -106,11 +106,11 @@ class KeyboardTest : public QObject {
         app.Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&app.Window()));
         // From the name box, where the cursor starts, and from the race list.
-        app.random.QueueScores({13, 13, 13, 13, 13, 13});
+        app.random.Scores({13, 13, 13, 13, 13, 13});
         TypeKey(Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  13"));
         Find<QListWidget>(app.Window(), "lstRace")->setFocus(Qt::TabFocusReason);
-        app.random.QueueScores({14, 14, 14, 14, 14, 14});
+        app.random.Scores({14, 14, 14, 14, 14, 14});
         TypeKey(Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  14"));
     }
@@ -130,7 +130,7 @@ class KeyboardTest : public QObject {
         });
         Trigger(app.Window(), "itmModifyCharacter");
         QTRY_COMPARE(QApplication::activeWindow(), &app.Window());
-        app.random.QueueScores({9, 9, 9, 9, 9, 9});
+        app.random.Scores({9, 9, 9, 9, 9, 9});
         TypeKey(Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  9"));
     }
@@ -204,7 +204,7 @@ class KeyboardTest : public QObject {
         ui::HelpKey key(viewer);
         Tolvenar app;
         app.Start();
-        ClickItem(app.Window(), "lstClass", 0);
+        Select(app.Window(), "lstClass", 0);
         bool closed = false;
         app.dialogs.QueueDialog([&closed](QDialog& details) {
             QTest::keyClick(&details, Qt::Key_F1);

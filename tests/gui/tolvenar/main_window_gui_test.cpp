@@ -70,17 +70,17 @@ class MainWindowTest : public QObject {
         app.Start();
         const int dwarf = RowOf(app.Window(), "lstRace", "Dwarf");
         QVERIFY(dwarf > 0);
-        ClickItem(app.Window(), "lstRace", dwarf);
+        Select(app.Window(), "lstRace", dwarf);
         QCOMPARE(app.Session().CurrentCharacter().RaceIndex, 1);
 
-        app.random.QueueScores({13, 12, 14, 12, 12, 12});
+        app.random.Scores({13, 12, 14, 12, 12, 12});
         Click(app.Window(), "cmdReroll");
         QCOMPARE(Find<QListWidget>(app.Window(), "lstRace")->currentItem()->text(), QString("Dwarf"));
         // Dwarves add one to Con: the score label shows the adjusted 15.
         QCOMPARE(LabelText(app.Window(), "lblStat_2"), QString("Con:  15"));
 
         // Con 10 is below the dwarf minimum of 11: the first listed race takes over.
-        app.random.QueueScores({12, 12, 10, 12, 12, 12});
+        app.random.Scores({12, 12, 10, 12, 12, 12});
         Trigger(app.Window(), "itmReroll");
         QCOMPARE(RowOf(app.Window(), "lstRace", "Dwarf"), -1);
         QCOMPARE(SelectedRow(app.Window(), "lstRace"), 0);
@@ -91,7 +91,7 @@ class MainWindowTest : public QObject {
         Tolvenar app;
         app.Start();
         const QStringList humanClasses = Items(app.Window(), "lstClass");
-        ClickItem(app.Window(), "lstRace", RowOf(app.Window(), "lstRace", "Dwarf"));
+        Select(app.Window(), "lstRace", RowOf(app.Window(), "lstRace", "Dwarf"));
         QCOMPARE(LabelText(app.Window(), "lblClass"),
                  QString("Should this character be dwarf, the following classes are availible:"));
         const QStringList dwarfClasses = Items(app.Window(), "lstClass");
@@ -108,7 +108,7 @@ class MainWindowTest : public QObject {
         app.Start();
         QVERIFY(!DetailsItemEnabledWhenMenuOpens(app));
 
-        ClickItem(app.Window(), "lstClass", 0);
+        Select(app.Window(), "lstClass", 0);
         QVERIFY(DetailsItemEnabledWhenMenuOpens(app));
 
         QString shown;
@@ -123,7 +123,7 @@ class MainWindowTest : public QObject {
         QVERIFY(shown.contains("Saving Throws"));
 
         // A roll that drops the class disables the item again when the menu next opens.
-        ClickItem(app.Window(), "lstRace", 0);
+        Select(app.Window(), "lstRace", 0);
         Click(app.Window(), "cmdReroll");
         if (SelectedRow(app.Window(), "lstClass") < 0)
             QVERIFY(!DetailsItemEnabledWhenMenuOpens(app));

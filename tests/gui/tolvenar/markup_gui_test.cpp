@@ -115,10 +115,10 @@ class MarkupTest : public QObject {
         QVERIFY(Items(window, "lstClass").contains("<a href=\"x\">class0</a>"));
         QVERIFY(CheckLabelsAreText(window) >= 7);  // six scores and the class sentence
 
-        ClickItem(window, "lstRace", RowOf(window, "lstRace", Q(kHugeImage)));
+        Select(window, "lstRace", RowOf(window, "lstRace", Q(kHugeImage)));
         QVERIFY(LabelText(window, "lblClass").contains(Q(kHugeImage)));
         QVERIFY(CheckLabelsAreText(window) >= 7);
-        ClickItem(window, "lstClass", 0);
+        Select(window, "lstClass", 0);
 
         app.dialogs.QueueDialog([](QDialog& details) {
             const QString text = Find<QPlainTextEdit>(details, "txtDetails")->toPlainText();
@@ -138,7 +138,7 @@ class MarkupTest : public QObject {
         });
         app.dialogs.QueueDialog([](QDialog& rollFor) {
             QCOMPARE(Items(rollFor, "lstForRace").value(1), Q(kHugeImage));
-            ClickItem(rollFor, "lstForRace", 1);
+            Select(rollFor, "lstForRace", 1);
             QVERIFY(Items(rollFor, "lstForClass").contains("<a href=\"x\">class0</a>"));
             CheckLabelsAreText(rollFor);
         });

@@ -91,7 +91,7 @@ class RulesAndExportTest : public QObject {
         Trigger(app.Window(), "itmExport");
         QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a class."));
         Find<QLineEdit>(app.Window(), "txtName")->clear();
-        ClickItem(app.Window(), "lstClass", 0);
+        Select(app.Window(), "lstClass", 0);
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a name."));
         QVERIFY(QDir(app.Folder()).entryList({"*.txt"}).isEmpty());
@@ -114,7 +114,7 @@ class RulesAndExportTest : public QObject {
         Tolvenar app;
         app.Start();
         app.Session().SetExportFolder(app.Folder().toStdString());
-        ClickItem(app.Window(), "lstClass", 0);
+        Select(app.Window(), "lstClass", 0);
         Find<QLineEdit>(app.Window(), "txtName")->setText("a/b");
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export unsuccessful"));

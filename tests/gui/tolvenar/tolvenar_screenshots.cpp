@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     g_out = argc > 1 ? QString(argv[1]) : QDir::currentPath();
     Tolvenar app;
     app.Start();
-    ClickItem(app.Window(), "lstRace", 1);
-    ClickItem(app.Window(), "lstClass", 0);
+    Select(app.Window(), "lstRace", 1);
+    Select(app.Window(), "lstClass", 0);
     Save(app.Window(), "frmGenerate");
 
     Picture(app, "frmDetails");
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
         Click(dialog, "cmdOK");
     });
     Picture(app, "dlgRollFor_empty", [](QDialog& dialog) {
-        ClickItem(dialog, "lstForRace", 1);
-        ClickItem(dialog, "lstForClass", 1);
+        Select(dialog, "lstForRace", 1);
+        Select(dialog, "lstForClass", 1);
         Save(dialog, "dlgRollFor");
         Click(dialog, "cmdCancel");
     });

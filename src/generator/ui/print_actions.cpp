@@ -9,6 +9,7 @@
 #include "generator/print/pdf_file.h"
 #include "generator/print/sheet_painter.h"
 #include "generator/ui/main_window.h"
+#include "ui/qt_text.h"
 
 namespace qel::tolvenar {
 namespace {

@@ -24,7 +24,7 @@ void NameAndClass(Tolvenar& app, const QString& name) {
     auto* box = Find<QLineEdit>(app.Window(), "txtName");
     box->setFocus();
     QTest::keyClicks(box, name);
-    ClickItem(app.Window(), "lstClass", 0);
+    Select(app.Window(), "lstClass", 0);
 }
 
 // Alt and the menu's access key, then the item's access key in the open menu.
@@ -126,7 +126,7 @@ class PrintTest : public QObject {
         QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a name and a class."));
         QCOMPARE(app.dialogs.PrintDialogsShown(), 0);
 
-        ClickItem(app.Window(), "lstClass", 0);
+        Select(app.Window(), "lstClass", 0);
         ChooseByAccessKeys(app.Window(), Qt::Key_E, Qt::Key_S);
         QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a name."));
         QVERIFY(app.dialogs.ProposedPaths().isEmpty());

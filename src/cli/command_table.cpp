@@ -16,6 +16,7 @@ const std::vector<Command>& AllCommands() {
         {"roll", "roll characters as the character generator does", &RollCommand},
         {"odds", "the exact chance that one roll gives a race and class", &OddsCommand},
         {"sheet", "export one character from given scores, race and class", &SheetCommand},
+        {"party", "roll a party of characters as one PDF (a sheet a page) or JSON lines", &PartyCommand},
     };
     return commands;
 }

@@ -8,6 +8,7 @@
 
 #include "cli/command_support.h"
 #include "cli/generator_support.h"
+#include "cli/pdf_output.h"
 #include "cli/terminal_text.h"
 #include "generator/eligibility.h"
 #include "generator/headless_host.h"
@@ -15,6 +16,7 @@
 #include "generator/session.h"
 #include "generator/sheet/details_text.h"
 #include "generator/sheet/export_format.h"
+#include "generator/sheet/printable_sheet.h"
 #include "rules/builtin_rules.h"
 
 namespace qel::cli {
@@ -22,7 +24,7 @@ namespace {
 
 const char* const kUsage =
     "qel sheet [--rules FILE] --scores S,D,C,I,W,Ch --race R --class C [--name NAME]\n"
-    "          [--format txt|htm|rtf|doc] [--out DIR] [--add-languages] [--monospace] [--seed N] [--details]";
+    "          [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages] [--monospace] [--seed N] [--details]";
 
 const char* const kHelp =
     "Takes six rolled scores, chooses the race (which must accept them) and the class (which the race and\n"
@@ -34,7 +36,8 @@ const char* const kHelp =
     "  --race R           a race name (any case) or index\n"
     "  --class C          a class name (any case) or index\n"
     "  --name NAME        the character's name, which is also the file's name\n"
-    "  --format F         txt, htm, rtf or doc (default doc, the generator's first format)\n"
+    "  --format F         txt, htm, rtf or doc (default doc, the generator's first format), or pdf:\n"
+    "                     the sheet as the HTML export shows it, on one page (Letter or A4 by locale)\n"
     "  --out DIR          the export folder (default: the current folder)\n"
     "  --add-languages    add the languages to the nonweapon proficiency slots\n"
     "  --monospace        monospaced ability scores in HTML exports\n"
@@ -65,14 +68,17 @@ Scores ParseScores(const std::string& text) {
     return scores;
 }
 
+constexpr const char* kPdfFormat = "pdf";
+
+// A PDF is not one of the generator's export formats; --format pdf is handled beside them.
 sheet::ExportFormat ParseFormat(const std::optional<std::string>& text) {
     const char* const names[] = {"txt", "htm", "rtf", "doc"};
-    if (!text)
+    if (!text || *text == kPdfFormat)
         return sheet::ExportFormat::WordDocument;
     for (int number = 0; number < 4; ++number)
         if (*text == names[number])
             return *sheet::ExportFormatFromNumber(number);
-    throw UsageError("--format takes txt, htm, rtf or doc");
+    throw UsageError("--format takes txt, htm, rtf, doc or pdf");
 }
 
 std::string JoinScores(const Scores& scores) {
@@ -117,9 +123,48 @@ std::string DetailsForTerminal(const std::string& crlfText) {
     return ForTerminal(text, true);
 }
 
+std::string PdfPath(std::string folder, const std::string& name) {
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + name + sheet::kPdfExtension;
+}
+
+// The sheet as Tolvenar's Save as PDF lays it out, named and placed as the export names its files.
+int WritePdfSheet(const generator::GeneratorSession& session, const std::string& name, const std::string& folder,
+                  const sheet::ExportOptions& options, Streams io) {
+    sheet::ExportRequest request;
+    request.NameText = name;
+    request.SelectedClass = session.ClassList().SelectedValue().value_or(kNone);
+    request.Options = options;
+    const sheet::PrintPreparation prepared =
+        sheet::PrepareSheetForPrint(session.ActiveRules(), session.CurrentCharacter(), request, "Save as PDF");
+    // A missing name or class is said as the export says it; nothing was tried.
+    if (prepared.Refusal && prepared.Refusal->Detail.empty()) {
+        io.Err << "qel: " << ForTerminal(prepared.Refusal->Text) << "\n";
+        return kExitRefused;
+    }
+    const std::string path = PdfPath(folder, name);
+    std::optional<std::string> failure;
+    if (prepared.Refusal)
+        failure = prepared.Refusal->Detail;
+    else if (std::optional<std::string> unsafe = sheet::UnsafeNameReason(name))
+        failure = unsafe;
+    else
+        failure = WritePdf(path, {prepared.Sheet.Html}, prepared.Sheet.Name);
+    if (failure) {
+        io.Err << "qel: Could not write to " << ForTerminal(path) << ": " << ForTerminal(*failure) << "\n";
+        return kExitRefused;
+    }
+    io.Out << "Character saved as " << ForTerminal(path) << "\n";
+    return kExitOk;
+}
+
 int RunSheet(const Arguments& args, Streams io) {
     const Scores scores = ParseScores(RequiredOption(args, "--scores"));
     const sheet::ExportFormat format = ParseFormat(args.Option("--format"));
+    const bool pdf = args.Option("--format") == kPdfFormat;
+    if (pdf && !args.Has("--details") && !PdfAvailable())
+        throw InputRefused(kPdfUnavailable);
     const std::optional<std::string> rulesFile = args.Option("--rules");
     const long long seed = OptionNumber(args, "--seed", -1, 0, 4294967295LL);
 
@@ -162,6 +207,9 @@ int RunSheet(const Arguments& args, Streams io) {
     session.SetMonospace(args.Has("--monospace"));
     session.ChooseExportFormat(format);
     session.SetExportFolder(args.Option("--out").value_or(std::filesystem::current_path().string()));
+    if (pdf)
+        return WritePdfSheet(session, name, session.ExportFolder(),
+                             {args.Has("--add-languages"), args.Has("--monospace")}, io);
     // The session is fresh, so only this export can have succeeded.
     const Message report = session.ExportCharacter(name);
     if (!session.ExportSucceeded()) {

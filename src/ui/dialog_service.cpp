@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 #include "ui/qt_text.h"
 
@@ -105,6 +106,11 @@ QString QtDialogService::ChooseSaveFile(QWidget* parent, const QString& caption,
 
 QString QtDialogService::ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) {
     return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+bool QtDialogService::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace qel::ui

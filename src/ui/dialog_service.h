@@ -12,6 +12,7 @@
 #include "rules/message.h"
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace qel::ui {
@@ -34,6 +35,10 @@ class DialogService {
     virtual QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter) = 0;
     virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
+
+    // The standard print dialog over the printer (whose page layout is set): true when the user
+    // chose to print, with the printer set up as chosen.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The service of the real programs: QMessageBox, QDialog::exec() and QFileDialog.
@@ -46,6 +51,7 @@ class QtDialogService : public DialogService {
     QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
                            const QString& filter) override;
     QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 // After a modal window has closed: its owner's window becomes the active window again, so that it

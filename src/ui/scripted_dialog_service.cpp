@@ -52,7 +52,8 @@ int ScriptedDialogService::RunDialog(QDialog& dialog) {
     return dialog.result();
 }
 
-QString ScriptedDialogService::NextChoice() {
+QString ScriptedDialogService::NextChoice(const QString& proposed) {
+    proposedPaths_.append(proposed);
     if (choices_.empty()) {
         ++unanswered_;
         return {};
@@ -62,16 +63,27 @@ QString ScriptedDialogService::NextChoice() {
     return path;
 }
 
-QString ScriptedDialogService::ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) {
-    return NextChoice();
+QString ScriptedDialogService::ChooseOpenFile(QWidget*, const QString&, const QString& folder, const QString&) {
+    return NextChoice(folder);
 }
 
-QString ScriptedDialogService::ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) {
-    return NextChoice();
+QString ScriptedDialogService::ChooseSaveFile(QWidget*, const QString&, const QString& folder, const QString&) {
+    return NextChoice(folder);
 }
 
-QString ScriptedDialogService::ChooseFolder(QWidget*, const QString&, const QString&) {
-    return NextChoice();
+QString ScriptedDialogService::ChooseFolder(QWidget*, const QString&, const QString& folder) {
+    return NextChoice(folder);
+}
+
+bool ScriptedDialogService::ChoosePrinter(QWidget*, QPrinter& printer) {
+    ++printDialogsShown_;
+    if (printers_.empty()) {
+        ++unanswered_;
+        return false;
+    }
+    PrinterScript script = std::move(printers_.front());
+    printers_.pop_front();
+    return script(printer);
 }
 
 }  // namespace qel::ui

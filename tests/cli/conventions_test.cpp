@@ -55,7 +55,7 @@ TEST(QelConventions, EachConventionWithItsExitCode) {
          2,
          "",
          "qel: --scores needs a value\nqel: usage: qel sheet [--rules FILE] --scores S,D,C,I,W,Ch --race R --class C "
-         "[--name NAME] [--format txt|htm|rtf|doc] [--out DIR] [--add-languages] [--monospace] [--seed N] "
+         "[--name NAME] [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages] [--monospace] [--seed N] "
          "[--details]\n"},
         {{"check", small}, 0, small + ": ok: version 2, \"Small\", 1 race, 1 class\n", ""},
         {{"check", standard}, 0, standard + ": ok: version 2, \"Standard\", 6 races, 16 classes\n", ""},

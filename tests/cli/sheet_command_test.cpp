@@ -137,7 +137,7 @@ TEST(QelSheet, UsageErrors) {
         {"--scores", "1,2,3,4,5,6,7", "--race", "human", "--class", "mage"},
         {"--scores", "1,2,3,4,5,256", "--race", "human", "--class", "mage"},
         {"--scores", "12,12,12,12,12,12", "--class", "mage"},
-        {"--scores", "12,12,12,12,12,12", "--race", "human", "--class", "mage", "--format", "pdf"},
+        {"--scores", "12,12,12,12,12,12", "--race", "human", "--class", "mage", "--format", "odt"},
         {"--scores", "12,12,12,12,12,12", "--race", "human", "--class", "mage", "extra"},
     };
     for (const auto& args : cases) {

@@ -22,6 +22,8 @@ Message NotEnoughInformation(std::string text) {
     return OkMessage(std::move(text), "Not enough information");
 }
 
+}  // namespace
+
 std::optional<Message> MissingInformation(const ExportRequest& request) {
     const bool noName = request.NameText.empty();
     const bool noClass = request.SelectedClass < 0;
@@ -41,6 +43,8 @@ std::optional<std::string> UnsafeNameReason(const std::string& name) {
         return "a character's name cannot contain a slash, a backslash or a colon";
     return std::nullopt;
 }
+
+namespace {
 
 Result<std::string> BuildDocument(const GameSystem& rules, const Character& character, const ExportRequest& request) {
     switch (request.Format) {

@@ -33,6 +33,11 @@ struct ExportOutcome {
     bool ExportSucceeded = false;
 };
 
+// "Choose a name and a class." and its two siblings when the request lacks a name or a class.
+std::optional<Message> MissingInformation(const ExportRequest& request);
+// Why a character's name cannot name a file directly inside the export folder, or nothing.
+std::optional<std::string> UnsafeNameReason(const std::string& name);
+
 // The character supplies the race and the adjusted scores; the class and name come from the
 // request. The file is written whole or not at all; a name that would place it outside the export
 // folder is refused like a failed write.

@@ -1,9 +1,11 @@
 // frmGenerate's menus: captions, access keys, separators, check marks and enabled states.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "generator/ui/main_window.h"
+#include "generator/ui/print_actions.h"
 #include "ui/object_names.h"
 
 namespace qel::tolvenar {
@@ -55,6 +57,8 @@ void MainWindow::BuildExportsMenu() {
     menu->addSeparator();
     connect(AddItem(menu, tr("&Export character"), "itmExport"), &QAction::triggered, this,
             &MainWindow::ExportCharacter);
+    menu->addSeparator();
+    new PrintActions(*menu, *this, [this] { return nameBox_->text(); });
 }
 
 void MainWindow::BuildCharacterMenu() {

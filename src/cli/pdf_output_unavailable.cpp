@@ -1,0 +1,14 @@
+// The build without the windows: qel has no Qt to lay out a page with.
+#include "cli/pdf_output.h"
+
+namespace qel::cli {
+
+bool PdfAvailable() {
+    return false;
+}
+
+std::optional<std::string> WritePdf(const std::string&, const std::vector<std::string>&, const std::string&) {
+    return kPdfUnavailable;
+}
+
+}  // namespace qel::cli

@@ -1,0 +1,93 @@
+#include "generator/party.h"
+
+#include <algorithm>
+
+#include "generator/eligibility.h"
+#include "rules/odds.h"
+
+namespace qel::generator {
+namespace {
+
+// Rules whose odds allow a pair but whose adjustments overflow a score could otherwise keep the
+// rolling going for ever; a pair with odds above zero is found long before this.
+constexpr int kMostRollsPerMember = 10'000'000;
+
+// A uniform choice among count (at least 1) entries; one fraction from the random source.
+int Pick(RandomSource& random, int count) {
+    return std::min(count - 1, static_cast<int>(random.NextFraction() * count));
+}
+
+bool RaceOffersAClass(const GameSystem& rules, const Character& rolled, int race) {
+    Character probe = rolled;
+    probe.RaceIndex = static_cast<std::int16_t>(race);
+    if (!ApplyRaceAdjustments(rules, probe))
+        return false;
+    for (int cls = 0; cls < rules.ClassCount(); ++cls)
+        if (ClassAllowed(rules, probe, cls))
+            return true;
+    return false;
+}
+
+// Positions in the race list of the races that offer these scores a class.
+std::vector<int> RacesWithClasses(const GeneratorSession& session) {
+    std::vector<int> positions;
+    const ListModel& races = session.RaceList();
+    for (int position = 0; position < races.Count(); ++position)
+        if (RaceOffersAClass(session.ActiveRules(), session.CurrentCharacter(), races.ItemValue(position)))
+            positions.push_back(position);
+    return positions;
+}
+
+std::string MemberName(const std::vector<std::string>& names, int member) {
+    if (member < static_cast<int>(names.size()))
+        return names[static_cast<std::size_t>(member)];
+    return "Character " + std::to_string(member + 1);
+}
+
+std::optional<PartyMember> RollMember(GeneratorSession& session, const std::string& name) {
+    std::vector<int> races;
+    for (int roll = 0; races.empty(); ++roll) {
+        if (roll == kMostRollsPerMember)
+            return std::nullopt;
+        session.RollMethod1();
+        races = RacesWithClasses(session);
+    }
+    session.SelectRace(races[static_cast<std::size_t>(Pick(session.Random(), static_cast<int>(races.size())))]);
+    session.SelectClass(Pick(session.Random(), session.ClassList().Count()));
+
+    PartyMember member;
+    member.Hero = session.CurrentCharacter();
+    member.Hero.Name = name;
+    member.Class = session.ActiveRules().Classes[static_cast<std::size_t>(member.Hero.ClassIndex)];
+    return member;
+}
+
+}  // namespace
+
+std::optional<std::string> PartyImpossibleReason(const GameSystem& rules) {
+    for (int race = 0; race < rules.RaceCount(); ++race)
+        for (int cls = 0; cls < rules.ClassCount(); ++cls)
+            if (!MethodOneOdds(rules, race, cls).Never())
+                return std::nullopt;
+    return "no Method I roll can give any race of these rules a class";
+}
+
+std::optional<std::vector<PartyMember>> RollParty(GeneratorSession& session, int count,
+                                                  const std::vector<std::string>& names) {
+    std::vector<PartyMember> party;
+    for (int member = 0; member < count; ++member) {
+        std::optional<PartyMember> rolled = RollMember(session, MemberName(names, member));
+        if (!rolled)
+            return std::nullopt;
+        party.push_back(*rolled);
+    }
+    return party;
+}
+
+GameSystem RulesForMember(const GameSystem& rules, const PartyMember& member) {
+    GameSystem own = rules;
+    own.Classes.at(static_cast<std::size_t>(member.Hero.ClassIndex)) = member.Class;
+    return own;
+}
+
+}  // namespace qel::generator

@@ -1,0 +1,20 @@
+// Paints character sheets, one a page, from the HTML export's documents: the same content in the
+// same order as that export, laid out by Qt's rich-text engine.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace qel::print {
+
+// The HTML export's bytes (Windows-1252, names escaped as entities) as the text Qt lays out.
+QString SheetHtmlForQt(const std::string& exportBytes);
+
+// Each document on a page of its own, shrunk to fit when it would run over one page. The device
+// (a PDF writer or a printer) has its page layout set already. False when it cannot be painted on.
+bool PaintSheets(QPagedPaintDevice& device, const std::vector<std::string>& htmlDocuments);
+
+}  // namespace qel::print

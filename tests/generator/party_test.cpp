@@ -1,0 +1,147 @@
+// A party for a game master's table: its names, its members' races and classes, and its seed.
+#include "generator/party.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "generator/eligibility.h"
+#include "generator/headless_host.h"
+#include "generator/party_names.h"
+#include "rules/builtin_rules.h"
+
+namespace qel::generator {
+namespace {
+
+TEST(PartyNames, ReadOneNameALineOfEitherLineEnd) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"Ann\r\nBo\r\n", {"Ann", "Bo"}},
+        {"Ann\nBo", {"Ann", "Bo"}},
+        {"Ann\r\nBo\nCy\r\n", {"Ann", "Bo", "Cy"}},
+        {"\n\r\n   \nAnn\n\n", {"Ann"}},
+        {"\xEF\xBB\xBF"
+         "Ann\n",
+         {"Ann"}},
+        {"  Ann the Tall \n", {"  Ann the Tall "}},
+        {"B\xC3\xB6rk <&>\n", {"B\xC3\xB6rk <&>"}},
+    };
+    for (const Case& c : cases) {
+        ReadResult<std::vector<std::string>> names = PartyNamesFromText(c.text);
+        ASSERT_TRUE(names) << c.text;
+        EXPECT_EQ(names.Value(), c.names) << c.text;
+    }
+}
+
+TEST(PartyNames, RefuseALineNoSheetCouldPrint) {
+    struct Case {
+        std::string text;
+        int line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"Ann\n\nB\to\n", 3, "a name cannot hold a tab or another control character"},
+        {"Ann\rBo\n", 1, "a name cannot hold a tab or another control character"},
+        {"Ann\r\nB\xF6rk\r\n", 2, "the name is not UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        ReadResult<std::vector<std::string>> names = PartyNamesFromText(c.text);
+        ASSERT_FALSE(names) << c.text;
+        EXPECT_EQ(names.Error().Line, c.line);
+        EXPECT_EQ(names.Error().Reason, c.reason);
+    }
+}
+
+class PartyTest : public ::testing::Test {
+  protected:
+    std::vector<PartyMember> Roll(std::uint32_t seed, int count, const std::vector<std::string>& names = {},
+                                  const GameSystem* rules = nullptr) {
+        MersenneRandomSource random(seed);
+        SystemClock clock;
+        HeadlessHost host;
+        GeneratorSession session(random, clock, host);
+        session.LoadDefault();
+        if (rules != nullptr)
+            session.LoadSystem("party.Qel", *rules);
+        std::optional<std::vector<PartyMember>> party = RollParty(session, count, names);
+        EXPECT_TRUE(party.has_value());
+        return party.value_or(std::vector<PartyMember>{});
+    }
+};
+
+TEST_F(PartyTest, EveryMemberHasARaceItsScoresAllowAndAClassThatRaceAllows) {
+    const GameSystem rules = BuildBuiltInRules();
+    const std::vector<PartyMember> party = Roll(11, 60);
+    ASSERT_EQ(party.size(), 60u);
+    std::set<int> races;
+    for (const PartyMember& member : party) {
+        EXPECT_TRUE(RaceQualifies(rules, member.Hero, member.Hero.RaceIndex));
+        EXPECT_TRUE(ClassAllowed(rules, member.Hero, member.Hero.ClassIndex));
+        EXPECT_EQ(member.Class.Name, rules.Classes[static_cast<std::size_t>(member.Hero.ClassIndex)].Name);
+        // The class list drew the gold: whole tens, as the dice give them.
+        EXPECT_EQ(member.Class.StartingGold % 10, 0);
+        EXPECT_GT(member.Class.StartingGold, 0);
+        races.insert(member.Hero.RaceIndex);
+    }
+    // Chosen at random, not the first race listed.
+    EXPECT_GT(races.size(), 2u);
+}
+
+TEST_F(PartyTest, NamesRunOutIntoNumberedCharacters) {
+    const std::vector<PartyMember> party = Roll(5, 4, {"Ann", "Bo"});
+    ASSERT_EQ(party.size(), 4u);
+    EXPECT_EQ(party[0].Hero.Name, "Ann");
+    EXPECT_EQ(party[1].Hero.Name, "Bo");
+    EXPECT_EQ(party[2].Hero.Name, "Character 3");
+    EXPECT_EQ(party[3].Hero.Name, "Character 4");
+    EXPECT_EQ(Roll(5, 2).at(1).Hero.Name, "Character 2");
+}
+
+TEST_F(PartyTest, TheSeedReplaysTheParty) {
+    const std::vector<PartyMember> first = Roll(2024, 8);
+    const std::vector<PartyMember> again = Roll(2024, 8);
+    const std::vector<PartyMember> other = Roll(2025, 8);
+    ASSERT_EQ(first.size(), 8u);
+    bool differs = false;
+    for (std::size_t m = 0; m < first.size(); ++m) {
+        EXPECT_EQ(first[m].Hero, again[m].Hero);
+        EXPECT_EQ(first[m].Class.StartingGold, again[m].Class.StartingGold);
+        EXPECT_EQ(first[m].Class.StrengthPercentile, again[m].Class.StrengthPercentile);
+        differs = differs || !(first[m].Hero == other[m].Hero);
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(PartyTest, ARaceThatOffersNoClassIsNeverChosen) {
+    GameSystem rules = BuildBuiltInRules();
+    // Humans accept every roll but offer nothing; everybody else stays as built in.
+    rules.Races[0].AllowedClasses.assign(static_cast<std::size_t>(rules.ClassCount()), false);
+    for (const PartyMember& member : Roll(3, 40, {}, &rules))
+        EXPECT_NE(member.Hero.RaceIndex, 0);
+}
+
+TEST_F(PartyTest, RulesWithoutAnyPossibleClassAreRefusedBeforeRolling) {
+    GameSystem rules = BuildBuiltInRules();
+    EXPECT_FALSE(PartyImpossibleReason(rules));
+    for (CharacterClass& cls : rules.Classes)
+        cls.MinScores[0] = 19;
+    EXPECT_EQ(PartyImpossibleReason(rules), "no Method I roll can give any race of these rules a class");
+}
+
+TEST_F(PartyTest, TheMembersRulesCarryItsOwnFigures) {
+    const GameSystem rules = BuildBuiltInRules();
+    const std::vector<PartyMember> party = Roll(9, 1);
+    ASSERT_EQ(party.size(), 1u);
+    const GameSystem own = RulesForMember(rules, party[0]);
+    const auto cls = static_cast<std::size_t>(party[0].Hero.ClassIndex);
+    EXPECT_EQ(own.Classes[cls].StartingGold, party[0].Class.StartingGold);
+    EXPECT_EQ(own.Classes[cls].StrengthPercentile, party[0].Class.StrengthPercentile);
+    EXPECT_EQ(own.Races.size(), rules.Races.size());
+}
+
+}  // namespace
+}  // namespace qel::generator

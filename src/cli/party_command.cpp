@@ -38,9 +38,9 @@ std::vector<std::string> ReadNames(const std::optional<std::string>& file, std::
     ok = true;
     if (!file)
         return {};
-    ReadResult<std::string> bytes = ReadWholeFile(*file);
-    ReadResult<std::vector<std::string>> names =
-        bytes ? generator::PartyNamesFromText(bytes.Value()) : ReadResult<std::vector<std::string>>(bytes.Error());
+    Result<std::string> bytes = ReadWholeFile(*file);
+    Result<std::vector<std::string>> names =
+        bytes ? generator::PartyNamesFromText(bytes.Value()) : Result<std::vector<std::string>>(bytes.Error());
     if (!names) {
         ReportReadError(err, *file, names.Error());
         ok = false;

@@ -25,7 +25,7 @@ std::string NameProblem(std::string_view line) {
 
 }  // namespace
 
-ReadResult<std::vector<std::string>> PartyNamesFromText(std::string_view text) {
+Result<std::vector<std::string>> PartyNamesFromText(std::string_view text) {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> names;
@@ -40,7 +40,7 @@ ReadResult<std::vector<std::string>> PartyNamesFromText(std::string_view text) {
         if (IsBlank(line))
             continue;
         if (std::string problem = NameProblem(line); !problem.empty())
-            return ReadError{lineNumber, problem};
+            return Problem{lineNumber, problem};
         names.emplace_back(line);
     }
     return names;

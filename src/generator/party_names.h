@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/read_error.h"
+#include "rules/result.h"
 
 namespace qel::generator {
 
 // The names in file order. Blank lines (empty or only blanks) hold no name and are skipped; a
 // leading UTF-8 byte-order mark is dropped. A line that is not UTF-8 or holds a tab or another
 // control character is refused with its line number, since no sheet could print it.
-ReadResult<std::vector<std::string>> PartyNamesFromText(std::string_view text);
+Result<std::vector<std::string>> PartyNamesFromText(std::string_view text);
 
 }  // namespace qel::generator

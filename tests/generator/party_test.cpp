@@ -31,7 +31,7 @@ TEST(PartyNames, ReadOneNameALineOfEitherLineEnd) {
         {"B\xC3\xB6rk <&>\n", {"B\xC3\xB6rk <&>"}},
     };
     for (const Case& c : cases) {
-        ReadResult<std::vector<std::string>> names = PartyNamesFromText(c.text);
+        Result<std::vector<std::string>> names = PartyNamesFromText(c.text);
         ASSERT_TRUE(names) << c.text;
         EXPECT_EQ(names.Value(), c.names) << c.text;
     }
@@ -49,7 +49,7 @@ TEST(PartyNames, RefuseALineNoSheetCouldPrint) {
         {"Ann\r\nB\xF6rk\r\n", 2, "the name is not UTF-8 text"},
     };
     for (const Case& c : cases) {
-        ReadResult<std::vector<std::string>> names = PartyNamesFromText(c.text);
+        Result<std::vector<std::string>> names = PartyNamesFromText(c.text);
         ASSERT_FALSE(names) << c.text;
         EXPECT_EQ(names.Error().Line, c.line);
         EXPECT_EQ(names.Error().Reason, c.reason);

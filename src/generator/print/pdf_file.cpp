@@ -17,7 +17,7 @@ constexpr int kResolutionDpi = 600;
 
 }  // namespace
 
-sheet::Result<QByteArray> SheetsPdf(const std::vector<std::string>& htmlDocuments, const std::string& title) {
+Result<QByteArray> SheetsPdf(const std::vector<std::string>& htmlDocuments, const std::string& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -28,16 +28,16 @@ sheet::Result<QByteArray> SheetsPdf(const std::vector<std::string>& htmlDocument
         writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QStringLiteral("Qel " QEL_VERSION));
         if (!PaintSheets(writer, htmlDocuments))
-            return sheet::Result<QByteArray>::Failure("the pages could not be laid out");
+            return Problem{0, "the pages could not be laid out"};
     }
     return bytes;
 }
 
 std::optional<std::string> WriteSheetsPdf(const std::filesystem::path& path,
                                           const std::vector<std::string>& htmlDocuments, const std::string& title) {
-    sheet::Result<QByteArray> pdf = SheetsPdf(htmlDocuments, title);
+    Result<QByteArray> pdf = SheetsPdf(htmlDocuments, title);
     if (!pdf)
-        return pdf.Reason();
+        return pdf.Error().Reason;
     return WriteFileAtomically(path,
                                std::string_view(pdf.Value().constData(), static_cast<std::size_t>(pdf.Value().size())));
 }

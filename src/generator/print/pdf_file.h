@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "generator/sheet/result.h"
+#include "rules/result.h"
 
 namespace qel::print {
 
 // The PDF's bytes; the title is the document's (the character's name, or the party's).
-sheet::Result<QByteArray> SheetsPdf(const std::vector<std::string>& htmlDocuments, const std::string& title);
+Result<QByteArray> SheetsPdf(const std::vector<std::string>& htmlDocuments, const std::string& title);
 
 // Writes the PDF whole or not at all (an existing file stays as it was on failure). Returns the
 // reason on failure.

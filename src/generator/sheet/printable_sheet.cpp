@@ -39,7 +39,7 @@ PrintPreparation PrepareSheetForPrint(const GameSystem& rules, const Character& 
     }
     Result<std::string> html = ExportHTML(rules, printed, request.Options);
     if (!html) {
-        prepared.Refusal = Refusal(title, html.Reason());
+        prepared.Refusal = Refusal(title, html.Error().Reason);
         return prepared;
     }
     prepared.Sheet = {printed.Name, html.Value()};

@@ -40,7 +40,61 @@ EditorClass EditorClassFrom(const CharacterClass& cls) {
     return out;
 }
 
+Race RaceFrom(const EditorRace& race, int classCount) {
+    Race out;
+    out.Name = race.Name;
+    out.MinScores = race.MinScores;
+    out.MaxScores = race.MaxScores;
+    out.ThiefAdj = race.ThiefAdj;
+    out.AbilityAdj = race.AbilityAdj;
+    out.AllowedClasses.assign(static_cast<std::size_t>(classCount), false);
+    for (std::int16_t c : race.Classes)
+        if (c >= 0 && c < classCount)
+            out.AllowedClasses[static_cast<std::size_t>(c)] = true;
+    return out;
+}
+
+template <std::size_t N>
+std::array<std::int16_t, N> Widened(const std::array<std::uint8_t, N>& values) {
+    std::array<std::int16_t, N> out{};
+    std::copy(values.begin(), values.end(), out.begin());
+    return out;
+}
+
+CharacterClass ClassFrom(const EditorClass& cls) {
+    CharacterClass out;
+    out.Name = cls.Name;
+    out.ExceptionalStrength = cls.ExceptionalStrength != 0;
+    out.MinScores = cls.MinScores;
+    out.ThiefSkills = cls.ThiefSkills;
+    out.ThiefBase = Widened(cls.ThiefBase);
+    out.ExtraThiefPoints = cls.ExtraThiefPoints;
+    out.GoldDice = cls.GoldDice;
+    out.SavingThrows = Widened(cls.SavingThrows);
+    out.WeaponProficiencies = cls.WeaponProficiencies;
+    out.NonweaponProficiencies = cls.NonweaponProficiencies;
+    return out;
+}
+
+std::uint8_t SelectorByte(std::int16_t ability) {
+    return ability >= 0 && ability <= 255 ? static_cast<std::uint8_t>(ability) : std::uint8_t{255};
+}
+
 }  // namespace
+
+GameSystem GameSystemFrom(const EditorRules& rules) {
+    GameSystem out;
+    out.SystemName = rules.SystemName;
+    out.Names = rules.Names;
+    out.Tables = rules.Tables;
+    out.WhichDex = SelectorByte(rules.WhichDex);
+    out.WhichInt = SelectorByte(rules.WhichInt);
+    for (const EditorRace& race : rules.Races)
+        out.Races.push_back(RaceFrom(race, rules.ClassCount()));
+    for (const EditorClass& cls : rules.Classes)
+        out.Classes.push_back(ClassFrom(cls));
+    return out;
+}
 
 EditorRules EditorRulesFrom(const GameSystem& rules) {
     EditorRules out;

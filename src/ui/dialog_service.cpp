@@ -1,5 +1,6 @@
 #include "ui/dialog_service.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>

@@ -12,7 +12,8 @@ ui::HelpBook QuillornHelpBook() {
                          {kHelpClass, "class.html"},
                          {kHelpModifiers, "modifiers.html"},
                          {kHelpTerminology, "terminology.html"},
-                         {kHelpClassPicker, "race.html#picker"}}};
+                         {kHelpClassPicker, "race.html#picker"},
+                         {kHelpChecks, "checks.html"}}};
 }
 
 }  // namespace qel::quillorn

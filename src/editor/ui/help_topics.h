@@ -14,6 +14,7 @@ enum QuillornHelpTopic : int {
     kHelpModifiers = 5,
     kHelpTerminology = 6,
     kHelpClassPicker = 7,
+    kHelpChecks = 8,
 };
 
 // "Quillorn.HLP": the bundled pages and their topics.

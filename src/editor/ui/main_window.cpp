@@ -7,6 +7,8 @@
 #include "editor/file_paths.h"
 #include "editor/list_operations.h"
 #include "editor/load_save.h"
+#include "editor/rules_questions.h"
+#include "editor/ui/check_rules_dialog.h"
 #include "editor/ui/class_dialog.h"
 #include "editor/ui/files_dialog.h"
 #include "editor/ui/help_topics.h"
@@ -73,6 +75,12 @@ MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder)
     connect(load, &QPushButton::clicked, this, [this] { LoadRules(); });
     connect(saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
     connect(save, &QPushButton::clicked, this, [this] { SaveSystem(); });
+    // Every problem and warning of the rules, from anywhere in the window.
+    checkRulesAction_ = new QAction("Check rules", this);
+    checkRulesAction_->setObjectName("itmCheckRules");
+    checkRulesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addAction(checkRulesAction_);
+    connect(checkRulesAction_, &QAction::triggered, this, [this] { CheckRules(); });
     ConnectColumn(classes, &MainWindow::AddClass, &MainWindow::ModifyClass, &MainWindow::RemoveClass);
     ConnectColumn(races, &MainWindow::AddRace, &MainWindow::ModifyRace, &MainWindow::RemoveRace);
     ShowRules();
@@ -202,6 +210,14 @@ void MainWindow::OpenModifiers() {
     ShowTitle();
 }
 
+void MainWindow::CheckRules() {
+    CheckRulesDialog dialog(state_, dialogs_, this);
+    dialogs_.RunDialog(dialog);
+    classes_->ShowNamesKeepingSelection(editor::ClassNames(state_.Rules));
+    races_->ShowNamesKeepingSelection(editor::RaceNames(state_.Rules));
+    ShowTitle();
+}
+
 bool MainWindow::ChooseFile(editor::FileDialogMode mode) {
     FilesDialog dialog(state_, mode, startFolder_, this);
     return dialogs_.RunDialog(dialog) == QDialog::Accepted;
@@ -235,7 +251,11 @@ bool MainWindow::SaveSystem() {
     return Save();
 }
 
+// Rules Tolvenar would refuse are saved only when the user says so, once for all their problems.
 bool MainWindow::Save() {
+    if (std::optional<Message> question = editor::SaveProblemQuestion(state_))
+        if (dialogs_.ShowMessage(this, *question) != MessageAnswer::Yes)
+            return false;
     std::optional<Message> message = editor::SaveRules(state_);
     ShowTitle();
     if (message)

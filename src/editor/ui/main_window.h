@@ -2,6 +2,7 @@
 // that open every other window.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -53,6 +54,7 @@ class MainWindow : public QWidget {
     void RunClassDialog(editor::DialogMode mode, int target);
     void OpenTerminology();
     void OpenModifiers();
+    void CheckRules();
     bool ChooseFile(editor::FileDialogMode mode);
     void LoadRules();
     void SaveAs();
@@ -65,6 +67,7 @@ class MainWindow : public QWidget {
     QLineEdit* systemName_ = nullptr;
     SingleChoiceList* classes_ = nullptr;
     SingleChoiceList* races_ = nullptr;
+    QAction* checkRulesAction_ = nullptr;
 };
 
 }  // namespace qel::quillorn

@@ -19,7 +19,10 @@ CheckRulesDialog::CheckRulesDialog(editor::EditorState& state, ui::DialogService
     summary_ = MakeLabel(this, {}, "lblSummary");
     summary_->setWordWrap(true);
     problems_ = new SingleChoiceList(this, "lstProblems");
-    problems_->setMinimumSize(720, 260);
+    // A problem reads whole: long rows wrap instead of running off to the right.
+    problems_->setWordWrap(true);
+    problems_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    problems_->setMinimumSize(760, 280);
     summary_->setBuddy(problems_);
     QPushButton* close = MakeButton(this, "&Close", "cmdClose");
     close->setDefault(true);

@@ -255,10 +255,8 @@ void ClassDialog::FocusBox(const RulesBox& box) {
         pendingFocus_ = box;
         return;
     }
-    QWidget* widget = BoxWidget(box);
-    widget->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
-        line->selectAll();
+    // The box's own focus behaviour decides whether its text is selected, as when the user tabs there.
+    BoxWidget(box)->setFocus(Qt::TabFocusReason);
 }
 
 void ClassDialog::showEvent(QShowEvent* event) {

@@ -17,7 +17,7 @@ class ClassDialog : public QDialog {
     ClassDialog(editor::EditorState& state, ui::DialogService& dialogs, editor::DialogMode mode, int target,
                 QWidget* parent);
 
-    // The window opens (or, when shown, goes) with the box at focus and its text selected.
+    // The window opens (or, when shown, goes) with the box at focus.
     void FocusBox(const RulesBox& box);
 
   protected:

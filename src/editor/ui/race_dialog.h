@@ -18,7 +18,7 @@ class RaceDialog : public QDialog {
     RaceDialog(editor::EditorState& state, ui::DialogService& dialogs, editor::DialogMode mode, int target,
                QWidget* parent);
 
-    // The window opens (or, when shown, goes) with the box at focus and its text selected.
+    // The window opens (or, when shown, goes) with the box at focus.
     void FocusBox(const RulesBox& box);
 
   protected:

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "generator/eligibility.h"
-#include "generator/rules_refusals.h"
+#include "rules/rules_refusals.h"
 #include "rules/letter_case.h"
 
 namespace qel::cli {
@@ -46,7 +46,7 @@ bool InstallRules(generator::GeneratorSession& session, const Arguments& args, s
         session.LoadDefault();
         return true;
     }
-    Result<GameSystem> read = generator::ReadRulesForGenerator(*file);
+    Result<GameSystem> read = ReadRulesForGenerator(*file);
     if (!read) {
         ReportReadError(err, *file, read.Error());
         return false;

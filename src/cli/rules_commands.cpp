@@ -1,14 +1,14 @@
-// check, dump and convert: the commands that only read and write rules files.
+// dump and convert: the commands that read rules files and write them out again.
 #include <iostream>
 
 #include "cli/command_support.h"
 #include "cli/rules_json.h"
 #include "cli/terminal_text.h"
-#include "generator/rules_refusals.h"
 #include "rules/builtin_rules.h"
 #include "rules/editor_reader.h"
 #include "rules/file_io.h"
 #include "rules/generator_reader.h"
+#include "rules/rules_refusals.h"
 #include "rules/rules_writer.h"
 
 namespace qel::cli {
@@ -24,13 +24,6 @@ const std::string& SingleFile(const Arguments& args) {
     return args.Positional[0];
 }
 
-template <class Rules>
-void PrintSummary(std::ostream& out, const std::string& file, const Versioned<Rules>& read) {
-    out << ForTerminal(file) << ": ok: version " << read.Version << ", \"" << ForTerminal(read.Rules.SystemName)
-        << "\", " << Counted(read.Rules.RaceCount(), "race", "races") << ", "
-        << Counted(read.Rules.ClassCount(), "class", "classes") << "\n";
-}
-
 // Standard output as the target of convert, as command-line tools take "-".
 constexpr const char* kStandardOutput = "-";
 
@@ -38,7 +31,7 @@ constexpr const char* kStandardOutput = "-";
 // the generator reads as an error (a class index beyond the classes, an ability number outside 0
 // to 5, ...).
 void WarnIfTheGeneratorRefuses(std::ostream& err, const std::string& out, const std::string& bytes) {
-    auto read = generator::ParseRulesForInstalling(bytes);
+    auto read = ParseRulesForInstalling(bytes);
     if (read)
         return;
     const Problem& error = read.Error();
@@ -85,30 +78,6 @@ int Convert(Streams io, const std::string& in, const std::string& out) {
 }
 
 }  // namespace
-
-int CheckCommand(const std::vector<std::string>& args, Streams io) {
-    return RunWithArguments(
-        args, io, "qel check [--editor] FILE",
-        "Reads FILE as the character generator would (or, with --editor, as the rules editor would).\n"
-        "Prints 'FILE: ok: ...' and exits 0 when it can be used, or 'FILE:LINE: error: REASON' and exits 1.\n\n" +
-            std::string(kReaderHelp),
-        {"--editor"}, {}, [&](const Arguments& parsed) {
-            const std::string& file = SingleFile(parsed);
-            if (parsed.Has("--editor")) {
-                auto read = ReadRulesFileForEditor(file);
-                if (!read)
-                    return ReportReadError(io.Err, file, read.Error()), kExitRefused;
-                PrintSummary(io.Out, file, read.Value());
-            } else {
-                // Tolvenar also refuses rules under which no character could be rolled or kept.
-                auto read = generator::ReadRulesFileForInstalling(file);
-                if (!read)
-                    return ReportReadError(io.Err, file, read.Error()), kExitRefused;
-                PrintSummary(io.Out, file, read.Value());
-            }
-            return kExitOk;
-        });
-}
 
 int DumpCommand(const std::vector<std::string>& args, Streams io) {
     return RunWithArguments(args, io, "qel dump [--editor] FILE | qel dump --builtin",

@@ -12,7 +12,7 @@
 #include "cli/terminal_text.h"
 #include "generator/eligibility.h"
 #include "generator/headless_host.h"
-#include "generator/rules_refusals.h"
+#include "rules/rules_refusals.h"
 #include "generator/session.h"
 #include "generator/sheet/details_text.h"
 #include "generator/sheet/export_format.h"
@@ -170,7 +170,7 @@ int RunSheet(const Arguments& args, Streams io) {
 
     GameSystem rules = BuildBuiltInRules();
     if (rulesFile) {
-        Result<GameSystem> read = generator::ReadRulesForGenerator(*rulesFile);
+        Result<GameSystem> read = ReadRulesForGenerator(*rulesFile);
         if (!read)
             return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
         rules = std::move(read.Value());

@@ -2,6 +2,8 @@
 
 #include "editor/list_operations.h"
 #include "editor/number_boxes.h"
+#include "editor/rules_questions.h"
+#include "rules/rules_checks.h"
 
 namespace qel::editor {
 namespace {
@@ -49,6 +51,24 @@ EditorClass ClassFromDialog(const ClassState& dialog) {
     return cls;
 }
 
+// The question when the generator would refuse the rules because of this class as the dialog
+// would store it; nothing when it would not.
+std::optional<ProblemQuestion> QuestionFor(const EditorRules& rules, const ClassState& dialog,
+                                           const EditorClass& candidate) {
+    EditorRules tried = rules;
+    int target = dialog.Target;
+    if (dialog.Mode == DialogMode::New) {
+        tried.Classes.push_back(candidate);
+        target = tried.ClassCount() - 1;
+    } else {
+        tried.Classes.at(static_cast<std::size_t>(target)) = candidate;
+    }
+    std::vector<RulesProblem> problems = RefusalsOf(tried, {RulesPlace::Kind::Class, target});
+    if (problems.empty())
+        return std::nullopt;
+    return AcceptProblemQuestion(tried, problems);
+}
+
 }  // namespace
 
 ClassState OpenClassDialog(const EditorState& state, DialogMode mode, int target) {
@@ -90,18 +110,21 @@ void ImportClass(ClassState& dialog, const EditorRules& rules, int index) {
     dialog.NonweaponProficiencies = FormatPlain(cls.NonweaponProficiencies);
 }
 
-AcceptResult AcceptClass(const ClassState& dialog, EditorState& state) {
+AcceptResult AcceptClass(const ClassState& dialog, EditorState& state, ProblemHandling handling) {
     if (dialog.Name.empty())
         return {};
     if (std::optional<Message> refusal = CheckNumberBoxes(ClassNumberBoxes(dialog)))
         return {AcceptOutcome::Refused, refusal};
-    if (dialog.Mode == DialogMode::New) {
+    if (dialog.Mode == DialogMode::New)
         if (std::optional<Message> full = CheckRoomForClass(state.Rules))
             return {AcceptOutcome::Refused, full};
-        state.Rules.Classes.emplace_back();
-    }
-    int target = dialog.Mode == DialogMode::New ? state.Rules.ClassCount() - 1 : dialog.Target;
     EditorClass cls = ClassFromDialog(dialog);
+    if (handling == ProblemHandling::Ask)
+        if (std::optional<ProblemQuestion> question = QuestionFor(state.Rules, dialog, cls))
+            return {AcceptOutcome::Asked, std::nullopt, question};
+    if (dialog.Mode == DialogMode::New)
+        state.Rules.Classes.emplace_back();
+    int target = dialog.Mode == DialogMode::New ? state.Rules.ClassCount() - 1 : dialog.Target;
     EditorClass& stored = state.Rules.Classes.at(target);
     // A class looked at and accepted as it was leaves nothing to save.
     if (dialog.Mode == DialogMode::New || stored != cls) {

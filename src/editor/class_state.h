@@ -42,7 +42,9 @@ void LoadClass(ClassState& dialog, const EditorRules& rules, int index);
 // boxes; the name and the thief-skill part stay.
 void ImportClass(ClassState& dialog, const EditorRules& rules, int index);
 
-// Stores the dialog into the rules (appending the class in new mode).
-AcceptResult AcceptClass(const ClassState& dialog, EditorState& state);
+// Stores the dialog into the rules (appending the class in new mode). Values that would make
+// the generator refuse the rules because of this class are first asked about (Asked), unless
+// the user already chose to accept them anyway.
+AcceptResult AcceptClass(const ClassState& dialog, EditorState& state, ProblemHandling handling = ProblemHandling::Ask);
 
 }  // namespace qel::editor

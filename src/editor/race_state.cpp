@@ -2,6 +2,8 @@
 
 #include "editor/list_operations.h"
 #include "editor/number_boxes.h"
+#include "editor/rules_questions.h"
+#include "rules/rules_checks.h"
 
 namespace qel::editor {
 namespace {
@@ -32,6 +34,24 @@ EditorRace RaceFromDialog(const RaceState& dialog) {
         race.ThiefAdj[k] = ReadBox<std::int16_t>(dialog.ThiefAdj[k]);
     race.Classes = dialog.WorkingClasses;
     return race;
+}
+
+// The question when the generator would refuse the rules because of this race as the dialog
+// would store it; nothing when it would not.
+std::optional<ProblemQuestion> QuestionFor(const EditorRules& rules, const RaceState& dialog,
+                                           const EditorRace& candidate) {
+    EditorRules tried = rules;
+    int target = dialog.Target;
+    if (dialog.Mode == DialogMode::New) {
+        tried.Races.push_back(candidate);
+        target = tried.RaceCount() - 1;
+    } else {
+        tried.Races.at(static_cast<std::size_t>(target)) = candidate;
+    }
+    std::vector<RulesProblem> problems = RefusalsOf(tried, {RulesPlace::Kind::Race, target});
+    if (problems.empty())
+        return std::nullopt;
+    return AcceptProblemQuestion(tried, problems);
 }
 
 }  // namespace
@@ -88,18 +108,21 @@ void RemoveClassFromRace(RaceState& dialog, int row) {
     list.pop_back();
 }
 
-AcceptResult AcceptRace(const RaceState& dialog, EditorState& state) {
+AcceptResult AcceptRace(const RaceState& dialog, EditorState& state, ProblemHandling handling) {
     if (dialog.Name.empty())
         return {};
     if (std::optional<Message> refusal = CheckNumberBoxes(RaceNumberBoxes(dialog)))
         return {AcceptOutcome::Refused, refusal};
-    if (dialog.Mode == DialogMode::New) {
+    if (dialog.Mode == DialogMode::New)
         if (std::optional<Message> full = CheckRoomForRace(state.Rules))
             return {AcceptOutcome::Refused, full};
-        state.Rules.Races.emplace_back();
-    }
-    int target = dialog.Mode == DialogMode::New ? state.Rules.RaceCount() - 1 : dialog.Target;
     EditorRace race = RaceFromDialog(dialog);
+    if (handling == ProblemHandling::Ask)
+        if (std::optional<ProblemQuestion> question = QuestionFor(state.Rules, dialog, race))
+            return {AcceptOutcome::Asked, std::nullopt, question};
+    if (dialog.Mode == DialogMode::New)
+        state.Rules.Races.emplace_back();
+    int target = dialog.Mode == DialogMode::New ? state.Rules.RaceCount() - 1 : dialog.Target;
     EditorRace& stored = state.Rules.Races.at(target);
     // A race looked at and accepted as it was leaves nothing to save.
     if (dialog.Mode == DialogMode::New || stored != race) {

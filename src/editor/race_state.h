@@ -44,7 +44,9 @@ std::optional<Message> AddClassToRace(RaceState& dialog, int classIndex);
 // Removes the entry at row, moving the last entry into its place; nothing when row names none.
 void RemoveClassFromRace(RaceState& dialog, int row);
 
-// Stores the dialog into the rules (appending the race in new mode).
-AcceptResult AcceptRace(const RaceState& dialog, EditorState& state);
+// Stores the dialog into the rules (appending the race in new mode). Values that would make
+// the generator refuse the rules because of this race are first asked about (Asked), unless
+// the user already chose to accept them anyway.
+AcceptResult AcceptRace(const RaceState& dialog, EditorState& state, ProblemHandling handling = ProblemHandling::Ask);
 
 }  // namespace qel::editor

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "generator/random_source.h"
+#include "rules/die_range.h"
 
 namespace qel::generator {
 
@@ -13,9 +14,5 @@ int RollDice(RandomSource& random, std::uint8_t count, std::int16_t sides);
 
 // Four six-sided dice, the lowest dropped.
 int High3(RandomSource& random);
-
-// The lowest and highest value one die of the given sides can give.
-int LowestDie(std::int16_t sides);
-int HighestDie(std::int16_t sides);
 
 }  // namespace qel::generator

@@ -5,7 +5,7 @@
 #include "generator/dice.h"
 #include "generator/eligibility.h"
 #include "generator/messages.h"
-#include "generator/rules_refusals.h"
+#include "rules/rules_refusals.h"
 #include "rules/builtin_rules.h"
 #include "rules/number_text.h"
 

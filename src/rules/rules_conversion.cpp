@@ -48,9 +48,9 @@ Race RaceFrom(const EditorRace& race, int classCount) {
     out.ThiefAdj = race.ThiefAdj;
     out.AbilityAdj = race.AbilityAdj;
     out.AllowedClasses.assign(static_cast<std::size_t>(classCount), false);
-    for (std::int16_t index : race.Classes)
-        if (index >= 0 && index < classCount)
-            out.AllowedClasses[static_cast<std::size_t>(index)] = true;
+    for (std::int16_t c : race.Classes)
+        if (c >= 0 && c < classCount)
+            out.AllowedClasses[static_cast<std::size_t>(c)] = true;
     return out;
 }
 
@@ -64,8 +64,8 @@ std::array<std::int16_t, N> Widened(const std::array<std::uint8_t, N>& values) {
 CharacterClass ClassFrom(const EditorClass& cls) {
     CharacterClass out;
     out.Name = cls.Name;
-    out.MinScores = cls.MinScores;
     out.ExceptionalStrength = cls.ExceptionalStrength != 0;
+    out.MinScores = cls.MinScores;
     out.ThiefSkills = cls.ThiefSkills;
     out.ThiefBase = Widened(cls.ThiefBase);
     out.ExtraThiefPoints = cls.ExtraThiefPoints;
@@ -76,6 +76,10 @@ CharacterClass ClassFrom(const EditorClass& cls) {
     return out;
 }
 
+std::uint8_t SelectorByte(std::int16_t ability) {
+    return ability >= 0 && ability <= 255 ? static_cast<std::uint8_t>(ability) : std::uint8_t{255};
+}
+
 }  // namespace
 
 GameSystem GameSystemFrom(const EditorRules& rules) {
@@ -83,9 +87,8 @@ GameSystem GameSystemFrom(const EditorRules& rules) {
     out.SystemName = rules.SystemName;
     out.Names = rules.Names;
     out.Tables = rules.Tables;
-    // The generator holds the selectors in bytes, as it reads them.
-    out.WhichDex = static_cast<std::uint8_t>(rules.WhichDex);
-    out.WhichInt = static_cast<std::uint8_t>(rules.WhichInt);
+    out.WhichDex = SelectorByte(rules.WhichDex);
+    out.WhichInt = SelectorByte(rules.WhichInt);
     for (const EditorRace& race : rules.Races)
         out.Races.push_back(RaceFrom(race, rules.ClassCount()));
     for (const EditorClass& cls : rules.Classes)

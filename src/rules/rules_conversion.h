@@ -10,9 +10,10 @@ namespace qel {
 // are dropped. Figures the editor keeps in bytes are cut to their low byte, as storing them would.
 EditorRules EditorRulesFrom(const GameSystem& rules);
 
-// The rules as the generator holds them once the editor's rules are saved and read back: a race's
-// class list becomes one flag per class (repeats count once; an index naming no class is left
-// out), and the byte figures widen. The generator's drawn values start at zero.
+// The rules as the generator would hold them after reading the file the editor writes: a race
+// allows each class its list names (entries that name no class, which the generator's reader
+// refuses, are left out); an ability selector outside a byte becomes 255, which the generator
+// refuses as well. The drawn per-class values are zero.
 GameSystem GameSystemFrom(const EditorRules& rules);
 
 }  // namespace qel

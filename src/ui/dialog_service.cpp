@@ -1,5 +1,6 @@
 #include "ui/dialog_service.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -53,6 +54,18 @@ void MakeRoomForTitle(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// A question whose answers are named for what they do; the renamed No, the way back, is the default
+// and answers Esc.
+void NameButtons(QMessageBox& box, const Message& message) {
+    if (!message.YesText.empty() && box.button(QMessageBox::Yes) != nullptr)
+        box.button(QMessageBox::Yes)->setText(ToQt(message.YesText));
+    if (!message.NoText.empty() && box.button(QMessageBox::No) != nullptr) {
+        box.button(QMessageBox::No)->setText(ToQt(message.NoText));
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
+}
+
 }  // namespace
 
 MessageAnswer QtDialogService::ShowMessage(QWidget* parent, const Message& message) {
@@ -66,6 +79,7 @@ MessageAnswer QtDialogService::ShowMessage(QWidget* parent, const Message& messa
         box.setDetailedText(ToQt(message.Detail));
     if (message.Buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    NameButtons(box, message);
     MakeRoomForTitle(box);
     if (parent != nullptr)
         box.setWindowModality(Qt::WindowModal);

@@ -30,6 +30,14 @@ std::string WithLine(const std::string& bytes, int line, const std::string& text
     return test::JoinCrlf(lines);
 }
 
+// The smallest rules' race allows no class, so their one class is allowed by no race.
+std::string Warnings(const std::string& file) {
+    return file +
+           ":188: warning: race \"lonely\": the class list is empty, so a character of this race can take no "
+           "class\n" +
+           file + ":216: warning: class \"Wanderer\": no race lists this class, so no character can take it\n";
+}
+
 TEST(QelConventions, EachConventionWithItsExitCode) {
     test::TempFolder folder;
     const std::string smallest = test::WrittenBytes(test::SmallestRules());
@@ -57,12 +65,12 @@ TEST(QelConventions, EachConventionWithItsExitCode) {
          "qel: --scores needs a value\nqel: usage: qel sheet [--rules FILE] --scores S,D,C,I,W,Ch --race R --class C "
          "[--name NAME] [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages] [--monospace] [--seed N] "
          "[--details]\n"},
-        {{"check", small}, 0, small + ": ok: version 2, \"Small\", 1 race, 1 class\n", ""},
+        {{"check", small}, 0, small + ": ok: version 2, \"Small\", 1 race, 1 class\n", Warnings(small)},
         {{"check", standard}, 0, standard + ": ok: version 2, \"Standard\", 6 races, 16 classes\n", ""},
         {{"check", "--editor", escaped},
          0,
          escaped + ": ok: version 2, \"\\x1b]0;Pwned\\x07\\x7f\", 1 race, 1 class\n",
-         ""},
+         Warnings(escaped)},
         {{"check", huge}, 1, "", huge + ":189: error: minimum score 99999999999999999999 does not fit 0 to 255\n"},
         {{"check", missing}, 1, "", "qel: " + missing + ": cannot open the file: No such file or directory\n"},
         {{"odds", "--race", "007"}, 1, "", "qel: there is no race with index 7; the indices run from 0 to 5\n"},

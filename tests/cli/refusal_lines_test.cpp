@@ -141,3 +141,32 @@ TEST(QelConvert, AFailedWriteNamesThePathOnce) {
 
 }  // namespace
 }  // namespace qel::cli
+
+namespace qel::cli {
+namespace {
+
+TEST(QelCheckLines, WarningsNameTheLineWhereTheirRaceOrClassBeginsAndExitZero) {
+    EditorRules rules = test::BuiltInEditorRules();
+    rules.Races[2].Classes.push_back(rules.Races[2].Classes.front());
+    rules.Races[4].MinScores[0] = 18;
+    rules.Races[4].MaxScores[0] = 17;
+    test::TempFolder folder;
+    for (int version : {2, 1}) {
+        const std::string bytes = version == 2 ? test::WrittenBytes(rules) : AsVersion1(rules);
+        const std::string file = folder.Write("warned.Qel", bytes).string();
+        const std::string fighter = rules.Classes[rules.Races[2].Classes.front()].Name;
+        const std::string warnings =
+            file + ":" + std::to_string(NameLine(bytes, "elf")) + ": warning: race \"elf\": class \"" + fighter +
+            "\" stands 2 times in the class list\n" + file + ":" + std::to_string(NameLine(bytes, "half-elf")) +
+            ": warning: race \"half-elf\": the Min of Str (18) is above its Max (17), so this race accepts no roll\n";
+        for (bool editor : {false, true}) {
+            QelRun run = editor ? Qel({"check", "--editor", file}) : Qel({"check", file});
+            EXPECT_EQ(run.exit, 0) << version;
+            EXPECT_EQ(run.err, warnings) << version << (editor ? " --editor" : "");
+            EXPECT_NE(run.out.find(": ok: version " + std::to_string(version)), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qel::cli

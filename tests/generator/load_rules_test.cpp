@@ -1,4 +1,4 @@
-#include "generator/rules_refusals.h"
+#include "rules/rules_refusals.h"
 
 #include <string>
 

@@ -314,6 +314,17 @@ class MenusTest : public QObject {
                                  "r\t\t1 in 1.0 rolls (100 %)\n"));
     }
 
+    // Check rules leads the Rules menu, by its access key as by Ctrl+K.
+    void checkRulesIsTheFirstItemOfTheRulesMenu() {
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, QDir::tempPath());
+        ShowOnScreen(&window);
+        QCOMPARE(Find<QMenu>(window, "mnuRules")->actions().value(0)->objectName(), QString("itmCheckRules"));
+        dialogs.QueueDialog([](QDialog& check) { Click(check, "cmdClose"); });
+        ChooseByKeys(window, "mnuRules", Qt::Key_R, Qt::Key_C);
+        QCOMPARE(dialogs.DialogsRun(), QStringList({"dlgCheckRules"}));
+    }
+
     void recentFilesAreKeptInTheSettingsAndOpenedFromTheFileMenu() {
         QTemporaryDir folder;
         QSettings settings(folder.path() + "/settings.ini", QSettings::IniFormat);

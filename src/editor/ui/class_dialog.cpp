@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "editor/ui/class_picker_dialog.h"
 #include "editor/ui/help_topics.h"
@@ -225,8 +227,41 @@ void ClassDialog::Accept() {
     editor::AcceptResult result = AcceptClass(work_, state_);
     if (result.Refusal)
         dialogs_.ShowMessage(this, *result.Refusal);
+    if (result.Outcome == editor::AcceptOutcome::Asked) {
+        if (dialogs_.ShowMessage(this, result.Question->Question) != MessageAnswer::Yes) {
+            FocusBox(result.Question->Box);
+            return;
+        }
+        result = AcceptClass(work_, state_, editor::ProblemHandling::AcceptAnyway);
+    }
     if (result.Outcome == editor::AcceptOutcome::Stored)
         accept();
+}
+
+QWidget* ClassDialog::BoxWidget(const RulesBox& box) const {
+    switch (box.What) {
+        case RulesBox::Field::ClassMin:
+            return min_[static_cast<std::size_t>(std::clamp(box.Index, 0, kAbilityCount - 1))];
+        case RulesBox::Field::ClassGold:
+            return gold_[static_cast<std::size_t>(std::clamp(box.Index, 0, 2))];
+        default:
+            return name_;
+    }
+}
+
+void ClassDialog::FocusBox(const RulesBox& box) {
+    if (!isVisible()) {
+        pendingFocus_ = box;
+        return;
+    }
+    // The box's own focus behaviour decides whether its text is selected, as when the user tabs there.
+    BoxWidget(box)->setFocus(Qt::TabFocusReason);
+}
+
+void ClassDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (std::optional<RulesBox> box = std::exchange(pendingFocus_, std::nullopt))
+        FocusBox(*box);
 }
 
 }  // namespace qel::quillorn

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <array>
+#include <optional>
 
 #include "editor/class_state.h"
 #include "ui/dialog_service.h"
@@ -16,7 +17,14 @@ class ClassDialog : public QDialog {
     ClassDialog(editor::EditorState& state, ui::DialogService& dialogs, editor::DialogMode mode, int target,
                 QWidget* parent);
 
+    // The window opens (or, when shown, goes) with the box at focus.
+    void FocusBox(const RulesBox& box);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    QWidget* BoxWidget(const RulesBox& box) const;
     QWidget* BuildGoldRow();
     QWidget* BuildMinFrame();
     QWidget* BuildSavingThrowFrame();
@@ -40,6 +48,7 @@ class ClassDialog : public QDialog {
     std::array<QCheckBox*, kThiefSkillCount> hasSkill_{};
     std::array<QLineEdit*, kThiefSkillCount> base_{};
     QLineEdit* extra_ = nullptr;
+    std::optional<RulesBox> pendingFocus_;
 };
 
 }  // namespace qel::quillorn

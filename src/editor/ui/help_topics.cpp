@@ -14,7 +14,8 @@ ui::HelpBook QuillornHelpBook() {
                          {kHelpTerminology, "terminology.html"},
                          {kHelpClassPicker, "race.html#picker"},
                          {kHelpMenus, "menus.html"},
-                         {kHelpOdds, "odds.html"}}};
+                         {kHelpOdds, "odds.html"},
+                         {kHelpChecks, "checks.html"}}};
 }
 
 }  // namespace qel::quillorn

@@ -16,6 +16,7 @@ enum QuillornHelpTopic : int {
     kHelpClassPicker = 7,
     kHelpMenus = 20,
     kHelpOdds = 21,
+    kHelpChecks = 8,
 };
 
 // "Quillorn.HLP": the bundled pages and their topics.

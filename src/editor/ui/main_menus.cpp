@@ -73,6 +73,9 @@ void MainWindow::BuildEditMenu(QMenuBar* bar) {
 
 void MainWindow::BuildRulesAndHelpMenus(QMenuBar* bar) {
     rulesMenu_ = AddMenu(bar, tr("&Rules"), "mnuRules");
+    // Every problem and warning of the rules, from anywhere in the window.
+    checkRulesAction_ = AddItem(rulesMenu_, tr("&Check rules"), "itmCheckRules", QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(checkRulesAction_, &QAction::triggered, this, [this] { CheckRules(); });
     connect(AddItem(rulesMenu_, tr("&Odds..."), "itmOdds"), &QAction::triggered, this, [this] { ShowOdds(); });
     QMenu* help = AddMenu(bar, tr("&Help"), "mnuHelp");
     connect(AddItem(help, tr("&Contents"), "itmHelpContents"), &QAction::triggered, this,

@@ -10,6 +10,8 @@
 #include "editor/file_paths.h"
 #include "editor/list_operations.h"
 #include "editor/load_save.h"
+#include "editor/rules_questions.h"
+#include "editor/ui/check_rules_dialog.h"
 #include "editor/ui/class_dialog.h"
 #include "editor/ui/files_dialog.h"
 #include "editor/ui/help_topics.h"
@@ -233,6 +235,14 @@ void MainWindow::OpenModifiers() {
     AfterChange();
 }
 
+void MainWindow::CheckRules() {
+    CheckRulesDialog dialog(state_, dialogs_, this);
+    dialogs_.RunDialog(dialog);
+    classes_->ShowNamesKeepingSelection(editor::ClassNames(state_.Rules));
+    races_->ShowNamesKeepingSelection(editor::RaceNames(state_.Rules));
+    ShowTitle();
+}
+
 bool MainWindow::ChooseFile(editor::FileDialogMode mode) {
     FilesDialog dialog(state_, mode, startFolder_, this);
     return dialogs_.RunDialog(dialog) == QDialog::Accepted;
@@ -268,7 +278,11 @@ bool MainWindow::SaveSystem() {
     return Save();
 }
 
+// Rules Tolvenar would refuse are saved only when the user says so, once for all their problems.
 bool MainWindow::Save() {
+    if (std::optional<Message> question = editor::SaveProblemQuestion(state_))
+        if (dialogs_.ShowMessage(this, *question) != MessageAnswer::Yes)
+            return false;
     std::optional<Message> message = editor::SaveRules(state_);
     ShowTitle();
     if (message)

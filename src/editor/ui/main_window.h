@@ -2,6 +2,7 @@
 // that open every other window, and the menu bar above them.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -84,6 +85,7 @@ class MainWindow : public QWidget {
     void RunClassDialog(editor::DialogMode mode, int target);
     void OpenTerminology();
     void OpenModifiers();
+    void CheckRules();
     bool ChooseFile(editor::FileDialogMode mode);
     void LoadRules();
     void SaveAs();
@@ -104,6 +106,7 @@ class MainWindow : public QWidget {
     QAction* redo_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* rulesMenu_ = nullptr;
+    QAction* checkRulesAction_ = nullptr;
 };
 
 }  // namespace qel::quillorn

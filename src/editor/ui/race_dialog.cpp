@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "editor/number_boxes.h"
 #include "editor/ui/class_picker_dialog.h"
@@ -182,8 +184,46 @@ void RaceDialog::Accept() {
     editor::AcceptResult result = AcceptRace(work_, state_);
     if (result.Refusal)
         dialogs_.ShowMessage(this, *result.Refusal);
+    if (result.Outcome == editor::AcceptOutcome::Asked) {
+        if (dialogs_.ShowMessage(this, result.Question->Question) != MessageAnswer::Yes) {
+            FocusBox(result.Question->Box);
+            return;
+        }
+        result = AcceptRace(work_, state_, editor::ProblemHandling::AcceptAnyway);
+    }
     if (result.Outcome == editor::AcceptOutcome::Stored)
         accept();
+}
+
+QWidget* RaceDialog::BoxWidget(const RulesBox& box) const {
+    const auto k = static_cast<std::size_t>(std::clamp(box.Index, 0, kAbilityCount - 1));
+    switch (box.What) {
+        case RulesBox::Field::RaceMin:
+            return min_[k];
+        case RulesBox::Field::RaceMax:
+            return max_[k];
+        case RulesBox::Field::RaceAdj:
+            return adj_[k];
+        case RulesBox::Field::RaceClasses:
+            return classes_;
+        default:
+            return name_;
+    }
+}
+
+void RaceDialog::FocusBox(const RulesBox& box) {
+    if (!isVisible()) {
+        pendingFocus_ = box;
+        return;
+    }
+    // The box's own focus behaviour decides whether its text is selected, as when the user tabs there.
+    BoxWidget(box)->setFocus(Qt::TabFocusReason);
+}
+
+void RaceDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (std::optional<RulesBox> box = std::exchange(pendingFocus_, std::nullopt))
+        FocusBox(*box);
 }
 
 }  // namespace qel::quillorn

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 #include "editor/race_state.h"
 #include "editor/ui/single_choice_list.h"
@@ -17,7 +18,14 @@ class RaceDialog : public QDialog {
     RaceDialog(editor::EditorState& state, ui::DialogService& dialogs, editor::DialogMode mode, int target,
                QWidget* parent);
 
+    // The window opens (or, when shown, goes) with the box at focus.
+    void FocusBox(const RulesBox& box);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    QWidget* BoxWidget(const RulesBox& box) const;
     QWidget* BuildScoresFrame();
     QLayout* BuildClassColumn();
     QWidget* BuildThiefFrame();
@@ -37,6 +45,7 @@ class RaceDialog : public QDialog {
     SingleChoiceList* classes_ = nullptr;
     QPushButton* addClass_ = nullptr;
     QPushButton* removeClass_ = nullptr;
+    std::optional<RulesBox> pendingFocus_;
 };
 
 }  // namespace qel::quillorn

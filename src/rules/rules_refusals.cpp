@@ -1,13 +1,14 @@
-#include "generator/rules_refusals.h"
+#include "rules/rules_refusals.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-#include "generator/dice.h"
+#include "rules/die_range.h"
 #include "rules/generator_reader.h"
 #include "rules/odds.h"
 
-namespace qel::generator {
+namespace qel {
 namespace {
 
 constexpr int kLowestRoll = 3;
@@ -17,20 +18,11 @@ constexpr int kHighestRoll = 18;
 // race the search would keep the generator busy for seconds to years, so such rules are refused.
 constexpr double kLeastLikelyRace = 1e-6;
 
-std::string Label(const char* kind, const std::string& name, int index) {
-    if (name.empty())
-        return std::string(kind) + " " + std::to_string(index + 1);
-    return std::string(kind) + " \"" + name + "\"";
+RulesProblem Refusal(RulesPlace::Kind kind, int index, RulesBox box, std::string reason) {
+    return RulesProblem{ProblemLevel::Refusal, {kind, index}, box, std::move(reason)};
 }
-
-RulesPlace RacePlace(int r) {
-    return {RulesPlace::Kind::Race, r};
-}
-RulesPlace ClassPlace(int c) {
-    return {RulesPlace::Kind::Class, c};
-}
-RulesPlace WholeSet() {
-    return {RulesPlace::Kind::RaceCount, 0};
+RulesProblem WholeSetRefusal(std::string reason) {
+    return Refusal(RulesPlace::Kind::RaceCount, 0, {}, std::move(reason));
 }
 
 // The rolls of one ability that a race accepts: an empty range when lowest > highest.
@@ -52,16 +44,17 @@ bool AcceptsSomeRoll(const Race& race) {
     return true;
 }
 
-std::optional<std::string> AdjustmentOverflow(const GameSystem& rules, int r) {
+std::optional<RulesProblem> AdjustmentOverflow(const GameSystem& rules, int r) {
     const Race& race = rules.Races[r];
     for (int i = 0; i < kAbilityCount; ++i) {
         RollRange range = AcceptedRolls(race, i);
         for (int roll : {range.Lowest, range.Highest}) {
             int sum = roll + race.AbilityAdj[i];
             if (sum < 0 || sum > 255)
-                return RaceLabel(rules, r) + ": an accepted " + rules.Names.AbilityNames[i] + " of " +
-                       std::to_string(roll) + " with the adjustment " + std::to_string(race.AbilityAdj[i]) + " gives " +
-                       std::to_string(sum) + ", which does not fit 0 to 255";
+                return Refusal(RulesPlace::Kind::Race, r, {RulesBox::Field::RaceAdj, i},
+                               RaceLabel(rules, r) + ": an accepted " + rules.Names.AbilityNames[i] + " of " +
+                                   std::to_string(roll) + " with the adjustment " + std::to_string(race.AbilityAdj[i]) +
+                                   " gives " + std::to_string(sum) + ", which does not fit 0 to 255");
         }
     }
     return std::nullopt;
@@ -71,23 +64,30 @@ bool FitsInt16(long long value) {
     return value >= -32768 && value <= 32767;
 }
 
-std::optional<std::string> GoldProblem(const GameSystem& rules, int c) {
+// The dice alone giving more gold than fits point at the dice count; otherwise the bonus is at fault.
+int GoldFigureAtFault(long long diceSum) {
+    return FitsInt16(diceSum) && FitsInt16(diceSum * 10) ? 2 : 0;
+}
+
+std::optional<RulesProblem> GoldProblem(const GameSystem& rules, int c) {
     const auto& dice = rules.Classes[c].GoldDice;
     if (dice[0] < 0 || dice[0] > 255)
-        return ClassLabel(rules, c) + ": the starting-gold dice count " + std::to_string(dice[0]) +
-               " does not fit 0 to 255";
+        return Refusal(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassGold, 0},
+                       ClassLabel(rules, c) + ": the starting-gold dice count " + std::to_string(dice[0]) +
+                           " does not fit 0 to 255");
     long long lowestSum = static_cast<long long>(dice[0]) * LowestDie(dice[1]);
     long long highestSum = static_cast<long long>(dice[0]) * HighestDie(dice[1]);
     for (long long sum : {lowestSum, highestSum}) {
         long long gold = (sum + dice[2]) * 10;
         if (!FitsInt16(sum) || !FitsInt16(gold))
-            return ClassLabel(rules, c) + ": starting gold of " + std::to_string(gold) +
-                   " gold pieces is possible, which does not fit -32768 to 32767";
+            return Refusal(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassGold, GoldFigureAtFault(sum)},
+                           ClassLabel(rules, c) + ": starting gold of " + std::to_string(gold) +
+                               " gold pieces is possible, which does not fit -32768 to 32767");
     }
     return std::nullopt;
 }
 
-std::optional<std::string> RollsTooUnlikely(const GameSystem& rules) {
+std::optional<RulesProblem> RollsTooUnlikely(const GameSystem& rules) {
     int likeliest = 0;
     Odds best = MethodOneOdds(rules, 0);
     for (int r = 1; r < rules.RaceCount(); ++r) {
@@ -99,53 +99,61 @@ std::optional<std::string> RollsTooUnlikely(const GameSystem& rules) {
     }
     if (best.Probability() >= kLeastLikelyRace)
         return std::nullopt;
-    return "even the likeliest race, " + RaceLabel(rules, likeliest) + ", accepts only about 1 in " +
-           std::to_string(RollsPerSuccess(best)) + " rolls, so rolling a character could take hours";
+    return WholeSetRefusal("even the likeliest race, " + RaceLabel(rules, likeliest) + ", accepts only about 1 in " +
+                           std::to_string(RollsPerSuccess(best)) + " rolls, so rolling a character could take hours");
 }
 
 // Every sheet looks up the languages row, and every sheet with thief skills the thief-skill row,
 // by the adjusted score of the ability these two lines name.
-std::optional<GeneratorRefusal> SelectorProblem(const GameSystem& rules) {
+void AddSelectorProblems(const GameSystem& rules, std::vector<RulesProblem>& found) {
     const auto outside = [](int ability) { return ability < 0 || ability >= kAbilityCount; };
     const auto reason = [](const char* row, int ability) {
         return std::string("the ability that selects the ") + row + " is " + std::to_string(ability) +
                ", but abilities are numbered 0 to 5, so no character sheet could be built";
     };
     if (outside(rules.WhichDex))
-        return GeneratorRefusal{{RulesPlace::Kind::ThiefSkillAbility, 0}, reason("thief-skill row", rules.WhichDex)};
+        found.push_back(Refusal(RulesPlace::Kind::ThiefSkillAbility, 0, {RulesBox::Field::ThiefSkillAbility, 0},
+                                reason("thief-skill row", rules.WhichDex)));
     if (outside(rules.WhichInt))
-        return GeneratorRefusal{{RulesPlace::Kind::LanguagesAbility, 0}, reason("languages value", rules.WhichInt)};
-    return std::nullopt;
+        found.push_back(Refusal(RulesPlace::Kind::LanguagesAbility, 0, {RulesBox::Field::LanguagesAbility, 0},
+                                reason("languages value", rules.WhichInt)));
 }
 
 }  // namespace
 
 std::string RaceLabel(const GameSystem& rules, int race) {
-    return Label("race", rules.Races[race].Name, race);
+    return RaceLabel(rules.Races[race].Name, race);
 }
 std::string ClassLabel(const GameSystem& rules, int cls) {
-    return Label("class", rules.Classes[cls].Name, cls);
+    return ClassLabel(rules.Classes[cls].Name, cls);
 }
 
-std::optional<GeneratorRefusal> FindGeneratorRefusal(const GameSystem& rules) {
-    if (auto selector = SelectorProblem(rules))
-        return selector;
+std::vector<RulesProblem> FindRefusals(const GameSystem& rules) {
+    std::vector<RulesProblem> found;
+    AddSelectorProblems(rules, found);
     bool anyRace = false;
     for (int r = 0; r < rules.RaceCount(); ++r) {
         if (!AcceptsSomeRoll(rules.Races[r]))
             continue;
         anyRace = true;
         if (auto overflow = AdjustmentOverflow(rules, r))
-            return GeneratorRefusal{RacePlace(r), *overflow};
+            found.push_back(*overflow);
     }
     if (!anyRace)
-        return GeneratorRefusal{WholeSet(), "no race accepts any roll of 3 to 18, so no character can be rolled"};
-    if (auto unlikely = RollsTooUnlikely(rules))
-        return GeneratorRefusal{WholeSet(), *unlikely};
+        found.push_back(WholeSetRefusal("no race accepts any roll of 3 to 18, so no character can be rolled"));
+    else if (auto unlikely = RollsTooUnlikely(rules))
+        found.push_back(*unlikely);
     for (int c = 0; c < rules.ClassCount(); ++c)
         if (auto problem = GoldProblem(rules, c))
-            return GeneratorRefusal{ClassPlace(c), *problem};
-    return std::nullopt;
+            found.push_back(*problem);
+    return found;
+}
+
+std::optional<RulesProblem> FindGeneratorRefusal(const GameSystem& rules) {
+    std::vector<RulesProblem> found = FindRefusals(rules);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
 }
 
 Result<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes) {
@@ -168,4 +176,4 @@ Result<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) {
     return std::move(read.Value().Rules);
 }
 
-}  // namespace qel::generator
+}  // namespace qel

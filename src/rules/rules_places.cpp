@@ -1,9 +1,9 @@
-#include "generator/rules_places.h"
+#include "rules/rules_places.h"
 
 #include "rules/line_reader.h"
 #include "rules/rules_format.h"
 
-namespace qel::generator {
+namespace qel {
 namespace {
 
 // The fixed lines at the top of both versions of the layout.
@@ -16,6 +16,11 @@ constexpr int kFirstBlockLine = 188;
 constexpr int kRaceLinesBeforeClassList = 1 + 2 * kAbilityCount + kThiefSkillCount;
 constexpr int kRaceAdjustmentLines[] = {0, 2, kAbilityCount};  // by version
 constexpr int kClassBlockLines = 28;
+constexpr int kCurrentVersion = 2;
+
+int RaceBlockLength(int version, int listedClasses) {
+    return kRaceLinesBeforeClassList + 1 + listedClasses + kRaceAdjustmentLines[version];
+}
 
 void Skip(LineReader& in, int lines) {
     for (int i = 0; i < lines; ++i)
@@ -26,7 +31,7 @@ void SkipRaceBlocks(LineReader& in, int version, int races) {
     for (int r = 0; r < races; ++r) {
         Skip(in, kRaceLinesBeforeClassList);
         const std::int64_t listed = ReadNumber(in.NextLine());
-        Skip(in, static_cast<int>(listed > 0 ? listed : 0) + kRaceAdjustmentLines[version]);
+        Skip(in, RaceBlockLength(version, static_cast<int>(listed > 0 ? listed : 0)) - kRaceLinesBeforeClassList - 1);
     }
 }
 
@@ -45,9 +50,8 @@ int ClassBlockLine(LineReader& in, int version, int cls) {
     return in.LineNumber() + 1;
 }
 
-}  // namespace
-
-int LineOfPlace(std::string_view bytes, const RulesPlace& place) {
+// The line of a place that stands at the same line in every file; 0 for a race or class block.
+int FixedLine(const RulesPlace& place) {
     switch (place.What) {
         case RulesPlace::Kind::RaceCount:
             return kRaceCountLine;
@@ -56,8 +60,15 @@ int LineOfPlace(std::string_view bytes, const RulesPlace& place) {
         case RulesPlace::Kind::LanguagesAbility:
             return kLanguagesAbilityLine;
         default:
-            break;
+            return 0;
     }
+}
+
+}  // namespace
+
+int LineOfPlace(std::string_view bytes, const RulesPlace& place) {
+    if (int fixed = FixedLine(place))
+        return fixed;
     const int version = RulesFileVersion(FirstLineOf(bytes));
     if (version == 0)
         return 0;
@@ -71,4 +82,16 @@ int LineOfPlace(std::string_view bytes, const RulesPlace& place) {
     }
 }
 
-}  // namespace qel::generator
+int LineOfPlace(const EditorRules& rules, const RulesPlace& place) {
+    if (int fixed = FixedLine(place))
+        return fixed;
+    const int races = place.What == RulesPlace::Kind::Race ? place.Index : rules.RaceCount();
+    int line = kFirstBlockLine;
+    for (int r = 0; r < races && r < rules.RaceCount(); ++r)
+        line += RaceBlockLength(kCurrentVersion, static_cast<int>(rules.Races[r].Classes.size()));
+    if (place.What == RulesPlace::Kind::Class)
+        line += place.Index * kClassBlockLines;
+    return line;
+}
+
+}  // namespace qel

@@ -1,14 +1,17 @@
-// Where in a rules file a refusal of the whole file points, so that the refusal can name a line
-// although the rules in memory no longer know where each value stood.
+// Where in a rules set a problem lies: the race or class (or the whole set, or one of the two
+// ability selectors) and the line of the rules file where that place begins, so that a problem can
+// name a line although the rules in memory no longer know where each value stood.
 #pragma once
 
 #include <string_view>
 
-namespace qel::generator {
+#include "rules/editor_model.h"
+
+namespace qel {
 
 struct RulesPlace {
     enum class Kind {
-        RaceCount,          // a refusal of the whole set of races
+        RaceCount,          // a problem of the whole set of races
         ThiefSkillAbility,  // the ability whose score selects the thief-skill row
         LanguagesAbility,   // the ability whose score selects the languages value
         Race,               // the block of one race
@@ -16,10 +19,15 @@ struct RulesPlace {
     };
     Kind What = Kind::RaceCount;
     int Index = 0;  // the race or class, counted from 0 as in the file
+
+    bool operator==(const RulesPlace&) const = default;
 };
 
 // The 1-based line of the place in a rules file that the generator's reader has accepted: the
 // first line of a race or class block, or the line of the value itself.
 int LineOfPlace(std::string_view bytes, const RulesPlace& place);
 
-}  // namespace qel::generator
+// The same line in the file the editor would write for these rules (the current layout).
+int LineOfPlace(const EditorRules& rules, const RulesPlace& place);
+
+}  // namespace qel

@@ -1,0 +1,23 @@
+// Everything wrong with a rules set as the editor holds it: what would make the generator refuse
+// the file the editor writes, then the warnings. The refusals are the generator's own, judged on
+// the rules converted to the generator's shape, so that the editor and the generator agree.
+#pragma once
+
+#include <vector>
+
+#include "rules/editor_model.h"
+#include "rules/rules_problem.h"
+
+namespace qel {
+
+// Refusals first (in the order the generator meets them), then warnings.
+std::vector<RulesProblem> CheckEditorRules(const EditorRules& rules);
+
+// Only the refusals.
+std::vector<RulesProblem> EditorRulesRefusals(const EditorRules& rules);
+
+// The refusals that lie in one race or one class alone (not problems of the whole set, which a
+// set under construction often has).
+std::vector<RulesProblem> RefusalsOf(const EditorRules& rules, const RulesPlace& place);
+
+}  // namespace qel

@@ -1,0 +1,134 @@
+#include "rules/rules_warnings.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace qel {
+namespace {
+
+constexpr int kLowestRoll = 3;
+constexpr int kHighestRoll = 18;
+
+RulesProblem Warning(RulesPlace::Kind kind, int index, RulesBox box, std::string reason) {
+    return RulesProblem{ProblemLevel::Warning, {kind, index}, box, std::move(reason)};
+}
+
+std::string Ability(const EditorRules& rules, int ability) {
+    return AbilityName(rules.Names, ability);
+}
+
+void WarnOfReversedLimits(const EditorRules& rules, int r, std::vector<RulesProblem>& found) {
+    const EditorRace& race = rules.Races[r];
+    for (int k = 0; k < kAbilityCount; ++k)
+        if (race.MinScores[k] > race.MaxScores[k])
+            found.push_back(Warning(RulesPlace::Kind::Race, r, {RulesBox::Field::RaceMin, k},
+                                    RaceLabel(race.Name, r) + ": the Min of " + Ability(rules, k) + " (" +
+                                        std::to_string(race.MinScores[k]) + ") is above its Max (" +
+                                        std::to_string(race.MaxScores[k]) + "), so this race accepts no roll"));
+}
+
+void WarnOfClassList(const EditorRules& rules, int r, std::vector<RulesProblem>& found) {
+    const EditorRace& race = rules.Races[r];
+    const RulesBox list{RulesBox::Field::RaceClasses, 0};
+    if (race.Classes.empty()) {
+        found.push_back(Warning(
+            RulesPlace::Kind::Race, r, list,
+            RaceLabel(race.Name, r) + ": the class list is empty, so a character of this race can take no class"));
+        return;
+    }
+    std::map<int, int> times;
+    for (std::int16_t c : race.Classes)
+        ++times[c];
+    for (auto [c, count] : times)
+        if (count > 1 && c >= 0 && c < rules.ClassCount())
+            found.push_back(Warning(RulesPlace::Kind::Race, r, list,
+                                    RaceLabel(race.Name, r) + ": " + ClassLabel(rules.Classes[c].Name, c) + " stands " +
+                                        std::to_string(count) + " times in the class list"));
+}
+
+bool SomeRaceAllows(const EditorRules& rules, int c) {
+    return std::any_of(rules.Races.begin(), rules.Races.end(), [c](const EditorRace& race) {
+        return std::find(race.Classes.begin(), race.Classes.end(), c) != race.Classes.end();
+    });
+}
+
+// The highest score a race's accepted rolls reach in each ability after its adjustment; nothing
+// for a race that accepts no roll of 3 to 18.
+std::optional<std::array<int, kAbilityCount>> BestScores(const EditorRace& race) {
+    std::array<int, kAbilityCount> best{};
+    for (int k = 0; k < kAbilityCount; ++k) {
+        int lowest = std::max<int>(race.MinScores[k], kLowestRoll);
+        int highest = std::min<int>(race.MaxScores[k], kHighestRoll);
+        if (lowest > highest)
+            return std::nullopt;
+        best[k] = highest + race.AbilityAdj[k];
+    }
+    return best;
+}
+
+// The first ability of the class's minimums that these best scores miss, or -1.
+int MissedMinimum(const EditorClass& cls, const std::array<int, kAbilityCount>& best) {
+    for (int k = 0; k < kAbilityCount; ++k)
+        if (best[k] < cls.MinScores[k])
+            return k;
+    return -1;
+}
+
+std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c) {
+    const EditorClass& cls = rules.Classes[c];
+    std::array<int, kAbilityCount> bestOfAll;
+    bestOfAll.fill(-1);
+    int firstMissed = -1;
+    bool anyRace = false;
+    for (const EditorRace& race : rules.Races) {
+        std::optional<std::array<int, kAbilityCount>> best = BestScores(race);
+        if (!best)
+            continue;
+        anyRace = true;
+        int missed = MissedMinimum(cls, *best);
+        if (missed < 0)
+            return std::nullopt;
+        if (firstMissed < 0)
+            firstMissed = missed;
+        for (int k = 0; k < kAbilityCount; ++k)
+            bestOfAll[k] = std::max(bestOfAll[k], (*best)[k]);
+    }
+    if (!anyRace)
+        return std::nullopt;  // no race rolls at all: the generator refuses such rules anyway
+    const std::string label = ClassLabel(cls.Name, c);
+    int alone = MissedMinimum(cls, bestOfAll);
+    if (alone >= 0)
+        return Warning(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassMin, alone},
+                       label + ": no race can reach its Min Scores: the Min of " + Ability(rules, alone) + " (" +
+                           std::to_string(cls.MinScores[alone]) + ") is above the best any race reaches (" +
+                           std::to_string(bestOfAll[alone]) + ")");
+    return Warning(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassMin, firstMissed},
+                   label +
+                       ": no race can reach all its Min Scores at once; each race misses at least one, the "
+                       "first race that rolls misses " +
+                       Ability(rules, firstMissed));
+}
+
+}  // namespace
+
+std::vector<RulesProblem> FindWarnings(const EditorRules& rules) {
+    std::vector<RulesProblem> found;
+    for (int r = 0; r < rules.RaceCount(); ++r) {
+        WarnOfReversedLimits(rules, r, found);
+        WarnOfClassList(rules, r, found);
+    }
+    for (int c = 0; c < rules.ClassCount(); ++c) {
+        if (!SomeRaceAllows(rules, c))
+            found.push_back(Warning(
+                RulesPlace::Kind::Class, c, {RulesBox::Field::ClassName, 0},
+                ClassLabel(rules.Classes[c].Name, c) + ": no race lists this class, so no character can take it"));
+        if (auto unreachable = UnreachableMinimums(rules, c))
+            found.push_back(*unreachable);
+    }
+    return found;
+}
+
+}  // namespace qel

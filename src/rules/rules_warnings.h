@@ -1,0 +1,16 @@
+// Rules the generator loads but that are almost always mistakes: a race that accepts no roll
+// because a minimum exceeds its maximum, a race that allows no class, a class no race allows, a
+// class listed twice by one race, a class whose minimums no race can reach.
+#pragma once
+
+#include <vector>
+
+#include "rules/editor_model.h"
+#include "rules/rules_problem.h"
+
+namespace qel {
+
+// The warnings, race by race and then class by class, in the order of the rules.
+std::vector<RulesProblem> FindWarnings(const EditorRules& rules);
+
+}  // namespace qel

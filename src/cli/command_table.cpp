@@ -16,6 +16,7 @@ const std::vector<Command>& AllCommands() {
         {"roll", "roll characters as the character generator does", &RollCommand},
         {"odds", "the exact chance that one roll gives a race and class", &OddsCommand},
         {"sheet", "export one character from given scores, race and class", &SheetCommand},
+        {"why", "which races given scores do not allow and which classes a race does not offer", &WhyCommand},
     };
     return commands;
 }

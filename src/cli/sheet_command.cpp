@@ -48,23 +48,6 @@ std::string RequiredOption(const Arguments& args, const std::string& name) {
     return *value;
 }
 
-Scores ParseScores(const std::string& text) {
-    Scores scores{};
-    std::istringstream in(text);
-    std::string item;
-    int count = 0;
-    while (std::getline(in, item, ',')) {
-        Arguments one;
-        one.Options["--scores"] = item;
-        if (count == kAbilityCount)
-            throw UsageError("--scores takes exactly six scores");
-        scores[count++] = static_cast<std::uint8_t>(OptionNumber(one, "--scores", 0, 0, 255));
-    }
-    if (count != kAbilityCount || text.empty() || text.back() == ',')
-        throw UsageError("--scores takes exactly six scores");
-    return scores;
-}
-
 sheet::ExportFormat ParseFormat(const std::optional<std::string>& text) {
     const char* const names[] = {"txt", "htm", "rtf", "doc"};
     if (!text)

@@ -20,6 +20,7 @@ Message TimeoutMessage() {
 void RerollSteps::Start() {
     finished_ = false;
     succeeded_ = true;
+    session_.RememberShownCharacter();
     if (session_.RollingMethod() != kRollForOutcome) {
         session_.Reroll();
         finished_ = true;

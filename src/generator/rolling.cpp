@@ -16,6 +16,7 @@ const Message kTimeoutMessage = MakeMessage(
 }  // namespace
 
 void GeneratorSession::RollMethod1() {
+    RememberShownCharacter();
     int previous = currentCharacter_.RaceIndex;
     // Ends because the rules in force always let some race accept some roll (refused otherwise).
     do {
@@ -33,9 +34,11 @@ void GeneratorSession::RollMethod1() {
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
+    RecordRolledCharacter();
 }
 
 bool GeneratorSession::RollMethod7() {
+    RememberShownCharacter();
     const Character saved = currentCharacter_;
     const std::int64_t start = clock_.NowSeconds();
     for (;;) {
@@ -70,6 +73,7 @@ void GeneratorSession::SettleOnRollForRace() {
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
+    RecordRolledCharacter();
 }
 
 void GeneratorSession::RevertRollingMethodIfAsked() {
@@ -78,11 +82,14 @@ void GeneratorSession::RevertRollingMethodIfAsked() {
 }
 
 void GeneratorSession::Reroll() {
+    RememberShownCharacter();
     if (rollingMethod_ == kMethodI) {
         RollMethod1();
     } else if (rollingMethod_ >= kMethodII && rollingMethod_ <= kMethodVI) {
         AdvancedRollState roll(*this);
         host_.RunAdvancedRoll(roll);
+        if (roll.Accepted())
+            RecordRolledCharacter();
     } else if (rollingMethod_ == kRollForOutcome) {
         RollMethod7();
     }

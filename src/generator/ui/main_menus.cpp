@@ -61,6 +61,8 @@ void MainWindow::BuildCharacterMenu() {
     mnuCharacter_ = AddMenu(menuBar(), tr("&Character"), "mnuCharacter");
     itmDetails_ = AddItem(mnuCharacter_, tr("Character &details..."), "itmDetails");
     connect(itmDetails_, &QAction::triggered, this, &MainWindow::ShowDetails);
+    connect(AddItem(mnuCharacter_, tr("Why &not?..."), "itmWhyNot"), &QAction::triggered, this,
+            &MainWindow::ShowWhyNot);
     mnuCharacter_->addSeparator();
     connect(AddItem(mnuCharacter_, tr("&Modify..."), "itmModifyCharacter"), &QAction::triggered, this,
             &MainWindow::ModifyState);
@@ -74,8 +76,21 @@ void MainWindow::BuildCharacterMenu() {
     // Alt+R is shared by the Rules menu and the Reroll button, so it cannot be trusted to roll.
     itmReroll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(itmReroll, &QAction::triggered, this, &MainWindow::Reroll);
+    mnuCharacter_->addSeparator();
+    // Alt+Left and Alt+Right belong to the help window too; each pair works only in its own window.
+    itmPreviousCharacter_ = AddItem(mnuCharacter_, tr("&Previous character"), "itmPreviousCharacter");
+    itmPreviousCharacter_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    itmPreviousCharacter_->setShortcutContext(Qt::WindowShortcut);
+    connect(itmPreviousCharacter_, &QAction::triggered, this, &MainWindow::ShowPreviousCharacter);
+    itmNextCharacter_ = AddItem(mnuCharacter_, tr("Ne&xt character"), "itmNextCharacter");
+    itmNextCharacter_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    itmNextCharacter_->setShortcutContext(Qt::WindowShortcut);
+    connect(itmNextCharacter_, &QAction::triggered, this, &MainWindow::ShowNextCharacter);
     // The details item follows the class list each time the menu opens.
-    connect(mnuCharacter_, &QMenu::aboutToShow, this, [this] { itmDetails_->setEnabled(session_.DetailsEnabled()); });
+    connect(mnuCharacter_, &QMenu::aboutToShow, this, [this] {
+        itmDetails_->setEnabled(session_.DetailsEnabled());
+        RenderHistoryItems();
+    });
 }
 
 void MainWindow::BuildRulesAndOptionsMenus() {
@@ -111,6 +126,7 @@ void MainWindow::RenderMenus() {
     itmAddLang_->setChecked(session_.Options().AddLanguages);
     itmMonospace_->setChecked(session_.Options().Monospace);
     itmDetails_->setEnabled(session_.DetailsEnabled());
+    RenderHistoryItems();
 }
 
 }  // namespace qel::tolvenar

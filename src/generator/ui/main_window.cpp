@@ -127,6 +127,9 @@ void MainWindow::BuildControls() {
     // The name is what the player types first.
     txtName_->setFocus();
 
+    // The name box is part of the character the roll history keeps.
+    connect(txtName_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { session_.EditNameBox(text.toStdString()); });
     connect(cmdReroll_, &QPushButton::clicked, this, &MainWindow::Reroll);
     connect(cmdExport_, &QPushButton::clicked, this, &MainWindow::ExportCharacter);
     connect(lstRace_, &ChoiceList::Chosen, this, &MainWindow::RaceChosen);
@@ -158,6 +161,7 @@ void MainWindow::Render() {
     for (int i = 0; i < kAbilityCount; ++i)
         lblStat_[i]->setText(QString::fromStdString(session_.ScoreLabels()[i]));
     lblClass_->setText(QString::fromStdString(session_.ClassSentence()));
+    RenderNameBox();
     RenderLists();
     RenderMenus();
 }

@@ -57,6 +57,9 @@ class MainWindow : public QMainWindow {
     void ChooseColours();
     void ShowAbout();
     void ReadHelp();
+    void ShowWhyNot();
+    void ShowPreviousCharacter();
+    void ShowNextCharacter();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +73,8 @@ class MainWindow : public QMainWindow {
     void BuildHelpMenu();
     void RenderLists();
     void RenderMenus();
+    void RenderHistoryItems();
+    void RenderNameBox();
     void RaceChosen(int row);
     void ClassChosen(int row);
     void SetRollingState(bool rolling);
@@ -94,6 +99,8 @@ class MainWindow : public QMainWindow {
 
     std::array<QAction*, 4> itmFormat_{};
     QAction* itmDetails_ = nullptr;
+    QAction* itmPreviousCharacter_ = nullptr;
+    QAction* itmNextCharacter_ = nullptr;
     QAction* itmDefaultSys_ = nullptr;
     QAction* itmRevertRoll_ = nullptr;
     QAction* itmAddLang_ = nullptr;

@@ -22,5 +22,6 @@ int RunListTests(int argc, char** argv);
 int RunDiceTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
 int RunMarkupTests(int argc, char** argv);
+int RunHistoryTests(int argc, char** argv);
 
 }  // namespace qel::tolvenar::test

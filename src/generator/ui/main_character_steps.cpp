@@ -1,0 +1,45 @@
+// frmGenerate's "Why not?" and the steps through the characters rolled in this run.
+#include <QAction>
+#include <QLineEdit>
+
+#include "generator/ui/main_window.h"
+#include "generator/ui/why_not_dialog.h"
+#include "generator/why_not.h"
+
+namespace qel::tolvenar {
+
+void MainWindow::ShowWhyNot() {
+    const GameSystem& rules = session_.ActiveRules();
+    WhyNotDialog why(generator::WhyNotLines(rules, generator::ExplainWhyNot(rules, session_.CurrentCharacter())), this);
+    dialogs_.RunDialog(why);
+}
+
+// Not while a roll is under way: the menus are shut then, but a shortcut could still arrive.
+void MainWindow::ShowPreviousCharacter() {
+    if (Rolling())
+        return;
+    session_.ShowPreviousCharacter();
+    Render();
+}
+
+void MainWindow::ShowNextCharacter() {
+    if (Rolling())
+        return;
+    session_.ShowNextCharacter();
+    Render();
+}
+
+// Disabled at either end of the history.
+void MainWindow::RenderHistoryItems() {
+    itmPreviousCharacter_->setEnabled(session_.CanShowPreviousCharacter());
+    itmNextCharacter_->setEnabled(session_.CanShowNextCharacter());
+}
+
+// The name box shows the session's text; set only when it differs, so typing keeps its cursor.
+void MainWindow::RenderNameBox() {
+    const QString name = QString::fromStdString(session_.NameBoxText());
+    if (txtName_->text() != name)
+        txtName_->setText(name);
+}
+
+}  // namespace qel::tolvenar

@@ -1,122 +1,82 @@
-// The "Roll for outcome" search against a bare loop that draws the same 18 dice from the same
-// random source and does nothing else. The rules hold one race that takes any roll and one class
-// that no roll reaches, so every attempt walks the whole test (race, adjustments, class) and the
-// search never ends by success: a batch is always the same number of attempts.
-#include <cmath>
-
+// "Roll for outcome" against a Method I roll. The draw for a chosen race and class is timed against
+// the six 3d6 of one Method I roll from the same random source; the whole Reroll command with each
+// method (lists rebuilt, gold drawn) is timed the same way. The target is a dwarf Fighter; the draw
+// takes the same time for any pair, however rare.
 #include "bench/against_floor.h"
+#include "generator/dice.h"
 #include "generator/headless_host.h"
-#include "generator/reroll_steps.h"
+#include "generator/roll_for_draw.h"
 #include "generator/session.h"
 #include "rules/builtin_rules.h"
 
 namespace qel::bench {
 namespace {
 
-constexpr int kAttemptsPerBatch = 100'000;
+constexpr int kRollsPerBatch = 100'000;
+constexpr int kSessionRollsPerBatch = 10'000;
+constexpr int kDwarf = 1;
+constexpr int kFighter = 0;
 
-// Stands still: a search never runs out of time.
 class StoppedClock final : public generator::Clock {
   public:
     std::int64_t NowSeconds() override { return 0; }
     std::uint32_t SecondsSinceMidnight() override { return 0; }
 };
 
-// Stands still for a number of readings, then jumps an hour on, past any search's time limit.
-class CountdownClock final : public generator::Clock {
-  public:
-    void Allow(std::int64_t readings) { readingsLeft_ = readings; }
-    std::int64_t NowSeconds() override { return readingsLeft_-- > 0 ? 0 : 3600; }
-    std::uint32_t SecondsSinceMidnight() override { return 0; }
-
-  private:
-    std::int64_t readingsLeft_ = 0;
-};
-
-GameSystem UnreachableClassRules() {
-    GameSystem rules = BuildDefaultTerminologyAndTables();
-    rules.ResizeClasses(1);
-    rules.ResizeRaces(1);
-    Race& race = rules.Races[0];
-    race.Name = "anyone";
-    race.MinScores.fill(3);
-    race.MaxScores.fill(18);
-    race.AllowedClasses = {true};
-    CharacterClass& cls = rules.Classes[0];
-    cls.Name = "demigod";
-    cls.MinScores.fill(19);  // beyond three six-sided dice
-    return rules;
-}
-
-void SetUpSearch(generator::GeneratorSession& session) {
-    session.ActiveRules = UnreachableClassRules();
-    session.RollingMethod = generator::kRollForOutcome;
-    session.RollForRace = 0;
-    session.RollForClass = 0;
-}
-
-// The bare loop: six scores of three dice each, nothing tested.
-void DrawBareScores(generator::RandomSource& random, Scores& scores) {
-    for (std::uint8_t& score : scores) {
-        int sum = 0;
-        for (int die = 0; die < 3; ++die)
-            sum += static_cast<int>(std::floor(random.NextFraction() * 6)) + 1;
-        score = static_cast<std::uint8_t>(sum);
-    }
-}
-
-void BareFloor(generator::RandomSource& random) {
-    Scores scores{};
-    for (int n = 0; n < kAttemptsPerBatch; ++n) {
-        DrawBareScores(random, scores);
+// The scores of one Method I roll: 3d6 for each ability in order.
+void MethodOneScores(generator::RandomSource& random) {
+    for (int n = 0; n < kRollsPerBatch; ++n) {
+        Scores scores{};
+        for (std::uint8_t& score : scores)
+            score = static_cast<std::uint8_t>(generator::RollDice(random, 3, 6));
         benchmark::DoNotOptimize(scores);
     }
 }
 
-void SetSearchGoals(benchmark::State& state) {
-    state.counters[kItemsPerBatch] = kAttemptsPerBatch;
-    state.counters[kMaxRatio] = 2;  // at least half the bare loop's rate
+void SetGoals(benchmark::State& state, int items) {
+    state.counters[kItemsPerBatch] = items;
+    state.counters[kMaxRatio] = 2;  // at most twice the time of a Method I roll
 }
 
-// The uninterrupted search: the clock runs out after one batch of attempts.
-void WholeSearch(benchmark::State& state) {
+void RollForDraw(benchmark::State& state) {
+    const GameSystem rules = BuildBuiltInRules();
     generator::MersenneRandomSource random(12345);
-    CountdownClock clock;
-    generator::HeadlessHost host;
-    generator::GeneratorSession session(random, clock, host);
-    SetUpSearch(session);
     RunAgainstFloor(
-        state, [&] { BareFloor(random); },
+        state, [&] { MethodOneScores(random); },
         [&] {
-            clock.Allow(kAttemptsPerBatch + 1);  // the start and one reading per attempt
-            benchmark::DoNotOptimize(session.RollMethod7());
-            host.Shown.clear();
+            for (int n = 0; n < kRollsPerBatch; ++n)
+                benchmark::DoNotOptimize(generator::DrawRollForScores(rules, kDwarf, kFighter, random));
         });
-    SetSearchGoals(state);
+    SetGoals(state, kRollsPerBatch);
 }
 
-// The search in steps, as the window runs it between repaints.
-void SteppedSearch(benchmark::State& state) {
+// Reroll with the rolling method given: the whole command as the window runs it.
+void RerollBatch(generator::GeneratorSession& session) {
+    for (int n = 0; n < kSessionRollsPerBatch; ++n)
+        session.Reroll();
+    benchmark::DoNotOptimize(session.CurrentCharacter());
+}
+
+void RollForReroll(benchmark::State& state) {
     generator::MersenneRandomSource random(12345);
     StoppedClock clock;
     generator::HeadlessHost host;
-    generator::GeneratorSession session(random, clock, host);
-    SetUpSearch(session);
-    generator::RerollSteps steps(session);
-    steps.Start();
+    generator::GeneratorSession methodOne(random, clock, host);
+    generator::GeneratorSession rollFor(random, clock, host);
+    methodOne.LoadDefault();
+    rollFor.LoadDefault();
+    rollFor.SetRollingMethod(generator::kRollForOutcome);
+    rollFor.SetRollForRace(kDwarf);
+    rollFor.SetRollForClass(kFighter);
     RunAgainstFloor(
-        state, [&] { BareFloor(random); },
-        [&] {
-            steps.Continue(kAttemptsPerBatch);
-            benchmark::DoNotOptimize(session.CurrentCharacter);
-        });
-    if (steps.Finished())
-        state.SkipWithError("the search ended although no roll can succeed");
-    SetSearchGoals(state);
+        state, [&] { RerollBatch(methodOne); }, [&] { RerollBatch(rollFor); });
+    if (!host.Shown.empty())
+        state.SkipWithError("the roll for outcome was refused");
+    SetGoals(state, kSessionRollsPerBatch);
 }
 
-BENCHMARK(WholeSearch)->Name("search: RollMethod7")->UseManualTime()->MinTime(1.0);
-BENCHMARK(SteppedSearch)->Name("search: in steps (window)")->UseManualTime()->MinTime(1.0);
+BENCHMARK(RollForDraw)->Name("roll for outcome: one draw")->UseManualTime()->MinTime(1.0);
+BENCHMARK(RollForReroll)->Name("roll for outcome: Reroll")->UseManualTime()->MinTime(1.0);
 
 }  // namespace
 }  // namespace qel::bench

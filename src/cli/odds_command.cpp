@@ -3,6 +3,7 @@
 
 #include "cli/generator_support.h"
 #include "generator/headless_host.h"
+#include "rules/chance_text.h"
 #include "rules/odds.h"
 
 namespace qel::cli {
@@ -11,7 +12,8 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
     return RunWithArguments(
         args, io, "qel odds [--rules FILE] --race R [--class C]",
         "Prints the exact probability that one Method I roll (3d6 for each ability in order) allows race R\n"
-        "and, with --class, class C for that race. R and C are names (any case) or indices.\n\n"
+        "and, with --class, class C for that race, then the same as \"1 in N rolls (P %)\" to two significant\n"
+        "digits. R and C are names (any case) or indices.\n\n"
         "  --rules FILE  use a custom rules file instead of the built-in rules\n",
         {}, {"--rules", "--race", "--class"}, [&](const Arguments& parsed) {
             if (!parsed.Positional.empty())
@@ -28,13 +30,7 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
             const int race = ResolveRace(rules, *parsed.Option("--race"));
             const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : kAnyClass;
             const Odds odds = MethodOneOdds(rules, race, cls);
-            io.Out << "probability: " << FormatProbability(odds) << "\n";
-            if (odds.Never())
-                io.Out << "this combination can never be rolled\n";
-            else if (RollsPerSuccess(odds) == 1)
-                io.Out << "about every roll\n";
-            else
-                io.Out << "about 1 in " << RollsPerSuccess(odds) << " rolls\n";
+            io.Out << "probability: " << FormatProbability(odds) << "\n" << FormatChance(odds.Probability()) << "\n";
             return kExitOk;
         });
 }

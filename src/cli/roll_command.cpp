@@ -1,4 +1,4 @@
-// qel roll: Method I characters, or the search for a chosen race and class, as Reroll makes them.
+// qel roll: Method I characters, or characters of a chosen race and class, as Reroll makes them.
 #include "cli/roll_command.h"
 
 #include <nlohmann/json.hpp>
@@ -13,8 +13,9 @@ namespace {
 
 const char* const kUsage = "qel roll [--rules FILE] [--count N] [--seed N] [--race R [--class C]] [--json]";
 const char* const kHelp =
-    "Rolls characters as Tolvenar's Reroll command does: by Method I, or with --race by rolling until the\n"
-    "scores allow that race (and class), giving up after 10 seconds. R and C are names (any case) or indices.\n"
+    "Rolls characters as Tolvenar's Reroll command does: by Method I, or with --race at once scores that\n"
+    "allow that race (and class), each as likely as rolling by Method I until they do would make it. R and C\n"
+    "are names (any case) or indices.\n"
     "For each character prints the rolled and adjusted scores and the race and class lists.\n\n"
     "  --rules FILE  use a custom rules file instead of the built-in rules\n"
     "  --count N     how many characters (default 1)\n"
@@ -60,8 +61,8 @@ void PrintCharacter(std::ostream& out, const generator::GeneratorSession& sessio
         << "classes:  " << ListText(session.ClassList()) << "\n";
 }
 
-// Aims the search as the roll-for dialog would: only at classes the race's list offers.
-void AimSearch(generator::GeneratorSession& session, const Arguments& args) {
+// Aims the roll as the roll-for dialog would: only at classes the race's list offers.
+void AimRollFor(generator::GeneratorSession& session, const Arguments& args) {
     const GameSystem& rules = session.ActiveRules();
     const int race = ResolveRace(rules, *args.Option("--race"));
     int cls = kNone;
@@ -94,7 +95,7 @@ int RunRollCommand(const std::vector<std::string>& args, Streams io, generator::
                                 if (!InstallRules(session, parsed, io.Err))
                                     return kExitRefused;
                                 if (parsed.Option("--race"))
-                                    AimSearch(session, parsed);
+                                    AimRollFor(session, parsed);
                                 // Output that no longer reaches its reader ends the rolling.
                                 for (long long n = 0; n < count && io.Out; ++n) {
                                     session.Reroll();

@@ -1,4 +1,4 @@
-// qel roll, with the clock it times the search by passed in, so that tests can run out its time.
+// qel roll, with the clock that gives the default seed passed in, so that tests can fix it.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "generator/odds_line.h"
 
+#include "rules/chance_text.h"
 #include "rules/odds.h"
 
 namespace qel::generator {
@@ -10,9 +11,7 @@ std::string RollForOddsLine(const GameSystem& rules, int race, int cls) {
     const Odds odds = MethodOneOdds(rules, race, cls);
     if (odds.Never())
         return cls == kAnyClass ? "This race can never be rolled." : "This race and class can never be rolled.";
-    const std::uint64_t rolls = RollsPerSuccess(odds);
-    return "Chance per roll: " + FormatProbability(odds) + ", about 1 in " + std::to_string(rolls) +
-           (rolls == 1 ? " roll." : " rolls.");
+    return "Chance per Method I roll: " + FormatChance(odds.Probability());
 }
 
 std::string RollForOddsLine(const GameSystem& rules, const ListModel& races, const ListModel& classes) {

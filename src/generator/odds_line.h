@@ -1,5 +1,5 @@
-// The line under the roll-for dialog's lists: how likely one roll is to give the chosen race and
-// class, so the player knows before searching whether the search can succeed.
+// The line under the roll-for dialog's lists: how likely one Method I roll is to give the chosen
+// race and class, so the player sees how rare the pair is, and that no roll can give it when so.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace qel::generator {
 
-// For a race (and a class, or -1 for any class): "Chance per roll: 0.0123457, about 1 in 81 rolls."
+// For a race (and a class, or -1 for any class): "Chance per Method I roll: 1 in 81 rolls (1.2 %)",
 // or that it can never be rolled. An empty text while no race is chosen.
 std::string RollForOddsLine(const GameSystem& rules, int race, int cls);
 

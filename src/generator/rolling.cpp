@@ -1,17 +1,16 @@
 // The Method I roll, the roll for a chosen race and class, and the Reroll command.
 #include "generator/advanced_roll_state.h"
 #include "generator/messages.h"
+#include "generator/roll_for_draw.h"
 #include "generator/session.h"
+#include "rules/odds.h"
 
 namespace qel::generator {
 namespace {
 
-constexpr std::int64_t kSearchSeconds = 10;
-
-const Message kTimeoutMessage = MakeMessage(
-    "Tolvenar gave itself 10 seconds to roll your desired character. 10 seconds has passed without this "
-    "happening, and so no more attempts will be made. Feel free to try again.",
-    "Timeout", MessageButtons::Ok, true);
+const Message kNeverRolledMessage =
+    MakeMessage("No character can be rolled with this race and class under the rules in force.",
+                "Roll for specific outcome", MessageButtons::Ok, true);
 
 }  // namespace
 
@@ -37,32 +36,20 @@ void GeneratorSession::RollMethod1() {
     RecordRolledCharacter();
 }
 
+// The chosen race and class are reached in one draw (see roll_for_draw.h). A pair that no roll can
+// give (the rules changed since the choice) leaves the character and the lists as they were.
 bool GeneratorSession::RollMethod7() {
     RememberShownCharacter();
-    const Character saved = currentCharacter_;
-    const std::int64_t start = clock_.NowSeconds();
-    for (;;) {
-        if (clock_.NowSeconds() - start > kSearchSeconds) {
-            currentCharacter_ = saved;
-            Rejudge();
-            host_.ShowMessage(kTimeoutMessage);
-            return false;
-        }
-        if (TryRollForOutcome())
-            break;
+    const int cls = rollForClass_ < 0 ? kAnyClass : rollForClass_;
+    const std::optional<Scores> scores = DrawRollForScores(activeRules_, rollForRace_, cls, random_);
+    if (!scores) {
+        host_.ShowMessage(kNeverRolledMessage);
+        return false;
     }
+    currentCharacter_.RolledScores = *scores;
+    currentCharacter_.RaceIndex = static_cast<std::int16_t>(rollForRace_);
     SettleOnRollForRace();
     return true;
-}
-
-bool GeneratorSession::TryRollForOutcome() {
-    for (std::uint8_t& score : currentCharacter_.RolledScores)
-        score = static_cast<std::uint8_t>(RollDice(3, 6));
-    if (!RaceQualifies(rollForRace_))
-        return false;
-    currentCharacter_.RaceIndex = static_cast<std::int16_t>(rollForRace_);
-    ApplyRaceAdjustments();
-    return rollForClass_ < 0 || ClassAllowed(rollForClass_);
 }
 
 void GeneratorSession::SettleOnRollForRace() {

@@ -1,6 +1,7 @@
 #include "generator/rolling_method_state.h"
 
 #include "generator/session.h"
+#include "rules/odds.h"
 
 namespace qel::generator {
 namespace {
@@ -73,7 +74,7 @@ void RollForState::ListClassesForRace() {
     classes_.Append("Any class", kNone);
     const GameSystem& rules = session_.ActiveRules();
     const std::vector<bool>& allowed = rules.Races[races_.Selected()].AllowedClasses;
-    // Only the race's list counts here; the search rolls scores that meet the class minimums.
+    // Only the race's list counts here; the roll draws scores that meet the class minimums.
     for (int c = 0; c < rules.ClassCount(); ++c)
         if (static_cast<std::size_t>(c) < allowed.size() && allowed[c])
             classes_.Append(rules.Classes[c].Name, c);
@@ -84,8 +85,9 @@ void RollForState::ClickClass(int position) {
     std::optional<std::int32_t> cls = classes_.SelectedValue();
     if (!cls)
         return;
-    doneEnabled_ = true;
     session_.SetRollForClass(*cls);
+    // A pair that no roll can give is not a target: the odds line under the lists says so.
+    doneEnabled_ = !MethodOneOdds(session_.ActiveRules(), races_.Selected(), *cls).Never();
 }
 
 void RollForState::Done() {

@@ -1,5 +1,5 @@
 // The working state of the two dialogs that choose how the next Reroll rolls: the rolling-method
-// dialog and the roll-for dialog that picks the race and class "Roll for outcome" searches for.
+// dialog and the roll-for dialog that picks the race and class "Roll for outcome" rolls.
 #pragma once
 
 #include <string>
@@ -50,6 +50,7 @@ class RollForState {
     const ListModel& Races() const { return races_; }
     // "Any class" (item value -1) and the classes the selected race allows, names as stored.
     const ListModel& Classes() const { return classes_; }
+    // Once a class entry is clicked, unless no roll can give the race with that class.
     bool DoneEnabled() const { return doneEnabled_; }
 
     void ClickRace(int position);

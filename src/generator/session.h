@@ -125,13 +125,9 @@ class GeneratorSession {
     void SetRollForRace(int race) { rollForRace_ = race; }
     void SetRollForClass(int cls) { rollForClass_ = cls; }
     void RollMethod1();
-    // Returns false when the search gave up (the timeout message has been shown).
+    // "Roll for outcome": scores that the target race and class accept, drawn at once; false, after
+    // the message saying so, when no roll can give them under the rules in force.
     bool RollMethod7();
-    // One attempt of the search: six Method I scores, kept in the character; true when the target
-    // race accepts them and the target class (if any) is allowed.
-    bool TryRollForOutcome();
-    // After a successful search: the lists show the target race and its classes.
-    void SettleOnRollForRace();
     // The Revert option: after a roll the rolling method falls back to Method I.
     void RevertRollingMethodIfAsked();
     void Reroll();
@@ -188,6 +184,8 @@ class GeneratorSession {
     // A new character is shown: it joins the end of the history.
     void RecordRolledCharacter();
     void StartHistoryWithShownCharacter();
+    // After the roll for outcome: the lists show the target race and its classes.
+    void SettleOnRollForRace();
     void OnRaceClicked();
     void DrawClassFigures(CharacterClass& cls);
     bool InstallRules(GameSystem rules, std::string& reason);

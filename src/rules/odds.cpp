@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <numeric>
 #include <sstream>
 
 namespace qel {
@@ -19,18 +20,13 @@ std::array<int, 19> CountThreeD6() {
     return counts;
 }
 
-// The outcomes of one ability's 3d6 that the race (and the class, after adjustment) accept.
-int FavourableTotals(const GameSystem& rules, int race, int cls, int ability) {
-    const Race& bounds = rules.Races[race];
-    int favourable = 0;
-    for (int total = 3; total <= 18; ++total) {
-        if (total < bounds.MinScores[ability] || total > bounds.MaxScores[ability])
-            continue;
-        if (cls != kAnyClass && total + bounds.AbilityAdj[ability] < rules.Classes[cls].MinScores[ability])
-            continue;
-        favourable += ThreeD6Counts()[total];
-    }
-    return favourable;
+bool PairExists(const GameSystem& rules, int race, int cls) {
+    if (race < 0 || race >= rules.RaceCount())
+        return false;
+    if (cls == kAnyClass)
+        return true;
+    const std::vector<bool>& allowed = rules.Races[race].AllowedClasses;
+    return cls >= 0 && cls < rules.ClassCount() && static_cast<std::size_t>(cls) < allowed.size() && allowed[cls];
 }
 
 }  // namespace
@@ -40,20 +36,35 @@ const std::array<int, 19>& ThreeD6Counts() {
     return counts;
 }
 
+TotalRange AcceptedTotals(const GameSystem& rules, int race, int cls, int ability) {
+    if (!PairExists(rules, race, cls))
+        return TotalRange{18, 3};
+    const Race& bounds = rules.Races[race];
+    TotalRange range{std::max<int>(3, bounds.MinScores[ability]), std::min<int>(18, bounds.MaxScores[ability])};
+    if (cls != kAnyClass)
+        range.Lowest = std::max(range.Lowest, rules.Classes[cls].MinScores[ability] - bounds.AbilityAdj[ability]);
+    return range;
+}
+
+std::array<int, 19> AcceptedTotalCounts(const GameSystem& rules, int race, int cls, int ability) {
+    std::array<int, 19> accepted{};
+    const TotalRange range = AcceptedTotals(rules, race, cls, ability);
+    for (int total = range.Lowest; total <= range.Highest; ++total)
+        accepted[total] = ThreeD6Counts()[total];
+    return accepted;
+}
+
 Odds MethodOneOdds(const GameSystem& rules, int race, int cls) {
     Odds odds;
     for (int i = 0; i < kAbilityCount; ++i)
         odds.Outcomes *= kOutcomesPerAbility;
-    if (race < 0 || race >= rules.RaceCount())
+    if (!PairExists(rules, race, cls))
         return odds;
-    if (cls != kAnyClass) {
-        const std::vector<bool>& allowed = rules.Races[race].AllowedClasses;
-        if (cls < 0 || cls >= rules.ClassCount() || static_cast<std::size_t>(cls) >= allowed.size() || !allowed[cls])
-            return odds;
-    }
     odds.Favourable = 1;
-    for (int i = 0; i < kAbilityCount; ++i)
-        odds.Favourable *= static_cast<std::uint64_t>(FavourableTotals(rules, race, cls, i));
+    for (int i = 0; i < kAbilityCount; ++i) {
+        const std::array<int, 19> accepted = AcceptedTotalCounts(rules, race, cls, i);
+        odds.Favourable *= static_cast<std::uint64_t>(std::accumulate(accepted.begin(), accepted.end(), 0));
+    }
     return odds;
 }
 

@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "cli/roll_command.h"
 #include "qel_run.h"
 #include "rules/builtin_rules.h"
+#include "rules/chance_text.h"
 #include "rules_fixtures.h"
 
 namespace qel::cli {
@@ -58,18 +60,21 @@ TEST(QelOdds, AgreesWithABruteForceCountOfEveryOutcome) {
             const std::uint64_t favourable = BruteForceFavourable(rules, race, cls);
             const std::string where = "race " + std::to_string(race) + " class " + std::to_string(cls);
             if (favourable == 0) {
-                EXPECT_EQ(run.out, "probability: 0\nthis combination can never be rolled\n") << where;
+                EXPECT_EQ(run.out, "probability: 0\nnever (0 %)\n") << where;
                 continue;
             }
             const double p = favourable / outcomes;
             ASSERT_EQ(run.out.rfind("probability: ", 0), 0u) << run.out;
             EXPECT_NEAR(std::stod(run.out.substr(13)), p, p * 1e-5) << where;
-            const long long rolls = std::llround(1 / p);
-            const std::string oneIn =
-                rolls == 1 ? "about every roll\n" : "about 1 in " + std::to_string(rolls) + " rolls\n";
-            EXPECT_NE(run.out.find("\n" + oneIn), std::string::npos) << where << ": " << run.out;
+            EXPECT_NE(run.out.find("\n" + FormatChance(p) + "\n"), std::string::npos) << where << ": " << run.out;
         }
     }
+}
+
+TEST(QelOdds, TheSecondLineReadsAsOneInSoManyRolls) {
+    EXPECT_EQ(Qel({"odds", "--race", "human", "--class", "paladin"}).out,
+              "probability: 0.00133364\n1 in 750 rolls (0.13 %)\n");
+    EXPECT_EQ(Qel({"odds", "--race", "dwarf", "--class", "mage"}).out, "probability: 0\nnever (0 %)\n");
 }
 
 TEST(QelOdds, NamesRacesAndClassesWithoutRegardToCase) {
@@ -122,29 +127,50 @@ TEST(QelRoll, TheSearchGivesTheChosenRaceAndListsTheChosenClass) {
     EXPECT_EQ(Qel({"roll", "--class", "mage"}).exit, 2);
 }
 
-// Each reading is a second later than the one before.
-class RacingClock final : public generator::Clock {
+// The clock gives the seed when none is asked for, and nothing else.
+class FixedClock final : public generator::Clock {
   public:
-    std::int64_t NowSeconds() override { return now_++; }
+    std::int64_t NowSeconds() override { return ++readings; }
     std::uint32_t SecondsSinceMidnight() override { return 0; }
-
-  private:
-    std::int64_t now_ = 0;
+    std::int64_t readings = 0;
 };
 
-TEST(QelRoll, ASearchThatTimesOutPrintsTheMessageAndFails) {
+TEST(QelRoll, APairNoRollCanGiveIsRefusedAtOnce) {
     test::TempFolder folder;
     EditorRules rules = test::BuiltInEditorRules();
     rules.Classes[0].MinScores[0] = 19;  // no human can ever be a Fighter
     const std::string file = folder.Write("hopeless.Qel", test::WrittenBytes(rules)).string();
-    RacingClock clock;
+    FixedClock clock;
     std::ostringstream out, err;
     int exit = RunRollCommand({"--rules", file, "--race", "human", "--class", "fighter"}, {out, err}, clock);
     EXPECT_EQ(exit, 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(),
-              "qel: Tolvenar gave itself 10 seconds to roll your desired character. 10 seconds has passed without this "
-              "happening, and so no more attempts will be made. Feel free to try again.\n");
+    EXPECT_EQ(err.str(), "qel: No character can be rolled with this race and class under the rules in force.\n");
+    EXPECT_EQ(clock.readings, 0);
+}
+
+// Titans need Str and Dex 18 and 17 or more elsewhere: 1 Method I roll in 400,000,000,000.
+TEST(QelRoll, APairOfOneInAMillionMillionRollsComesUpEveryTime) {
+    test::TempFolder folder;
+    EditorRules rules = test::BuiltInEditorRules();
+    rules.Races[3].Name = "titan";
+    rules.Races[3].MinScores = {18, 18, 17, 17, 17, 17};
+    const std::string file = folder.Write("titans.Qel", test::WrittenBytes(rules)).string();
+    EXPECT_EQ(Qel({"odds", "--rules", file, "--race", "titan"}).out,
+              "probability: 0.00000000000252068\n1 in 400,000,000,000 rolls (0.00000000025 %)\n");
+    QelRun run = Qel({"roll", "--rules", file, "--seed", "3", "--count", "300", "--race", "titan", "--json"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 300u);
+    std::set<int> constitutions;
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.at("RaceIndex"), 3);
+        const auto rolled = line.at("RolledScores").get<std::vector<int>>();
+        for (int i = 0; i < kAbilityCount; ++i)
+            EXPECT_GE(rolled[i], rules.Races[3].MinScores[i]) << line;
+        constitutions.insert(rolled[2]);
+    }
+    EXPECT_EQ(constitutions, (std::set<int>{17, 18})) << "both totals come up";
 }
 
 TEST(QelCheck, RefusesWhatTolvenarWouldNotInstall) {

@@ -10,7 +10,13 @@ namespace {
 
 TEST(OddsLine, SaysHowOftenOrNever) {
     GameSystem rules = BuildBuiltInRules();
-    EXPECT_EQ(RollForOddsLine(rules, 0, -1), "Chance per roll: 1.000000, about 1 in 1 roll.");
+    EXPECT_EQ(RollForOddsLine(rules, 0, -1), "Chance per Method I roll: 1 in 1.0 rolls (100 %)");
+    // A dwarf: Str 8 up (181 of 216), Dex and Cha 17 down (215 each), Con 11 up (108): 0.415.
+    // A dwarf Fighter needs Str 9 up (160 of 216): 0.367.
+    EXPECT_EQ(RollForOddsLine(rules, 1, -1), "Chance per Method I roll: 1 in 2.4 rolls (42 %)");
+    EXPECT_EQ(RollForOddsLine(rules, 1, 0), "Chance per Method I roll: 1 in 2.7 rolls (37 %)");
+    // A human Paladin: Str 12, Con 9, Wis 13, Cha 17 at least.
+    EXPECT_EQ(RollForOddsLine(rules, 0, 7), "Chance per Method I roll: 1 in 750 rolls (0.13 %)");
     EXPECT_EQ(RollForOddsLine(rules, -1, -1), "");
     // A class the race does not allow, and a race that cannot take any roll.
     int barred = -1;
@@ -37,7 +43,7 @@ TEST(OddsLine, FollowsTheDialogsSelections) {
     classes.SetSelected(1);
     const std::string fighter = RollForOddsLine(rules, races, classes);
     EXPECT_EQ(fighter, RollForOddsLine(rules, 1, 0));
-    EXPECT_NE(fighter.find("about 1 in "), std::string::npos);
+    EXPECT_EQ(fighter.rfind("Chance per Method I roll: 1 in ", 0), 0u) << fighter;
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "generator/advanced_roll_state.h"
+#include "rules/odds.h"
 #include "session_fixture.h"
 
 namespace qel::generator {
@@ -113,53 +116,118 @@ TEST_F(Rolling, MethodSevenRollsNothingUntilRevertSetsItBack) {
     EXPECT_EQ(session.RollingMethod(), kMethodI);
 }
 
-TEST_F(Rolling, RollForOutcomeSearchesUntilRaceAndClassAreBothPossible) {
+TEST_F(Rolling, RollForOutcomeDrawsScoresThatTheRaceAndClassAccept) {
     StartWith({12, 9, 14, 10, 11, 8});
     session.SelectClass(PositionOf(session.ClassList(), kFighter));
     session.SetRollingMethod(kRollForOutcome);
     session.SetRollForRace(kDwarf);
     session.SetRollForClass(kThief);
-    random.Scores({12, 9, 9, 10, 10, 10});   // Con 9: no dwarf
-    random.Scores({12, 8, 12, 10, 10, 10});  // a dwarf, but Dex 8: no Thief
-    random.Scores({12, 9, 12, 10, 10, 10});
-    ASSERT_TRUE(session.RollMethod7());
+    // A fraction just below 1 picks each ability's highest accepted total: dwarves reach Dex and Cha 17.
+    random.queue.assign(6, 0.999999);
+    session.Reroll();
     const Character& c = session.CurrentCharacter();
-    EXPECT_EQ(c.RolledScores, (Scores{12, 9, 12, 10, 10, 10}));
+    EXPECT_EQ(c.RolledScores, (Scores{18, 17, 18, 18, 18, 17}));
+    EXPECT_EQ(c.AdjustedScores, (Scores{18, 17, 19, 18, 18, 16}));
     EXPECT_EQ(c.RaceIndex, kDwarf);
     EXPECT_EQ(session.RaceList().SelectedValue(), kDwarf);
     EXPECT_EQ(c.ClassIndex, kFighter) << "the Fighter chosen before stays; the Thief is only listed";
     EXPECT_NE(PositionOf(session.ClassList(), kThief), -1);
+    EXPECT_EQ(session.ScoreLabels()[2], "Con:  19");
     EXPECT_TRUE(host.Shown.empty());
+    EXPECT_EQ(session.RollingMethod(), kRollForOutcome);
+
+    // Fraction 0 picks the lowest: Str 8 (the dwarf minimum) drops the Fighter; Dex 9 is the Thief's.
+    random.queue.assign(6, 0.0);
+    ASSERT_TRUE(session.RollMethod7());
+    EXPECT_EQ(c.RolledScores, (Scores{8, 9, 11, 3, 3, 3}));
+    EXPECT_EQ(c.ClassIndex, kNone);
+    EXPECT_EQ(PositionOf(session.ClassList(), kFighter), -1);
+    EXPECT_NE(PositionOf(session.ClassList(), kThief), -1);
+    EXPECT_EQ(clock.readings, 0) << "nothing is timed";
 }
 
-TEST_F(Rolling, RollForOutcomeGivesUpAfterMoreThanTenSecondsAndRestoresTheCharacter) {
-    StartWith({12, 9, 14, 10, 11, 8});
-    session.SetCharacterName("Anna");
-    session.SelectClass(PositionOf(session.ClassList(), kFighter));
-    const Character before = session.CurrentCharacter();
-    session.SetRollForRace(6);  // names no race: never qualifies
-    session.SetRollForClass(kNone);
-    clock.Step = 1;
-    EXPECT_FALSE(session.RollMethod7());
-    EXPECT_EQ(clock.readings, 12) << "start, then 10 checks within the limit and the 11th beyond it";
-    EXPECT_EQ(session.CurrentCharacter(), before);
-    EXPECT_EQ(session.ClassList().SelectedValue(), kFighter);
-    ASSERT_EQ(host.Shown.size(), 1u);
-    EXPECT_EQ(host.Shown[0].Title, "Timeout");
-    EXPECT_TRUE(host.Shown[0].Beep);
-    EXPECT_EQ(host.Shown[0].Text,
-              "Tolvenar gave itself 10 seconds to roll your desired character. 10 seconds has passed without this "
-              "happening, and so no more attempts will be made. Feel free to try again.");
-}
-
-TEST_F(Rolling, RollForOutcomeWithAnyClassStopsAtTheFirstScoresTheRaceAccepts) {
+TEST_F(Rolling, RollForOutcomeWithAnyClassLetsEveryScoreTheRaceAccepts) {
     StartWith({12, 9, 14, 10, 11, 8});
     session.SetRollForRace(kGnome);
     session.SetRollForClass(kNone);
-    random.Scores({6, 3, 8, 6, 3, 3});
+    random.queue.assign(6, 0.0);
     ASSERT_TRUE(session.RollMethod7());
-    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{6, 3, 8, 6, 3, 3}));
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{6, 3, 8, 6, 3, 3})) << "the gnome minimums";
     EXPECT_EQ(session.CurrentCharacter().RaceIndex, kGnome);
+}
+
+// A target chosen under other rules that no roll can give now: the character and both lists stay as
+// they were, nothing is drawn, and the message comes at once.
+struct NeverRolledCase {
+    const char* Why;
+    int Race;
+    int Class;
+    std::function<void(GameSystem&)> Change;
+};
+
+class NeverRolled : public test::SessionTest, public testing::WithParamInterface<NeverRolledCase> {};
+
+TEST_P(NeverRolled, RerollRefusesAndKeepsTheCharacter) {
+    SCOPED_TRACE(GetParam().Why);
+    StartWith({12, 9, 14, 10, 11, 8});
+    GameSystem rules = session.ActiveRules();
+    GetParam().Change(rules);
+    session.LoadSystem("/rules/changed.Qel", rules);
+    session.SetCharacterName("Anna");
+    session.SelectClass(PositionOf(session.ClassList(), kFighter));
+    session.SetRollingMethod(kRollForOutcome);
+    session.SetRollForRace(GetParam().Race);
+    session.SetRollForClass(GetParam().Class);
+    const Character before = session.CurrentCharacter();
+    const std::vector<ListEntry> races = session.RaceList().Entries();
+    const std::vector<ListEntry> classes = session.ClassList().Entries();
+    const int drawn = random.drawn;
+
+    session.Reroll();
+    EXPECT_EQ(session.CurrentCharacter(), before);
+    EXPECT_EQ(session.RaceList().Entries(), races);
+    EXPECT_EQ(session.ClassList().Entries(), classes);
+    EXPECT_EQ(session.ClassList().SelectedValue(), kFighter);
+    EXPECT_EQ(random.drawn, drawn);
+    EXPECT_EQ(clock.readings, 0);
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Title, "Roll for specific outcome");
+    EXPECT_EQ(host.Shown[0].Text, "No character can be rolled with this race and class under the rules in force.");
+    EXPECT_TRUE(host.Shown[0].Beep);
+    EXPECT_EQ(session.RollingMethod(), kRollForOutcome) << "the next Reroll aims at the same target";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, NeverRolled,
+    testing::Values(NeverRolledCase{"a race beyond the list", 6, kNone, [](GameSystem&) {}},
+                    NeverRolledCase{"a class beyond the list", kDwarf, 16, [](GameSystem&) {}},
+                    NeverRolledCase{"a class the race no longer allows", kDwarf, kThief,
+                                    [](GameSystem& r) { r.Races[kDwarf].AllowedClasses[kThief] = false; }},
+                    NeverRolledCase{"a class minimum above any adjusted roll", kDwarf, kThief,
+                                    [](GameSystem& r) { r.Classes[kThief].MinScores[2] = 20; }},
+                    NeverRolledCase{"race bounds that cross", kGnome, kNone,
+                                    [](GameSystem& r) {
+                                        r.Races[kGnome].MinScores[4] = 17;
+                                        r.Races[kGnome].MaxScores[4] = 16;
+                                    }}),
+    [](const testing::TestParamInfo<NeverRolledCase>& param) { return "Case" + std::to_string(param.index); });
+
+TEST_F(Rolling, RollForOutcomeReachesAPairOfOneInAMillionMillionRollsAtOnce) {
+    StartWith({12, 9, 14, 10, 11, 8});
+    GameSystem rules = session.ActiveRules();
+    // Str and Dex 18 (1 outcome of 216 each), the other four 17 or 18 (4 each): 4^4 / 216^6.
+    rules.Races[kGnome].MinScores = {18, 18, 17, 17, 17, 17};
+    session.LoadSystem("/rules/titans.Qel", rules);
+    const double odds = MethodOneOdds(session.ActiveRules(), kGnome).Probability();
+    EXPECT_NEAR(odds, 2.5e-12, 0.1e-12);
+    session.SetRollingMethod(kRollForOutcome);
+    session.SetRollForRace(kGnome);
+    session.SetRollForClass(kNone);
+    random.queue = {0.9, 0.1, 0.1, 0.9, 0.1, 0.9};
+    session.Reroll();
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{18, 18, 17, 18, 17, 18}));
+    EXPECT_EQ(session.RaceList().SelectedValue(), kGnome);
+    EXPECT_TRUE(host.Shown.empty());
 }
 
 TEST_F(Rolling, UsingTheDefaultRulesAgainKeepsScoresAndClassAndSelectsHuman) {

@@ -140,10 +140,10 @@ TEST_F(Startup, Line24StartsWithRollForOutcomeAimedAtRaceZeroAndClassZero) {
     WriteSettings("24\r\n");
     session.StartUp(Folders());
     ASSERT_EQ(session.RollingMethod(), kRollForOutcome);
-    random.Scores({8, 10, 10, 10, 10, 10});  // human, but no Fighter
-    random.Scores({9, 10, 10, 10, 10, 10});
+    // Fraction 0 draws each ability's lowest accepted total: Str 9 is the Fighter's minimum.
+    random.queue.assign(6, 0.0);
     session.Reroll();
-    EXPECT_EQ(session.CurrentCharacter().RolledScores[0], 9);
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{9, 3, 3, 3, 3, 3}));
     EXPECT_EQ(session.CurrentCharacter().RaceIndex, 0);
 }
 

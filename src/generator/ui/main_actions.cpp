@@ -8,13 +8,13 @@
 #include "generator/ui/export_folder_dialog.h"
 #include "generator/ui/help_key.h"
 #include "generator/ui/main_window.h"
-#include "generator/ui/reroll_runner.h"
 #include "generator/ui/system_dialog.h"
 
 namespace qel::tolvenar {
 
 void MainWindow::Reroll() {
-    reroll_->Start();
+    session_.Reroll();
+    Render();
 }
 
 void MainWindow::ExportCharacter() {

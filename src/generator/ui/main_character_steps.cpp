@@ -14,17 +14,12 @@ void MainWindow::ShowWhyNot() {
     dialogs_.RunDialog(why);
 }
 
-// Not while a roll is under way: the menus are shut then, but a shortcut could still arrive.
 void MainWindow::ShowPreviousCharacter() {
-    if (Rolling())
-        return;
     session_.ShowPreviousCharacter();
     Render();
 }
 
 void MainWindow::ShowNextCharacter() {
-    if (Rolling())
-        return;
     session_.ShowNextCharacter();
     Render();
 }

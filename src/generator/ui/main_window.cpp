@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,7 +17,6 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
-#include "generator/ui/reroll_runner.h"
 #include "generator/ui/widget_names.h"
 
 namespace qel::tolvenar {
@@ -55,9 +53,6 @@ MainWindow::MainWindow(generator::RandomSource& random, generator::Clock& clock,
     ui::SetHelpContext(this, kHelpMainWindow);
     BuildControls();
     BuildMenus();
-    reroll_ = std::make_unique<RerollRunner>(session_, this);
-    connect(reroll_.get(), &RerollRunner::RollingChanged, this, &MainWindow::SetRollingState);
-    connect(reroll_.get(), &RerollRunner::Rolled, this, &MainWindow::Render);
     RenderMenus();
     adjustSize();
     setFixedSize(sizeHint());
@@ -81,10 +76,6 @@ void MainWindow::BuildControls() {
         lblStat_[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(12, 'W')));
         scores->addWidget(lblStat_[i]);
     }
-    lblRolling_ = new QLabel(tr("Rolling..."), central);
-    lblRolling_->setObjectName("lblRolling");
-    lblRolling_->setVisible(false);
-    scores->addWidget(lblRolling_);
     scores->addStretch();
 
     auto* nameRow = new QHBoxLayout;
@@ -146,7 +137,6 @@ void MainWindow::SaveSettings() {
     if (settingsSaved_)
         return;
     settingsSaved_ = true;
-    reroll_->Abandon();
     session_.ShutDown();  // a folder that cannot be written keeps the old file; nothing is reported
 }
 
@@ -209,18 +199,6 @@ void MainWindow::SetColours() {
         font.setBold(colours.BoldLabels);
         label->setFont(font);
     }
-    lblRolling_->setPalette(scores);
-}
-
-bool MainWindow::Rolling() const {
-    return !reroll_->Idle();
-}
-
-// While the search runs the window keeps drawing but takes no commands that would change the character.
-void MainWindow::SetRollingState(bool rolling) {
-    lblRolling_->setVisible(rolling);
-    centralWidget()->setEnabled(!rolling);
-    menuBar()->setEnabled(!rolling);
 }
 
 }  // namespace qel::tolvenar

@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 #include "generator/session.h"
 #include "generator/ui/window_host.h"
@@ -19,7 +18,6 @@ class QPushButton;
 namespace qel::tolvenar {
 
 class ChoiceList;
-class RerollRunner;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -39,8 +37,6 @@ class MainWindow : public QMainWindow {
     // Renders the whole session state.
     void Render();
     void SetColours();
-    // True while Roll for outcome searches.
-    bool Rolling() const;
 
   signals:
     void Closed();
@@ -77,12 +73,10 @@ class MainWindow : public QMainWindow {
     void RenderNameBox();
     void RaceChosen(int row);
     void ClassChosen(int row);
-    void SetRollingState(bool rolling);
 
     ui::DialogService& dialogs_;
     WindowHost host_;
     generator::GeneratorSession session_;
-    std::unique_ptr<RerollRunner> reroll_;
     bool rendering_ = false;
     bool settingsSaved_ = false;
 
@@ -95,7 +89,6 @@ class MainWindow : public QMainWindow {
     ChoiceList* lstRace_ = nullptr;
     QLabel* lblClass_ = nullptr;
     ChoiceList* lstClass_ = nullptr;
-    QLabel* lblRolling_ = nullptr;
 
     std::array<QAction*, 4> itmFormat_{};
     QAction* itmDetails_ = nullptr;

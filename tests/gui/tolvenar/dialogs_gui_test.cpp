@@ -125,27 +125,29 @@ class DialogTest : public QObject {
             ClickItem(rollFor, "lstForRace", 1);
             QCOMPARE(Items(rollFor, "lstForClass").value(0), QString("Any class"));
             QVERIFY(!Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
-            QVERIFY(LabelText(rollFor, "lblOdds").contains("about 1 in"));
+            // Dwarves need Str 8 and Con 11 or more, Dex and Cha 17 or less: 0.415 of Method I rolls.
+            QCOMPARE(LabelText(rollFor, "lblOdds"), QString("Chance per Method I roll: 1 in 2.4 rolls (42 %)"));
             ClickItem(rollFor, "lstForClass", 1);
             QVERIFY(Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
-            QVERIFY(LabelText(rollFor, "lblOdds").startsWith("Chance per roll: "));
+            QVERIFY(LabelText(rollFor, "lblOdds").startsWith("Chance per Method I roll: 1 in "));
             Click(rollFor, "cmdDone");
         });
         Trigger(app.Window(), "itmRollingMethod");
         QCOMPARE(app.Session().RollingMethod(), 6);
         QCOMPARE(app.Session().RollForRace(), 1);
+        QCOMPARE(app.Session().RollForClass(), 0);
 
-        // The first roll already gives a dwarf; the window shows it selected.
+        // Drawn at once: a dwarf whose scores allow a Fighter, shown selected.
         Click(app.Window(), "cmdReroll");
-        QVERIFY(app.Window().Rolling());
-        QVERIFY(Find<QLabel>(app.Window(), "lblRolling")->isVisibleTo(&app.Window()));
-        QTRY_VERIFY(!app.Window().Rolling());
-        QVERIFY(!Find<QLabel>(app.Window(), "lblRolling")->isVisibleTo(&app.Window()));
         QCOMPARE(Find<QListWidget>(app.Window(), "lstRace")->currentItem()->text(), QString("Dwarf"));
+        QVERIFY(Items(app.Window(), "lstClass").contains("Fighter"));
+        // Every fraction is 0.5, which picks the middle outcome of Str 9 to 18 (outcome 80 of 160: Str 12).
+        QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  12"));
+        QVERIFY(app.dialogs.Messages().empty());
         QCOMPARE(app.Session().RollingMethod(), 6);
     }
 
-    void RollForCancelAndTimeout() {
+    void RollForCancel() {
         Tolvenar app;
         app.Start();
         ChooseMethod(app, 6);
@@ -155,17 +157,60 @@ class DialogTest : public QObject {
         });
         Trigger(app.Window(), "itmRollingMethod");
         QCOMPARE(app.Session().RollingMethod(), 0);
+    }
 
-        // A target that no roll reaches gives up once more than ten seconds have passed.
-        app.Session().SetRollingMethod(6);
-        app.Session().SetRollForRace(99);
-        app.clock.step = 1;
-        const Scores before = app.Session().CurrentCharacter().RolledScores;
+    // A class whose minimum no dwarf can reach is listed (the race allows it) but cannot be chosen.
+    void RollForRefusesAPairNoRollCanGive() {
+        Tolvenar app;
+        app.Start();
+        GameSystem rules = app.Session().ActiveRules();
+        rules.Classes[0].MinScores[0] = 19;  // no Fighter at all, dwarf or not
+        app.Session().LoadSystem("no fighters.Qel", rules);
+        ChooseMethod(app, 6);
+        app.dialogs.QueueDialog([](QDialog& rollFor) {
+            ClickItem(rollFor, "lstForRace", 1);
+            QCOMPARE(Items(rollFor, "lstForClass").value(1), QString("Fighter"));
+            ClickItem(rollFor, "lstForClass", 1);
+            QVERIFY(!Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
+            QCOMPARE(LabelText(rollFor, "lblOdds"), QString("This race and class can never be rolled."));
+            QTest::keyClick(&rollFor, Qt::Key_Return);
+            QVERIFY2(rollFor.isVisible(), "Enter does not press the disabled Done");
+            ClickItem(rollFor, "lstForClass", 2);
+            QVERIFY(Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
+            Click(rollFor, "cmdDone");
+        });
+        Trigger(app.Window(), "itmRollingMethod");
+        QCOMPARE(app.Session().RollingMethod(), 6);
+    }
+
+    // The pair was possible when chosen; other rules make it impossible, and Reroll says so at once.
+    void RerollRefusesAPairTheNewRulesRuleOut() {
+        Tolvenar app;
+        app.Start();
+        ChooseMethod(app, 6);
+        app.dialogs.QueueDialog([](QDialog& rollFor) {
+            ClickItem(rollFor, "lstForRace", 1);
+            ClickItem(rollFor, "lstForClass", 1);
+            Click(rollFor, "cmdDone");
+        });
+        Trigger(app.Window(), "itmRollingMethod");
+        GameSystem rules = app.Session().ActiveRules();
+        rules.Classes[0].MinScores[0] = 19;
+        app.Session().LoadSystem("no fighters.Qel", rules);
+        app.Window().Render();
+        const Character before = app.Session().CurrentCharacter();
+        const QStringList races = Items(app.Window(), "lstRace");
+        const QString strength = LabelText(app.Window(), "lblStat_0");
+
         Click(app.Window(), "cmdReroll");
-        QTRY_VERIFY(!app.Window().Rolling());
-        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Timeout"));
+        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Roll for specific outcome"));
+        QCOMPARE(LastMessage(app.dialogs).Text,
+                 std::string("No character can be rolled with this race and class under the rules in force."));
         QVERIFY(LastMessage(app.dialogs).Beep);
-        QCOMPARE(app.Session().CurrentCharacter().RolledScores, before);
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(app.Session().CurrentCharacter(), before);
+        QCOMPARE(Items(app.Window(), "lstRace"), races);
+        QCOMPARE(LabelText(app.Window(), "lblStat_0"), strength);
     }
 
     void ColoursDefaultThenDone() {

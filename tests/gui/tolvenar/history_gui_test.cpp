@@ -123,7 +123,6 @@ class HistoryTest : public QObject {
         app.random.QueueScores({15, 13, 12, 11, 10, 9});
         app.random.queue.push_back(0.9);  // other gold for the new Fighter
         TypeKey(Qt::Key_R, Qt::ControlModifier);
-        QTRY_VERIFY(!app.Window().Rolling());
         Find<QLineEdit>(app.Window(), "txtName")->clear();
         QTest::keyClicks(Find<QLineEdit>(app.Window(), "txtName"), "Tobin");
         const Shown second = Look(app);
@@ -149,7 +148,6 @@ class HistoryTest : public QObject {
         for (int total : {13, 14}) {
             app.random.QueueScores({total, total, total, total, total, total});
             Click(app.Window(), "cmdReroll");
-            QTRY_VERIFY(!app.Window().Rolling());
         }
         ChooseFromCharacterMenu(app, Qt::Key_P);
         ChooseFromCharacterMenu(app, Qt::Key_P);
@@ -158,7 +156,6 @@ class HistoryTest : public QObject {
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  13"));
         app.random.QueueScores({15, 15, 15, 15, 15, 15});
         Click(app.Window(), "cmdReroll");
-        QTRY_VERIFY(!app.Window().Rolling());
         QVERIFY(!Enabled(app, "itmNextCharacter"));
         for (const char* str : {"Str:  14", "Str:  13", "Str:  12"}) {
             TypeKey(Qt::Key_Left, Qt::AltModifier);
@@ -172,7 +169,6 @@ class HistoryTest : public QObject {
         Activate(app.Window());
         app.random.QueueScores({13, 13, 13, 13, 13, 13});
         Click(app.Window(), "cmdReroll");
-        QTRY_VERIFY(!app.Window().Rolling());
         QVERIFY(Enabled(app, "itmPreviousCharacter"));
         Trigger(app.Window(), "itmDefaultSys");
         QVERIFY(!Enabled(app, "itmPreviousCharacter"));
@@ -188,7 +184,6 @@ class HistoryTest : public QObject {
         app.Start();
         app.random.QueueScores({13, 13, 13, 13, 13, 13});
         Click(app.Window(), "cmdReroll");
-        QTRY_VERIFY(!app.Window().Rolling());
 
         Activate(app.Window());
         TypeKey(Qt::Key_F1);

@@ -108,12 +108,10 @@ class KeyboardTest : public QObject {
         // From the name box, where the cursor starts, and from the race list.
         app.random.QueueScores({13, 13, 13, 13, 13, 13});
         TypeKey(Qt::Key_R, Qt::ControlModifier);
-        QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  13"));
         Find<QListWidget>(app.Window(), "lstRace")->setFocus(Qt::TabFocusReason);
         app.random.QueueScores({14, 14, 14, 14, 14, 14});
         TypeKey(Qt::Key_R, Qt::ControlModifier);
-        QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  14"));
     }
 
@@ -134,7 +132,6 @@ class KeyboardTest : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), &app.Window());
         app.random.QueueScores({9, 9, 9, 9, 9, 9});
         TypeKey(Qt::Key_R, Qt::ControlModifier);
-        QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  9"));
     }
 

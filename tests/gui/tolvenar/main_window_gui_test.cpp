@@ -75,7 +75,6 @@ class MainWindowTest : public QObject {
 
         app.random.QueueScores({13, 12, 14, 12, 12, 12});
         Click(app.Window(), "cmdReroll");
-        QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(Find<QListWidget>(app.Window(), "lstRace")->currentItem()->text(), QString("Dwarf"));
         // Dwarves add one to Con: the score label shows the adjusted 15.
         QCOMPARE(LabelText(app.Window(), "lblStat_2"), QString("Con:  15"));
@@ -83,7 +82,6 @@ class MainWindowTest : public QObject {
         // Con 10 is below the dwarf minimum of 11: the first listed race takes over.
         app.random.QueueScores({12, 12, 10, 12, 12, 12});
         Trigger(app.Window(), "itmReroll");
-        QTRY_VERIFY(!app.Window().Rolling());
         QCOMPARE(RowOf(app.Window(), "lstRace", "Dwarf"), -1);
         QCOMPARE(SelectedRow(app.Window(), "lstRace"), 0);
         QCOMPARE(app.Session().CurrentCharacter().RaceIndex, 0);
@@ -127,7 +125,6 @@ class MainWindowTest : public QObject {
         // A roll that drops the class disables the item again when the menu next opens.
         ClickItem(app.Window(), "lstRace", 0);
         Click(app.Window(), "cmdReroll");
-        QTRY_VERIFY(!app.Window().Rolling());
         if (SelectedRow(app.Window(), "lstClass") < 0)
             QVERIFY(!DetailsItemEnabledWhenMenuOpens(app));
     }

@@ -1,9 +1,9 @@
 // The generator's reader: any bytes are either refused with a line or read into consistent rules;
 // rules that also pass the generator's load-time refusals must then be usable.
-#include "generator/rules_refusals.h"
 #include "installed_rules.h"
 #include "refusal_check.h"
 #include "rules/generator_reader.h"
+#include "rules/rules_refusals.h"
 
 using qel::fuzz::Require;
 
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const qel::Race& race : rules.Races)
         Require(static_cast<int>(race.AllowedClasses.size()) == rules.ClassCount(), "a race has a flag per class");
 
-    if (qel::generator::FindGeneratorRefusal(rules))
+    if (qel::FindGeneratorRefusal(rules))
         return 0;
     qel::fuzz::UseInstalledRules(rules);
     return 0;

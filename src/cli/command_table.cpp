@@ -17,6 +17,7 @@ const std::vector<Command>& AllCommands() {
         {"odds", "the exact chance that one roll gives a race and class", &OddsCommand},
         {"sheet", "export one character from given scores, race and class", &SheetCommand},
         {"party", "roll a party of characters as one PDF (a sheet a page) or JSON lines", &PartyCommand},
+        {"why", "which races given scores do not allow and which classes a race does not offer", &WhyCommand},
     };
     return commands;
 }

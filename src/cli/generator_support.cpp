@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <utility>
 
 #include "generator/eligibility.h"
-#include "rules/rules_refusals.h"
 #include "rules/letter_case.h"
+#include "rules/rules_refusals.h"
 
 namespace qel::cli {
 namespace {
@@ -60,6 +61,23 @@ int ResolveRace(const GameSystem& rules, const std::string& text) {
 }
 int ResolveClass(const GameSystem& rules, const std::string& text) {
     return Resolve(rules.Classes, text, "class");
+}
+
+Scores ParseScores(const std::string& text) {
+    Scores scores{};
+    std::istringstream in(text);
+    std::string item;
+    int count = 0;
+    while (std::getline(in, item, ',')) {
+        Arguments one;
+        one.Options["--scores"] = item;
+        if (count == kAbilityCount)
+            throw UsageError("--scores takes exactly six scores");
+        scores[count++] = static_cast<std::uint8_t>(OptionNumber(one, "--scores", 0, 0, 255));
+    }
+    if (count != kAbilityCount || text.empty() || text.back() == ',')
+        throw UsageError("--scores takes exactly six scores");
+    return scores;
 }
 
 }  // namespace qel::cli

@@ -19,4 +19,8 @@ bool InstallRules(generator::GeneratorSession& session, const Arguments& args, s
 int ResolveRace(const GameSystem& rules, const std::string& text);
 int ResolveClass(const GameSystem& rules, const std::string& text);
 
+// The six rolled scores of --scores, comma-separated in ability order, each 0 to 255; throws
+// UsageError otherwise.
+Scores ParseScores(const std::string& text);
+
 }  // namespace qel::cli

@@ -12,12 +12,12 @@
 #include "cli/terminal_text.h"
 #include "generator/eligibility.h"
 #include "generator/headless_host.h"
-#include "rules/rules_refusals.h"
 #include "generator/session.h"
 #include "generator/sheet/details_text.h"
 #include "generator/sheet/export_format.h"
 #include "generator/sheet/printable_sheet.h"
 #include "rules/builtin_rules.h"
+#include "rules/rules_refusals.h"
 
 namespace qel::cli {
 namespace {
@@ -49,23 +49,6 @@ std::string RequiredOption(const Arguments& args, const std::string& name) {
     if (!value)
         throw UsageError(name + " is required");
     return *value;
-}
-
-Scores ParseScores(const std::string& text) {
-    Scores scores{};
-    std::istringstream in(text);
-    std::string item;
-    int count = 0;
-    while (std::getline(in, item, ',')) {
-        Arguments one;
-        one.Options["--scores"] = item;
-        if (count == kAbilityCount)
-            throw UsageError("--scores takes exactly six scores");
-        scores[count++] = static_cast<std::uint8_t>(OptionNumber(one, "--scores", 0, 0, 255));
-    }
-    if (count != kAbilityCount || text.empty() || text.back() == ',')
-        throw UsageError("--scores takes exactly six scores");
-    return scores;
 }
 
 constexpr const char* kPdfFormat = "pdf";

@@ -170,6 +170,7 @@ void AdvancedRollState::Accept() {
         return;
     }
     session_.Rejudge();
+    accepted_ = true;
     closed_ = true;
 }
 

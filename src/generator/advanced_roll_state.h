@@ -38,6 +38,8 @@ class AdvancedRollState {
     // Enter may refuse with a message through the session's host; Esc closes without a change.
     void PressKey(RollKey key);
     bool Closed() const { return closed_; }
+    // Closed with the scores taken (not by Esc).
+    bool Accepted() const { return accepted_; }
 
   private:
     bool SharedPool() const;
@@ -50,6 +52,7 @@ class AdvancedRollState {
     std::array<std::vector<std::string>, kAbilityCount> assigned_;
     std::array<std::vector<std::string>, kAbilityCount> reserve_;
     bool closed_ = false;
+    bool accepted_ = false;
 };
 
 }  // namespace qel::generator

@@ -8,12 +8,19 @@
 namespace qel::generator {
 
 void GeneratorSession::Modify() {
+    RememberShownCharacter();
+    const Character before = currentCharacter_;
     ModifyState modify(*this);
     host_.RunModify(modify);
     // Kept or cancelled, the lists are rebuilt and the scores shown again.
     FindRaces();
     FindClasses();
     DisplayScores();
+    // Cancel puts the character back as it was; anything else is a new character.
+    const Character& after = currentCharacter_;
+    if (after.RolledScores != before.RolledScores || after.RaceIndex != before.RaceIndex ||
+        after.ClassIndex != before.ClassIndex)
+        RecordRolledCharacter();
 }
 
 void GeneratorSession::ChooseRollingMethod() {

@@ -2,17 +2,48 @@
 
 namespace qel::generator {
 
-bool RaceQualifies(const GameSystem& rules, const Character& character, int race) {
-    if (race < 0 || race >= rules.RaceCount())
-        return false;
-    const Race& bounds = rules.Races[race];
-    bool within = true;
-    for (int i = 0; i < kAbilityCount; ++i) {
-        std::uint8_t score = character.RolledScores[i];
-        if (score < bounds.MinScores[i] || score > bounds.MaxScores[i])
-            within = false;
+Shortfalls RaceShortfalls(const GameSystem& rules, const Character& character, int race) {
+    Shortfalls missing;
+    if (race < 0 || race >= rules.RaceCount()) {
+        missing.Add(ShortfallKind::NotARace);
+        return missing;
     }
-    return within;
+    const Race& bounds = rules.Races[race];
+    for (int i = 0; i < kAbilityCount; ++i) {
+        const int score = character.RolledScores[i];
+        if (score < bounds.MinScores[i])
+            missing.Add(ShortfallKind::BelowRaceMinimum, i, score, bounds.MinScores[i]);
+        // Not "else": a race whose minimum exceeds its maximum fails both ends at once.
+        if (score > bounds.MaxScores[i])
+            missing.Add(ShortfallKind::AboveRaceMaximum, i, score, bounds.MaxScores[i]);
+    }
+    return missing;
+}
+
+Shortfalls ClassShortfalls(const GameSystem& rules, const Character& character, int cls) {
+    Shortfalls missing;
+    if (cls < 0 || cls >= rules.ClassCount()) {
+        missing.Add(ShortfallKind::NotAClass);
+        return missing;
+    }
+    if (character.RaceIndex < 0 || character.RaceIndex >= rules.RaceCount()) {
+        missing.Add(ShortfallKind::NotARace);
+        return missing;
+    }
+    const std::vector<bool>& allowed = rules.Races[character.RaceIndex].AllowedClasses;
+    if (static_cast<std::size_t>(cls) >= allowed.size() || !allowed[cls])
+        missing.Add(ShortfallKind::NotOpenToRace);
+    const CharacterClass& needs = rules.Classes[cls];
+    for (int i = 0; i < kAbilityCount; ++i) {
+        const int score = character.AdjustedScores[i];
+        if (score < needs.MinScores[i])
+            missing.Add(ShortfallKind::BelowClassMinimum, i, score, needs.MinScores[i]);
+    }
+    return missing;
+}
+
+bool RaceQualifies(const GameSystem& rules, const Character& character, int race) {
+    return RaceShortfalls(rules, character, race).Empty();
 }
 
 bool AnyRacePossible(const GameSystem& rules, const Character& character) {
@@ -41,16 +72,7 @@ bool ApplyRaceAdjustments(const GameSystem& rules, Character& character) {
 }
 
 bool ClassAllowed(const GameSystem& rules, const Character& character, int cls) {
-    if (cls < 0 || cls >= rules.ClassCount())
-        return false;
-    if (character.RaceIndex < 0 || character.RaceIndex >= rules.RaceCount())
-        return false;
-    const std::vector<bool>& allowed = rules.Races[character.RaceIndex].AllowedClasses;
-    bool result = static_cast<std::size_t>(cls) < allowed.size() && allowed[cls];
-    for (int i = 0; i < kAbilityCount; ++i)
-        if (character.AdjustedScores[i] < rules.Classes[cls].MinScores[i])
-            result = false;
-    return result;
+    return ClassShortfalls(rules, character, cls).Empty();
 }
 
 }  // namespace qel::generator

@@ -15,6 +15,7 @@ const Message kNeverRolledMessage =
 }  // namespace
 
 void GeneratorSession::RollMethod1() {
+    RememberShownCharacter();
     int previous = currentCharacter_.RaceIndex;
     // Ends because the rules in force always let some race accept some roll (refused otherwise).
     do {
@@ -32,11 +33,13 @@ void GeneratorSession::RollMethod1() {
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
+    RecordRolledCharacter();
 }
 
 // The chosen race and class are reached in one draw (see roll_for_draw.h). A pair that no roll can
 // give (the rules changed since the choice) leaves the character and the lists as they were.
 bool GeneratorSession::RollMethod7() {
+    RememberShownCharacter();
     const int cls = rollForClass_ < 0 ? kAnyClass : rollForClass_;
     const std::optional<Scores> scores = DrawRollForScores(activeRules_, rollForRace_, cls, random_);
     if (!scores) {
@@ -57,6 +60,7 @@ void GeneratorSession::SettleOnRollForRace() {
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
+    RecordRolledCharacter();
 }
 
 void GeneratorSession::RevertRollingMethodIfAsked() {
@@ -65,11 +69,14 @@ void GeneratorSession::RevertRollingMethodIfAsked() {
 }
 
 void GeneratorSession::Reroll() {
+    RememberShownCharacter();
     if (rollingMethod_ == kMethodI) {
         RollMethod1();
     } else if (rollingMethod_ >= kMethodII && rollingMethod_ <= kMethodVI) {
         AdvancedRollState roll(*this);
         host_.RunAdvancedRoll(roll);
+        if (roll.Accepted())
+            RecordRolledCharacter();
     } else if (rollingMethod_ == kRollForOutcome) {
         RollMethod7();
     }

@@ -5,9 +5,9 @@
 #include "generator/dice.h"
 #include "generator/eligibility.h"
 #include "generator/messages.h"
-#include "rules/rules_refusals.h"
 #include "rules/builtin_rules.h"
 #include "rules/number_text.h"
+#include "rules/rules_refusals.h"
 
 namespace qel::generator {
 
@@ -134,11 +134,19 @@ void GeneratorSession::InstallBuiltInRules() {
 }
 
 void GeneratorSession::LoadDefault() {
+    history_.Clear();
     InstallBuiltInRules();
     caption_ = kProgramCaption;
     Rejudge();
     if (raceList_.Empty())
         RollMethod1();
+    StartHistoryWithShownCharacter();
+}
+
+// Other rules start a new history, whose first character is the one now shown, rolled or kept.
+void GeneratorSession::StartHistoryWithShownCharacter() {
+    if (history_.Empty())
+        RecordRolledCharacter();
 }
 
 // The step that may still refuse rules that were read; on false, reason says why and the caller
@@ -167,6 +175,7 @@ void GeneratorSession::LoadSystem(const std::string& fileName) {
 }
 
 void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules) {
+    history_.Clear();
     std::string reason;
     if (!InstallRules(std::move(rules), reason)) {
         RefuseRulesFile(fileName, reason);
@@ -177,6 +186,7 @@ void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules)
     if (raceList_.Empty())
         RollMethod1();
     activeRulesPath_ = fileName;
+    StartHistoryWithShownCharacter();
 }
 
 void GeneratorSession::RefuseRulesFile(const std::string& fileName, const std::string& reason) {

@@ -13,6 +13,7 @@
 #include "generator/host.h"
 #include "generator/list_model.h"
 #include "generator/random_source.h"
+#include "generator/roll_history.h"
 #include "generator/settings_file.h"
 #include "generator/sheet/export_format.h"
 #include "qel/version.h"
@@ -137,6 +138,21 @@ class GeneratorSession {
     Clock& Time() { return clock_; }
     GeneratorHost& Host() { return host_; }
 
+    // --- Roll history: every character rolled in this run, as the window showed it. ---
+    // The name box belongs to what is shown: the window reports every change of its text.
+    const std::string& NameBoxText() const { return nameBox_; }
+    void EditNameBox(const std::string& text) { nameBox_ = text; }
+    const RollHistory& History() const { return history_; }
+    bool CanShowPreviousCharacter() const { return history_.CanStepBack(); }
+    bool CanShowNextCharacter() const { return history_.CanStepForward(); }
+    // Show the character rolled before or after the one shown, exactly as it was left, drawing
+    // nothing; the one shown is kept as it is now. Nothing happens at either end.
+    void ShowPreviousCharacter();
+    void ShowNextCharacter();
+    // Keeps what is shown now as the current character of the history: every roll calls it before
+    // it changes anything, so that stepping back returns to the character as the player left it.
+    void RememberShownCharacter();
+
     // --- Rules. ---
     void LoadDefault();
     void LoadSystem(const std::string& fileName);
@@ -164,6 +180,11 @@ class GeneratorSession {
 
   private:
     void InstallBuiltInRules();
+    ShownCharacter CaptureShown() const;
+    void ShowFromHistory(const ShownCharacter& shown);
+    // A new character is shown: it joins the end of the history.
+    void RecordRolledCharacter();
+    void StartHistoryWithShownCharacter();
     // After the roll for outcome: the lists show the target race and its classes.
     void SettleOnRollForRace();
     void OnRaceClicked();
@@ -195,6 +216,8 @@ class GeneratorSession {
     std::array<std::string, kAbilityCount> scoreLabels_{"Str:", "Dex:", "Con:", "Int:", "Wis:", "Cha:"};
     std::string caption_ = kProgramCaption;
     bool fillingRaces_ = false;
+    std::string nameBox_;
+    RollHistory history_;
 
     RandomSource& random_;
     Clock& clock_;

@@ -26,6 +26,8 @@ ui::HelpBook TolvenarHelpBook() {
             {kHelpColours, "colours.html"},
             {kHelpSettings, "settings.html"},
             {kHelpRacesAndClasses, "races_classes.html"},
+            {kHelpWhyNot, "why_not.html"},
+            {kHelpRollHistory, "roll_history.html"},
         },
     };
 }

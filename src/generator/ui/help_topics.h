@@ -20,6 +20,8 @@ enum HelpContext : int {
     kHelpColours = 10,
     kHelpSettings = 11,
     kHelpRacesAndClasses = 12,
+    kHelpWhyNot = 13,
+    kHelpRollHistory = 14,
 };
 
 ui::HelpBook TolvenarHelpBook();

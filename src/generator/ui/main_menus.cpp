@@ -65,6 +65,8 @@ void MainWindow::BuildCharacterMenu() {
     characterMenu_ = AddMenu(menuBar(), tr("&Character"), "mnuCharacter");
     detailsItem_ = AddItem(characterMenu_, tr("Character &details..."), "itmDetails");
     connect(detailsItem_, &QAction::triggered, this, &MainWindow::ShowDetails);
+    connect(AddItem(characterMenu_, tr("Why &not?..."), "itmWhyNot"), &QAction::triggered, this,
+            &MainWindow::ShowWhyNot);
     characterMenu_->addSeparator();
     connect(AddItem(characterMenu_, tr("&Modify..."), "itmModifyCharacter"), &QAction::triggered, this,
             &MainWindow::ModifyState);
@@ -78,8 +80,21 @@ void MainWindow::BuildCharacterMenu() {
     // Alt+R is shared by the Rules menu and the Reroll button, so it cannot be trusted to roll.
     rerollItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(rerollItem, &QAction::triggered, this, &MainWindow::Reroll);
+    characterMenu_->addSeparator();
+    // Alt+Left and Alt+Right belong to the help window too; each pair works only in its own window.
+    previousCharacterItem_ = AddItem(characterMenu_, tr("&Previous character"), "itmPreviousCharacter");
+    previousCharacterItem_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    previousCharacterItem_->setShortcutContext(Qt::WindowShortcut);
+    connect(previousCharacterItem_, &QAction::triggered, this, &MainWindow::ShowPreviousCharacter);
+    nextCharacterItem_ = AddItem(characterMenu_, tr("Ne&xt character"), "itmNextCharacter");
+    nextCharacterItem_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    nextCharacterItem_->setShortcutContext(Qt::WindowShortcut);
+    connect(nextCharacterItem_, &QAction::triggered, this, &MainWindow::ShowNextCharacter);
     // The details item follows the class list each time the menu opens.
-    connect(characterMenu_, &QMenu::aboutToShow, this, [this] { detailsItem_->setEnabled(session_.DetailsEnabled()); });
+    connect(characterMenu_, &QMenu::aboutToShow, this, [this] {
+        detailsItem_->setEnabled(session_.DetailsEnabled());
+        RenderHistoryItems();
+    });
 }
 
 void MainWindow::BuildRulesAndOptionsMenus() {
@@ -115,6 +130,7 @@ void MainWindow::RenderMenus() {
     addLanguagesItem_->setChecked(session_.Options().AddLanguages);
     monospaceItem_->setChecked(session_.Options().Monospace);
     detailsItem_->setEnabled(session_.DetailsEnabled());
+    RenderHistoryItems();
 }
 
 }  // namespace qel::tolvenar

@@ -120,6 +120,9 @@ void MainWindow::BuildControls() {
     // The name is what the player types first.
     nameBox_->setFocus();
 
+    // The name box is part of the character the roll history keeps.
+    connect(nameBox_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { session_.EditNameBox(text.toStdString()); });
     connect(rerollButton_, &QPushButton::clicked, this, &MainWindow::Reroll);
     connect(exportButton_, &QPushButton::clicked, this, &MainWindow::ExportCharacter);
     connect(raceList_, &ChoiceList::Chosen, this, &MainWindow::RaceChosen);
@@ -150,6 +153,7 @@ void MainWindow::Render() {
     for (int i = 0; i < kAbilityCount; ++i)
         scoreLabels_[i]->setText(ui::ToQt(session_.ScoreLabels()[i]));
     classLabel_->setText(ui::ToQt(session_.ClassSentence()));
+    RenderNameBox();
     RenderLists();
     RenderMenus();
 }

@@ -53,6 +53,9 @@ class MainWindow : public QMainWindow {
     void ChooseColours();
     void ShowAbout();
     void ReadHelp();
+    void ShowWhyNot();
+    void ShowPreviousCharacter();
+    void ShowNextCharacter();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +69,8 @@ class MainWindow : public QMainWindow {
     void BuildHelpMenu();
     void RenderLists();
     void RenderMenus();
+    void RenderHistoryItems();
+    void RenderNameBox();
     void RaceChosen(int row);
     void ClassChosen(int row);
 
@@ -87,6 +92,8 @@ class MainWindow : public QMainWindow {
 
     std::array<QAction*, 4> formatItems_{};
     QAction* detailsItem_ = nullptr;
+    QAction* previousCharacterItem_ = nullptr;
+    QAction* nextCharacterItem_ = nullptr;
     QAction* defaultSystemItem_ = nullptr;
     QAction* revertRollItem_ = nullptr;
     QAction* addLanguagesItem_ = nullptr;

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     failures += qel::tolvenar::test::RunKeyboardTests(argc, argv);
     failures += qel::tolvenar::test::RunMarkupTests(argc, argv);
     failures += qel::tolvenar::test::RunPrintTests(argc, argv);
+    failures += qel::tolvenar::test::RunHistoryTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -23,5 +23,6 @@ int RunDiceTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
 int RunMarkupTests(int argc, char** argv);
 int RunPrintTests(int argc, char** argv);
+int RunHistoryTests(int argc, char** argv);
 
 }  // namespace qel::tolvenar::test

@@ -109,7 +109,7 @@ QString OddsDialog::TextToCopy() const {
     return ToQt(OddsTableText(shown));
 }
 
-void OddsDialog::CopyToClipboard() {
+void OddsDialog::CopyToClipboard() const {
     QGuiApplication::clipboard()->setText(TextToCopy());
 }
 

@@ -23,7 +23,7 @@ class OddsDialog : public QDialog {
   private:
     void FillTable();
     // Ctrl+C and Copy: what TextToCopy gives.
-    void CopyToClipboard();
+    void CopyToClipboard() const;
 
     std::vector<OddsRow> rows_;
     QStandardItemModel* model_ = nullptr;

@@ -85,8 +85,10 @@ void MainWindow::RememberCurrentFile() {
 }
 
 // The name box would undo its own typing on Ctrl+Z and leave the rules behind; it lets the keys
-// go to the window's Undo and Redo instead.
+// go to the window's Undo and Redo instead. The lists report which of them had the focus last.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == races_ || watched == classes_) && event->type() == QEvent::FocusIn)
+        lastList_ = static_cast<SingleChoiceList*>(watched);
     if (watched == systemName_ && event->type() == QEvent::ShortcutOverride &&
         IsUndoOrRedo(*static_cast<QKeyEvent*>(event))) {
         event->ignore();

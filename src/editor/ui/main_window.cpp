@@ -1,6 +1,5 @@
 #include "editor/ui/main_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -82,10 +81,9 @@ MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder, QSetting
     connect(systemName_, &QLineEdit::editingFinished, this, [this] { state_.History.EndTyping(); });
     // Undo and Redo in the name box are the window's, so the box and the rules never part.
     systemName_->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == races_ || now == classes_)
-            lastList_ = static_cast<SingleChoiceList*>(now);
-    });
+    // Edit > Duplicate acts on the list that last had the focus.
+    races_->installEventFilter(this);
+    classes_->installEventFilter(this);
     connect(terminology, &QPushButton::clicked, this, [this] { OpenTerminology(); });
     connect(modifiers, &QPushButton::clicked, this, [this] { OpenModifiers(); });
     connect(load, &QPushButton::clicked, this, [this] { LoadRules(); });

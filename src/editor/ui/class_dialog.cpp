@@ -5,11 +5,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 #include "editor/ui/class_picker_dialog.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/focus_when_shown.h"
 
 namespace qel::quillorn {
 namespace {
@@ -250,18 +250,7 @@ QWidget* ClassDialog::BoxWidget(const RulesBox& box) const {
 }
 
 void ClassDialog::FocusBox(const RulesBox& box) {
-    if (!isVisible()) {
-        pendingFocus_ = box;
-        return;
-    }
-    // The box's own focus behaviour decides whether its text is selected, as when the user tabs there.
-    BoxWidget(box)->setFocus(Qt::TabFocusReason);
-}
-
-void ClassDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (std::optional<RulesBox> box = std::exchange(pendingFocus_, std::nullopt))
-        FocusBox(*box);
+    ui::FocusWhenShown(*this, *BoxWidget(box));
 }
 
 }  // namespace qel::quillorn

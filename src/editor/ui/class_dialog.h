@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <array>
-#include <optional>
 
 #include "editor/class_state.h"
 #include "ui/dialog_service.h"
@@ -19,9 +18,6 @@ class ClassDialog : public QDialog {
 
     // The window opens (or, when shown, goes) with the box at focus.
     void FocusBox(const RulesBox& box);
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* BoxWidget(const RulesBox& box) const;
@@ -48,7 +44,6 @@ class ClassDialog : public QDialog {
     std::array<QCheckBox*, kThiefSkillCount> hasSkill_{};
     std::array<QLineEdit*, kThiefSkillCount> base_{};
     QLineEdit* extra_ = nullptr;
-    std::optional<RulesBox> pendingFocus_;
 };
 
 }  // namespace qel::quillorn

@@ -7,23 +7,10 @@
 #include "editor/ui/help_topics.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/menu_items.h"
 
 namespace qel::quillorn {
 namespace {
-
-QMenu* AddMenu(QMenuBar* bar, const QString& caption, const char* name) {
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
-}
-
-QAction* AddItem(QMenu* menu, const QString& caption, const QString& name, const QKeySequence& shortcut = {}) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    return item;
-}
 
 // A path as a menu item's caption: its ampersands are shown, not taken as access keys.
 QString RecentCaption(int number, const QString& path) {
@@ -43,44 +30,45 @@ QMenuBar* MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildFileMenu(QMenuBar* bar) {
-    QMenu* menu = AddMenu(bar, tr("&File"), "mnuFile");
-    connect(AddItem(menu, tr("&Load Rules..."), "itmLoadRules", QKeySequence(Qt::CTRL | Qt::Key_O)),
+    QMenu* menu = ui::AddMenu(bar, tr("&File"), "mnuFile");
+    connect(ui::AddItem(menu, tr("&Load Rules..."), "itmLoadRules", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { LoadRules(); });
-    connect(AddItem(menu, tr("&Save Rules"), "itmSaveRules", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
-            this, [this] { SaveSystem(); });
-    connect(AddItem(menu, tr("Save &As..."), "itmSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+    connect(ui::AddItem(menu, tr("&Save Rules"), "itmSaveRules", QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] { SaveSystem(); });
+    connect(ui::AddItem(menu, tr("Save &As..."), "itmSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this] { SaveAs(); });
     recentMenu_ = menu->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName("mnuRecent");
     recentMenu_->menuAction()->setObjectName("mnuRecent");
     menu->addSeparator();
-    connect(AddItem(menu, tr("&Quit"), "itmQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
+    connect(ui::AddItem(menu, tr("&Quit"), "itmQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
             [this] { close(); });
     ShowRecentFiles();
 }
 
 void MainWindow::BuildEditMenu(QMenuBar* bar) {
-    QMenu* menu = AddMenu(bar, tr("&Edit"), "mnuEdit");
-    undo_ = AddItem(menu, tr("&Undo"), "itmUndo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu* menu = ui::AddMenu(bar, tr("&Edit"), "mnuEdit");
+    undo_ = ui::AddItem(menu, tr("&Undo"), "itmUndo", QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undo_, &QAction::triggered, this, [this] { Undo(); });
-    redo_ = AddItem(menu, tr("&Redo"), "itmRedo");
+    redo_ = ui::AddItem(menu, tr("&Redo"), "itmRedo");
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo_, &QAction::triggered, this, [this] { Redo(); });
     menu->addSeparator();
-    connect(AddItem(menu, tr("&Duplicate"), "itmDuplicate", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
+    connect(ui::AddItem(menu, tr("&Duplicate"), "itmDuplicate", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
             &QAction::triggered, this, [this] { Duplicate(lastList_); });
 }
 
 void MainWindow::BuildRulesAndHelpMenus(QMenuBar* bar) {
-    rulesMenu_ = AddMenu(bar, tr("&Rules"), "mnuRules");
+    rulesMenu_ = ui::AddMenu(bar, tr("&Rules"), "mnuRules");
     // Every problem and warning of the rules, from anywhere in the window.
-    checkRulesAction_ = AddItem(rulesMenu_, tr("&Check rules"), "itmCheckRules", QKeySequence(Qt::CTRL | Qt::Key_K));
+    checkRulesAction_ =
+        ui::AddItem(rulesMenu_, tr("&Check rules"), "itmCheckRules", QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(checkRulesAction_, &QAction::triggered, this, [this] { CheckRules(); });
-    connect(AddItem(rulesMenu_, tr("&Odds..."), "itmOdds"), &QAction::triggered, this, [this] { ShowOdds(); });
-    QMenu* help = AddMenu(bar, tr("&Help"), "mnuHelp");
-    connect(AddItem(help, tr("&Contents"), "itmHelpContents"), &QAction::triggered, this,
+    connect(ui::AddItem(rulesMenu_, tr("&Odds..."), "itmOdds"), &QAction::triggered, this, [this] { ShowOdds(); });
+    QMenu* help = ui::AddMenu(bar, tr("&Help"), "mnuHelp");
+    connect(ui::AddItem(help, tr("&Contents"), "itmHelpContents"), &QAction::triggered, this,
             [this] { ShowHelp(kHelpContents); });
-    connect(AddItem(help, tr("&Menus and shortcuts"), "itmHelpMenus"), &QAction::triggered, this,
+    connect(ui::AddItem(help, tr("&Menus and shortcuts"), "itmHelpMenus"), &QAction::triggered, this,
             [this] { ShowHelp(kHelpMenus); });
 }
 
@@ -109,15 +97,15 @@ void MainWindow::ShowListMenu(SingleChoiceList* list, const QPoint& where) {
     // the menu's own click would outlive the menu it was called from.
     const auto queued = Qt::QueuedConnection;
     connect(
-        AddItem(menu, tr("&Add"), "itmAdd"), &QAction::triggered, this,
+        ui::AddItem(menu, tr("&Add"), "itmAdd"), &QAction::triggered, this,
         [this, isRaces] { isRaces ? AddRace() : AddClass(); }, queued);
-    QAction* modify = AddItem(menu, tr("&Modify"), "itmModify");
+    QAction* modify = ui::AddItem(menu, tr("&Modify"), "itmModify");
     connect(
         modify, &QAction::triggered, this, [this, isRaces] { isRaces ? ModifyRace() : ModifyClass(); }, queued);
-    QAction* duplicate = AddItem(menu, tr("&Duplicate"), "itmDuplicateEntry");
+    QAction* duplicate = ui::AddItem(menu, tr("&Duplicate"), "itmDuplicateEntry");
     connect(
         duplicate, &QAction::triggered, this, [this, list] { Duplicate(list); }, queued);
-    QAction* remove = AddItem(menu, tr("&Remove"), "itmRemove");
+    QAction* remove = ui::AddItem(menu, tr("&Remove"), "itmRemove");
     connect(
         remove, &QAction::triggered, this, [this, isRaces] { isRaces ? RemoveRace() : RemoveClass(); }, queued);
     for (QAction* needsEntry : {modify, duplicate, remove})

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
-#include <optional>
 
 #include "editor/race_state.h"
 #include "editor/ui/single_choice_list.h"
@@ -20,9 +19,6 @@ class RaceDialog : public QDialog {
 
     // The window opens (or, when shown, goes) with the box at focus.
     void FocusBox(const RulesBox& box);
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* BoxWidget(const RulesBox& box) const;
@@ -45,7 +41,6 @@ class RaceDialog : public QDialog {
     SingleChoiceList* classes_ = nullptr;
     QPushButton* addClass_ = nullptr;
     QPushButton* removeClass_ = nullptr;
-    std::optional<RulesBox> pendingFocus_;
 };
 
 }  // namespace qel::quillorn

@@ -3,7 +3,6 @@
 #include "editor/list_operations.h"
 #include "editor/number_boxes.h"
 #include "editor/rules_questions.h"
-#include "rules/rules_checks.h"
 
 namespace qel::editor {
 namespace {
@@ -63,10 +62,7 @@ std::optional<ProblemQuestion> QuestionFor(const EditorRules& rules, const Class
     } else {
         tried.Classes.at(static_cast<std::size_t>(target)) = candidate;
     }
-    std::vector<RulesProblem> problems = RefusalsOf(tried, {RulesPlace::Kind::Class, target});
-    if (problems.empty())
-        return std::nullopt;
-    return AcceptProblemQuestion(tried, problems);
+    return AcceptProblemQuestion(tried, {RulesPlace::Kind::Class, target});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "editor/list_operations.h"
 #include "editor/number_boxes.h"
 #include "editor/rules_questions.h"
-#include "rules/rules_checks.h"
 
 namespace qel::editor {
 namespace {
@@ -48,10 +47,7 @@ std::optional<ProblemQuestion> QuestionFor(const EditorRules& rules, const RaceS
     } else {
         tried.Races.at(static_cast<std::size_t>(target)) = candidate;
     }
-    std::vector<RulesProblem> problems = RefusalsOf(tried, {RulesPlace::Kind::Race, target});
-    if (problems.empty())
-        return std::nullopt;
-    return AcceptProblemQuestion(tried, problems);
+    return AcceptProblemQuestion(tried, {RulesPlace::Kind::Race, target});
 }
 
 }  // namespace

@@ -22,13 +22,16 @@ std::string ProblemText(const EditorRules& rules, const RulesProblem& problem) {
     return box.empty() ? problem.Reason : problem.Reason + " (box: " + box + ")";
 }
 
-ProblemQuestion AcceptProblemQuestion(const EditorRules& rules, const std::vector<RulesProblem>& problems) {
-    Message question{"Tolvenar will not load a rules file with these values:\n" + ProblemList(rules, problems) +
+std::optional<ProblemQuestion> AcceptProblemQuestion(const EditorRules& tried, const RulesPlace& place) {
+    const std::vector<RulesProblem> problems = RefusalsOf(tried, place);
+    if (problems.empty())
+        return std::nullopt;
+    Message question{"Tolvenar will not load a rules file with these values:\n" + ProblemList(tried, problems) +
                          "\n\nGo back to the box, or accept the values anyway?",
                      kRefusedTitle, MessageButtons::YesNo, false, ""};
     question.YesText = "Accept anyway";
     question.NoText = "Go back";
-    return {question, problems.front().Box};
+    return ProblemQuestion{question, problems.front().Box};
 }
 
 std::optional<Message> SaveProblemQuestion(const EditorState& state) {

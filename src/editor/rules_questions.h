@@ -17,9 +17,10 @@ namespace qel::editor {
 // "race "elf": an accepted Wis of 3 ... (box: Adj of Wis)".
 std::string ProblemText(const EditorRules& rules, const RulesProblem& problem);
 
-// The question of an Accept whose race or class the generator refuses (problems not empty):
-// "Accept anyway" / "Go back", going back to the box of the first problem.
-ProblemQuestion AcceptProblemQuestion(const EditorRules& rules, const std::vector<RulesProblem>& problems);
+// The question of an Accept when the generator would refuse the rules as they would stand after it
+// (tried) because of the race or class at place: "Accept anyway" / "Go back", going back to the
+// box of the first problem. Nothing when that race or class gives it no reason to refuse.
+std::optional<ProblemQuestion> AcceptProblemQuestion(const EditorRules& tried, const RulesPlace& place);
 
 // The question before saving rules the generator refuses, listing every problem: "Save anyway" /
 // "Cancel". Nothing when the generator would load the rules, or when the save is refused anyway

@@ -10,16 +10,29 @@
 namespace qel::cli {
 namespace {
 
-int AllOdds(const Arguments& parsed, Streams io) {
-    if (parsed.Option("--race") || parsed.Option("--class"))
+int PrintOdds(const Arguments& parsed, Streams io) {
+    const bool all = parsed.Has("--all");
+    if (all && (parsed.Option("--race") || parsed.Option("--class")))
         throw UsageError("--all takes no --race or --class");
+    if (!all && parsed.Has("--json"))
+        throw UsageError("--json needs --all");
+    if (!all && !parsed.Option("--race"))
+        throw UsageError("--race or --all is required");
     generator::MersenneRandomSource random;
     generator::SystemClock clock;
     generator::HeadlessHost host;
     generator::GeneratorSession session(random, clock, host);
     if (!InstallRules(session, parsed, io.Err))
         return kExitRefused;
-    PrintAllOdds(session.ActiveRules(), parsed.Has("--json"), io.Out);
+    const GameSystem& rules = session.ActiveRules();
+    if (all) {
+        PrintAllOdds(rules, parsed.Has("--json"), io.Out);
+        return kExitOk;
+    }
+    const int race = ResolveRace(rules, *parsed.Option("--race"));
+    const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : kAnyClass;
+    const Odds odds = MethodOneOdds(rules, race, cls);
+    io.Out << "probability: " << FormatProbability(odds) << "\n" << FormatChance(odds.Probability()) << "\n";
     return kExitOk;
 }
 
@@ -38,24 +51,7 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
         {"--all", "--json"}, {"--rules", "--race", "--class"}, [&](const Arguments& parsed) {
             if (!parsed.Positional.empty())
                 throw UsageError("odds takes no FILE");
-            if (parsed.Has("--all"))
-                return AllOdds(parsed, io);
-            if (parsed.Has("--json"))
-                throw UsageError("--json needs --all");
-            if (!parsed.Option("--race"))
-                throw UsageError("--race or --all is required");
-            generator::MersenneRandomSource random;
-            generator::SystemClock clock;
-            generator::HeadlessHost host;
-            generator::GeneratorSession session(random, clock, host);
-            if (!InstallRules(session, parsed, io.Err))
-                return kExitRefused;
-            const GameSystem& rules = session.ActiveRules();
-            const int race = ResolveRace(rules, *parsed.Option("--race"));
-            const int cls = parsed.Option("--class") ? ResolveClass(rules, *parsed.Option("--class")) : kAnyClass;
-            const Odds odds = MethodOneOdds(rules, race, cls);
-            io.Out << "probability: " << FormatProbability(odds) << "\n" << FormatChance(odds.Probability()) << "\n";
-            return kExitOk;
+            return PrintOdds(parsed, io);
         });
 }
 

@@ -12,15 +12,6 @@ EditorClass MakeClass(const std::string& name) {
     return cls;
 }
 
-EditorRace MakeRace(const std::string& name, std::vector<std::int16_t> classes) {
-    EditorRace race;
-    race.Name = name;
-    race.MinScores.fill(3);
-    race.MaxScores.fill(18);
-    race.Classes = std::move(classes);
-    return race;
-}
-
 EditorState SmallRulesState() {
     EditorState state = StartEditor();
     state.Rules.SystemName = "Small rules";

@@ -10,15 +10,6 @@
 namespace qel {
 namespace {
 
-EditorRace AnyRollRace(const std::string& name, std::vector<std::int16_t> classes) {
-    EditorRace race;
-    race.Name = name;
-    race.MinScores.fill(3);
-    race.MaxScores.fill(18);
-    race.Classes = std::move(classes);
-    return race;
-}
-
 EditorClass NamedClass(const std::string& name) {
     EditorClass cls;
     cls.Name = name;
@@ -31,7 +22,7 @@ EditorRules ThreeClassRules() {
     EditorRules rules = test::SmallestRules();
     rules.Classes = {NamedClass("Fighter"), NamedClass("Thief"), NamedClass("Mage")};
     rules.Classes[0].MinScores[0] = 18;
-    rules.Races = {AnyRollRace("Human", {2, 0, 2}), AnyRollRace("Giant", {})};
+    rules.Races = {test::MakeRace("Human", {2, 0, 2}), test::MakeRace("Giant", {})};
     rules.Races[1].MinScores[0] = 18;
     return rules;
 }

@@ -4,12 +4,22 @@
 
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
 
 namespace qel::test {
+
+EditorRace MakeRace(const std::string& name, std::vector<std::int16_t> classes) {
+    EditorRace race;
+    race.Name = name;
+    race.MinScores.fill(3);
+    race.MaxScores.fill(18);
+    race.Classes = std::move(classes);
+    return race;
+}
 
 EditorRules SmallestRules() {
     EditorRules rules = EditorRulesFrom(BuildDefaultTerminologyAndTables());

@@ -12,6 +12,9 @@ namespace qel::test {
 // One race allowing no class, one class: the smallest set the editor saves.
 EditorRules SmallestRules();
 
+// A race that takes any roll of 3 to 18 and allows the given classes, in order.
+EditorRace MakeRace(const std::string& name, std::vector<std::int16_t> classes);
+
 // The built-in rules in the editor's shape.
 EditorRules BuiltInEditorRules();
 

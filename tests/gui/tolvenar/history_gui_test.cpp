@@ -123,8 +123,7 @@ class HistoryTest : public QObject {
         app.random.Scores({15, 13, 12, 11, 10, 9});
         app.random.queue.push_back(0.9);  // other gold for the new Fighter
         TypeKey(Qt::Key_R, Qt::ControlModifier);
-        Find<QLineEdit>(app.Window(), "txtName")->clear();
-        QTest::keyClicks(Find<QLineEdit>(app.Window(), "txtName"), "Tobin");
+        Type(app.Window(), "txtName", "Tobin");
         const Shown second = Look(app);
         QVERIFY(second.labels != first.labels);
         QVERIFY(second.details != first.details);

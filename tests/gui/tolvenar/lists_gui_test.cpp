@@ -208,7 +208,7 @@ class ListsTest : public QObject {
         ClickRow(*classes, 1, Qt::ControlModifier);
         Key(*classes, Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(SelectedRow(app.Window(), "lstClass"), 1);
-        Find<QLineEdit>(app.Window(), "txtName")->setText("Brom");
+        Type(app.Window(), "txtName", "Brom");
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
         QCOMPARE(app.Session().CurrentCharacter().ClassIndex, ItemValue(*classes, 1));

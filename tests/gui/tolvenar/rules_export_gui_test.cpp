@@ -87,16 +87,16 @@ class RulesAndExportTest : public QObject {
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a name and a class."));
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Not enough information"));
-        Find<QLineEdit>(app.Window(), "txtName")->setText("Brom");
+        Type(app.Window(), "txtName", "Brom");
         Trigger(app.Window(), "itmExport");
         QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a class."));
-        Find<QLineEdit>(app.Window(), "txtName")->clear();
+        Type(app.Window(), "txtName", "");
         Select(app.Window(), "lstClass", 0);
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Text, std::string("Choose a name."));
         QVERIFY(QDir(app.Folder()).entryList({"*.txt"}).isEmpty());
 
-        Find<QLineEdit>(app.Window(), "txtName")->setText("Brom");
+        Type(app.Window(), "txtName", "Brom");
         Click(app.Window(), "cmdExport");
         const QString written = app.FilePath("Brom.txt");
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
@@ -115,7 +115,7 @@ class RulesAndExportTest : public QObject {
         app.Start();
         app.Session().SetExportFolder(app.Folder().toStdString());
         Select(app.Window(), "lstClass", 0);
-        Find<QLineEdit>(app.Window(), "txtName")->setText("a/b");
+        Type(app.Window(), "txtName", "a/b");
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export unsuccessful"));
         QVERIFY(LastMessage(app.dialogs).Beep);

@@ -55,6 +55,7 @@ using gui_input::Select;
 using gui_input::SelectedRow;
 using gui_input::TabWalk;
 using gui_input::Trigger;
+using gui_input::Type;
 
 // The row showing this text, or -1.
 int RowOf(const QObject& window, const QString& listName, const QString& text);

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     Picture(app, "frmModify");
     Trigger(app.Window(), "itmModifyCharacter");
     Picture(app, "dlgRollingMethod", [](QDialog& dialog) {
-        Find<QRadioButton>(dialog, "radMethod_6")->click();
+        Click(dialog, "radMethod_6");
         Save(dialog, "dlgRollingMethod_6");
         Click(dialog, "cmdOK");
     });

@@ -26,10 +26,13 @@ rules_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime_xml")
 # The value of KEY in a desktop entry.
 entry() { sed -n "s/^$2=//p" "$1"; }
 
+# Desktop entries and AppStream files are named by reverse-DNS ids; the commands keep short names.
+id_of() { echo "io.github.qel.${1^}"; }
+
 for program in tolvenar quillorn; do
-  desktop=$share/applications/$program.desktop
+  desktop=$share/applications/$(id_of "$program").desktop
   if [[ ! -f $desktop ]]; then
-    fail "$program.desktop is not installed"
+    fail "$(id_of "$program").desktop is not installed"
     continue
   fi
   exec_line=$(entry "$desktop" Exec)
@@ -39,31 +42,31 @@ for program in tolvenar quillorn; do
 done
 
 # Only the editor takes a file: the generator must not be offered as a way to open rules files.
-quillorn=$share/applications/quillorn.desktop
-tolvenar=$share/applications/tolvenar.desktop
+quillorn=$share/applications/$(id_of quillorn).desktop
+tolvenar=$share/applications/$(id_of tolvenar).desktop
 [[ $(entry "$quillorn" Exec) == "quillorn %f" ]] || fail "quillorn.desktop does not pass the file to open"
 [[ $(entry "$quillorn" MimeType) == "$rules_type;" ]] || fail "quillorn.desktop does not claim $rules_type"
 [[ -z $(entry "$tolvenar" MimeType) && $(entry "$tolvenar" Exec) != *%* ]] || fail "tolvenar.desktop takes files"
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$share/applications/tolvenar.desktop" "$quillorn" || fail "desktop-file-validate"
+  desktop-file-validate "$tolvenar" "$quillorn" || fail "desktop-file-validate"
 fi
 
 # Software centres read the AppStream files; each must pass the validator and name the installed
-# desktop entry and program. The ids are the desktop entries' own names, which the desktop already
-# knows the programs by, rather than reverse domain names; the validator's hint about that stays a hint.
+# desktop entry and program, with no hint of the validator overridden.
 for program in tolvenar quillorn; do
-  metainfo=$share/metainfo/$program.metainfo.xml
+  id=$(id_of "$program")
+  metainfo=$share/metainfo/$id.metainfo.xml
   if [[ ! -f $metainfo ]]; then
-    fail "$program.metainfo.xml is not installed"
+    fail "$id.metainfo.xml is not installed"
     continue
   fi
-  grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo" ||
-    fail "$program.metainfo.xml does not launch $program.desktop"
-  grep -q "<binary>$program</binary>" "$metainfo" || fail "$program.metainfo.xml does not provide $program"
+  grep -q "<id>$id</id>" "$metainfo" || fail "$id.metainfo.xml does not carry the id $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$id.metainfo.xml does not launch $id.desktop"
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "$id.metainfo.xml does not provide $program"
   if command -v appstreamcli >/dev/null; then
-    report=$(appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" 2>&1) ||
-      fail "appstreamcli validate $program.metainfo.xml: $report"
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate $id.metainfo.xml: $report"
   fi
 done
 [[ -f $share/doc/qel/copyright ]] || fail "the copyright file is not installed in share/doc/qel"

@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     // The recent files live in the desktop's configuration folder under these names.
     QApplication::setOrganizationName("Qel");
     QApplication::setApplicationName("Quillorn");
+    // Wayland desktops match the window to its desktop entry by this id.
+    QApplication::setDesktopFileName("io.github.qel.Quillorn");
     QSettings settings;
     qel::ui::QtDialogService dialogs;
     qel::ui::HelpViewer help(qel::quillorn::QuillornHelpBook());

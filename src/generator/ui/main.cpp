@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tolvenar");
     QApplication::setApplicationVersion(QEL_VERSION);
+    // Wayland desktops match the window to its desktop entry by this id.
+    QApplication::setDesktopFileName("io.github.qel.Tolvenar");
     // Every window and dialog of the program shows the die.
     QApplication::setWindowIcon(QIcon(":/icons/tolvenar.png"));
 

@@ -90,12 +90,19 @@ int SaveTemporary::GiveName() {
     return EEXIST;
 }
 
+// A named temporary file is closed first, since a close may report a failed write. An unnamed one
+// is renamed the moment it has a name, so that a kill finds it named for as short a time as can be;
+// its content has been flushed already (fsync), which leaves a close nothing to report.
 int SaveTemporary::ReplaceTarget(const fs::path& target) {
+    const bool wasUnnamed = name_.empty();
     if (int failure = GiveName())
         return failure;
-    if (!file_.Close() || ::rename(name_.c_str(), target.c_str()) != 0)
+    if (!wasUnnamed && !file_.Close())
+        return errno;
+    if (::rename(name_.c_str(), target.c_str()) != 0)
         return errno;
     name_.clear();
+    file_ = FileDescriptor();
     return 0;
 }
 

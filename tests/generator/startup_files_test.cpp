@@ -2,6 +2,7 @@
 // left, and the settings file saved through a link, kept when read-only and never written through
 // a link another user planted.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "file_system_checks.h"
 #include "rules/file_io.h"

@@ -131,6 +131,34 @@ TEST(AtomicWriteOnAFullDisk, TheOldFileStaysAndNoTemporaryFileIsLeft) {
     EXPECT_EQ(report.Text, "");
 }
 
+// Without /proc an unnamed file could not be given its name, so the save takes a named hidden file
+// instead; it too is renamed into place or removed. In a child with a mount table of its own.
+TEST(AtomicWriteWithoutProc, TheNamedTemporaryFileServesAndIsNotLeft) {
+    TempFolder folder;
+    const fs::path file = folder.Write("rules.Qel", "old bytes");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    test::ChildReport report = test::RunInChild([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::umount2("/proc", MNT_DETACH) != 0)
+            return std::string("SKIP: cannot hide /proc here: ") + std::strerror(errno);
+        std::string problems;
+        if (fs::exists("/proc/self/fd"))
+            problems += "/proc is still there; ";
+        if (auto reason = WriteFileAtomically(file, "new bytes"))
+            problems += "said: " + *reason + "; ";
+        if (auto reason = WriteFileAtomically(folder.Path() / "missing" / "rules.Qel", "x");
+            reason.value_or("saved") != std::strerror(ENOENT))
+            problems += "a missing folder said: " + reason.value_or("saved") + "; ";
+        return problems;
+    });
+    if (report.Skipped)
+        GTEST_SKIP() << report.Text;
+    EXPECT_EQ(report.Text, "");
+    EXPECT_EQ(ReadBytes(file), "new bytes");
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0640u);
+    EXPECT_EQ(SaveTemporaries(folder.Path()), std::vector<std::string>{});
+}
+
 // Whether process pid holds open a file of folder that has no name (a save's unnamed temporary).
 bool HoldsAnUnnamedFileIn(pid_t pid, const fs::path& folder) {
     std::error_code error;

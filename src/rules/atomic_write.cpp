@@ -2,6 +2,7 @@
 // temporary file renamed over the target, so a failure or a crash never leaves half a file.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,11 +102,25 @@ int ReplaceThroughTemporary(const fs::path& target, std::string_view bytes,
     return 0;
 }
 
+// What would make an in-place write fail part-way is checked before the first byte is written over:
+// the process's file-size limit, and room on the disk, reserved ahead (where the file system can)
+// without changing the file. errno, or 0.
+int ReserveRoomInPlace(int fd, std::size_t size) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur)
+        return EFBIG;
+    if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        return errno;
+    return 0;
+}
+
 // A file the user may change in a folder that does not let them replace it (a folder they may not
 // write, or a shared folder where the file is somebody else's) is written over where it lies, as
-// trusted editors do: with the whole content ready in memory, truncated, written and flushed. It
-// keeps its owner, mode and links. Only the file that was checked is written: a link or another
-// file put in its place meanwhile is refused.
+// trusted editors do, with the whole content ready in memory: written from the start, cut to its new
+// length and flushed. It keeps its owner, mode and links. Only the file that was checked is written:
+// a link or another file put in its place meanwhile is refused. Nothing is written before the size
+// limit and the room on disk have been checked, so what can still fail part-way is the disk itself.
 std::optional<std::string> WriteInPlace(const fs::path& target, std::string_view bytes, const struct stat& checked) {
     FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
@@ -115,10 +130,11 @@ std::optional<std::string> WriteInPlace(const fs::path& target, std::string_view
         return SystemReason();
     if (now.st_dev != checked.st_dev || now.st_ino != checked.st_ino)
         return "the file was replaced while it was being saved";
-    if (::ftruncate(file.Get(), 0) != 0 || !WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0)
-        return SystemReason();
-    if (!file.Close())
-        return SystemReason();
+    if (int failure = ReserveRoomInPlace(file.Get(), bytes.size()))
+        return SystemReason(failure);
+    if (!WriteAll(file.Get(), bytes) || ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(file.Get()) != 0 || !file.Close())
+        return SystemReason() + "; the file was being written in place and may be incomplete";
     return std::nullopt;
 }
 

@@ -105,6 +105,29 @@ TEST(AtomicWriteAsUser, AUserKeepsTheGroupWhereTheyBelongToItAndIsRefusedWhatThe
     }
 }
 
+// Written in place, a save still fails before it touches the file when the file would pass the
+// process's size limit.
+TEST(AtomicWriteAsUser, AnInPlaceSaveBeyondTheSizeLimitLeavesTheFileAsItWas) {
+    if (!test::RunningAsRoot())
+        GTEST_SKIP() << "needs root to set up a folder of another user and to become another user";
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    fs::path file = OwnedFile(folder, "rules.Qel", kOtherUser, kOtherGroup, 0666);
+    test::ChildReport report = test::RunInChild([&]() -> std::string {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit oneMebibyte{1 << 20, 1 << 20};
+        if (::setrlimit(RLIMIT_FSIZE, &oneMebibyte) != 0)
+            return std::string("SKIP: cannot limit the file size: ") + std::strerror(errno);
+        if (auto failure = test::BecomeUnprivilegedUser())
+            return *failure;
+        return WriteFileAtomically(file, std::string(2 << 20, 'x')).value_or("saved");
+    });
+    if (report.Skipped)
+        GTEST_SKIP() << report.Text;
+    EXPECT_EQ(report.Text, std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(file), "old bytes");
+}
+
 // In a child with a mount table of its own, so the tiny file system vanishes with it.
 TEST(AtomicWriteOnAFullDisk, TheOldFileStaysAndNoTemporaryFileIsLeft) {
     TempFolder folder;

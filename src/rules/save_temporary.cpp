@@ -38,14 +38,10 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-// Links the unnamed file under name: through its /proc entry, which anybody may use, or else
-// directly, which needs privileges on older systems.
+// Links the unnamed file under name through its /proc entry, which anybody may do (linking the
+// descriptor itself, AT_EMPTY_PATH, needs a privilege on many systems).
 int LinkDescriptor(int fd, const std::string& name) {
-    if (::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        return 0;
-    if (errno == EEXIST)
-        return EEXIST;
-    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    return ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 }  // namespace

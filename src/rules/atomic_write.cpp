@@ -1,42 +1,35 @@
 // Writing: every file the suite writes (rules, exports, the settings file) is saved here, through a
-// hidden temporary file renamed over the target, so a failure or a crash never leaves half a file.
+// temporary file renamed over the target, so a failure or a crash never leaves half a file.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "rules/file_descriptor.h"
 #include "rules/file_io.h"
+#include "rules/save_target.h"
+#include "rules/save_temporary.h"
 
 namespace qel {
 namespace {
 
 namespace fs = std::filesystem;
 
-// As many links as the system itself follows before it gives up.
-constexpr int kMostLinksFollowed = 40;
-
-std::string SystemReason() {
-    return std::strerror(errno);
+std::string SystemReason(int error = errno) {
+    return std::strerror(error);
 }
 
-// A symbolic link is followed, link by link as the system would, so that the file it leads to is
-// replaced and the link stays in place. A path that is no link comes back as it is.
-std::optional<std::string> FollowLinks(fs::path& path) {
-    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return std::nullopt;
-        std::error_code error;
-        fs::path target = fs::read_symlink(path, error);
-        if (error)
-            return error.message();
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return std::strerror(ELOOP);
+// A file grown past the process's size limit (ulimit -f) would otherwise end the program by
+// SIGXFSZ in the middle of a save; ignored, the write fails with "File too large" and the save
+// reports it. A handler the program installed itself is left alone.
+void IgnoreFileSizeSignal() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        ::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Refuses what a save must not replace. The write bits are looked at first because the check of
@@ -70,51 +63,6 @@ bool KeepOwnerAndGroup(int fd, const struct stat& old) {
     return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
-// A hidden file beside the target, removed again unless it has been renamed into place.
-class TemporaryFile {
-  public:
-    explicit TemporaryFile(const fs::path& folder) {
-        name_ = (folder / kSaveTempPrefix).string() + "XXXXXX";
-        file_ = FileDescriptor(::mkostemp(name_.data(), O_CLOEXEC));
-        if (!file_.IsOpen())
-            name_.clear();
-    }
-    ~TemporaryFile() {
-        if (!name_.empty())
-            ::unlink(name_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    bool IsOpen() const { return file_.IsOpen(); }
-    int Descriptor() const { return file_.Get(); }
-    bool Close() { return file_.Close(); }
-    bool RenameTo(const fs::path& target) {
-        if (::rename(name_.c_str(), target.c_str()) != 0)
-            return false;
-        name_.clear();
-        return true;
-    }
-
-  private:
-    std::string name_;
-    FileDescriptor file_;
-};
-
-// Writes every byte, retrying short writes.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 fs::path FolderOf(const fs::path& file) {
     fs::path folder = file.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -128,39 +76,88 @@ bool FlushFolder(const fs::path& folder) {
     return handle.IsOpen() && ::fsync(handle.Get()) == 0;
 }
 
-// Fills the temporary file and gives it the old file's mode and ownership; the reason on failure.
-std::optional<std::string> FillTemporary(TemporaryFile& temp, std::string_view bytes,
-                                         const std::optional<struct stat>& existing) {
+// Fills the temporary file and gives it the old file's mode and ownership; errno on failure.
+int FillTemporary(const SaveTemporary& temp, std::string_view bytes, const std::optional<struct stat>& existing) {
     int fd = temp.Descriptor();
     if (existing)
         KeepOwnerAndGroup(fd, *existing);
     // After fchown, which would clear a set-user-ID bit.
     mode_t mode = existing ? (existing->st_mode & 07777) : DefaultFileMode();
     if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// The all-or-nothing save; errno on failure, when the target is as it was.
+int ReplaceThroughTemporary(const fs::path& target, std::string_view bytes,
+                            const std::optional<struct stat>& existing) {
+    SaveTemporary temp(FolderOf(target));
+    if (int failure = temp.OpenFailure())
+        return failure;
+    if (int failure = FillTemporary(temp, bytes, existing))
+        return failure;
+    if (int failure = temp.ReplaceTarget(target))
+        return failure;
+    FlushFolder(FolderOf(target));
+    return 0;
+}
+
+// What would make an in-place write fail part-way is checked before the first byte is written over:
+// the process's file-size limit, and room on the disk, reserved ahead (where the file system can)
+// without changing the file. errno, or 0.
+int ReserveRoomInPlace(int fd, std::size_t size) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur)
+        return EFBIG;
+    if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        return errno;
+    return 0;
+}
+
+// A file the user may change in a folder that does not let them replace it (a folder they may not
+// write, or a shared folder where the file is somebody else's) is written over where it lies, as
+// trusted editors do, with the whole content ready in memory: written from the start, cut to its new
+// length and flushed. It keeps its owner, mode and links. Only the file that was checked is written:
+// a link or another file put in its place meanwhile is refused. Nothing is written before the size
+// limit and the room on disk have been checked, so what can still fail part-way is the disk itself.
+std::optional<std::string> WriteInPlace(const fs::path& target, std::string_view bytes, const struct stat& checked) {
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen())
         return SystemReason();
-    if (!temp.Close())
+    struct stat now {};
+    if (::fstat(file.Get(), &now) != 0)
         return SystemReason();
+    if (now.st_dev != checked.st_dev || now.st_ino != checked.st_ino)
+        return "the file was replaced while it was being saved";
+    if (int failure = ReserveRoomInPlace(file.Get(), bytes.size()))
+        return SystemReason(failure);
+    if (!WriteAll(file.Get(), bytes) || ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(file.Get()) != 0 || !file.Close())
+        return SystemReason() + "; the file was being written in place and may be incomplete";
     return std::nullopt;
+}
+
+bool FolderRefusedTheReplace(int failure) {
+    return failure == EACCES || failure == EPERM;
 }
 
 }  // namespace
 
 std::optional<std::string> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    fs::path target = path;
-    if (auto reason = FollowLinks(target))
-        return reason;
+    IgnoreFileSizeSignal();
+    Result<fs::path> target = ResolveSaveTarget(path);
+    if (!target)
+        return target.Error().Reason;
     std::optional<struct stat> existing;
-    if (auto reason = CheckReplaceable(target, existing))
+    if (auto reason = CheckReplaceable(target.Value(), existing))
         return reason;
-    TemporaryFile temp(FolderOf(target));
-    if (!temp.IsOpen())
-        return SystemReason();
-    if (auto reason = FillTemporary(temp, bytes, existing))
-        return reason;
-    if (!temp.RenameTo(target))
-        return SystemReason();
-    FlushFolder(FolderOf(target));
-    return std::nullopt;
+    int failure = ReplaceThroughTemporary(target.Value(), bytes, existing);
+    if (failure == 0)
+        return std::nullopt;
+    if (existing && FolderRefusedTheReplace(failure))
+        return WriteInPlace(target.Value(), bytes, *existing);
+    return SystemReason(failure);
 }
 
 }  // namespace qel

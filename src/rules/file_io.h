@@ -18,7 +18,7 @@ inline constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{64} * 1024
 // lines come near it.
 inline constexpr std::size_t kLargestPreviewHead = std::size_t{64} * 1024;
 
-// Temporary files of a save are named after this prefix plus six random characters, beside the
+// Temporary files of a save, where they need a name, are named after this prefix plus six random characters, beside the
 // file being saved. The leading dot hides them; no file list or export name ever matches them.
 inline constexpr std::string_view kSaveTempPrefix = ".qel-save-";
 
@@ -32,11 +32,15 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path);
 // never more than kLargestPreviewHead. Refuses what ReadWholeFile refuses, as quickly.
 Result<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCount);
 
-// Writes bytes to a hidden temporary file beside path and renames it over path, so that path ends
-// up either wholly new or exactly as it was. A symbolic link is written through (the file it leads
-// to is replaced, the link stays); a read-only file is refused and kept; the new file keeps the old
-// one's mode and, where allowed, its owner and group. Returns the reason on failure, nothing on
-// success; a failure leaves no temporary file.
+// Writes bytes to a temporary file beside path and renames it over path, so that path ends up
+// either wholly new or exactly as it was. The temporary file has no name until it is whole where
+// the file system allows it, so even a killed save leaves nothing behind. A symbolic link is
+// written through (the file it leads to is replaced, the link stays) as far as the system follows
+// links: another user's link in a shared folder is refused (see ResolveSaveTarget). A read-only
+// file is refused and kept; the new file keeps the old one's mode and, where allowed, its owner and
+// group. A writable file in a folder that does not let the user replace it is written in place.
+// A file beyond the process's size limit fails with "File too large" (SIGXFSZ is ignored). Returns
+// the reason on failure, nothing on success; a failure leaves no temporary file.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace qel

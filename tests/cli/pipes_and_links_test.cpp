@@ -1,7 +1,9 @@
 // qel given files that are not plain files: a named pipe is refused at once by every command that
-// reads rules, and exports go through a link or keep a read-only file.
+// reads rules, exports go through a link or keep a read-only file, and a link another user
+// planted in a shared folder is not followed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "file_system_checks.h"
 #include "qel_run.h"
@@ -59,6 +61,30 @@ TEST(QelPipesAndLinks, AnExportGoesThroughALinkAndKeepsAReadOnlyFile) {
     EXPECT_NE(refused.err.find("the file is read-only"), std::string::npos) << refused.err;
     EXPECT_EQ(test::ReadBytes(readOnly), "old export");
     EXPECT_EQ(test::SaveTemporaries(other.Path()), std::vector<std::string>{});
+}
+
+// Root converting into a shared folder where another user has planted a link to a file of root's:
+// the link is refused and named, the file it leads to is kept.
+TEST(QelPipesAndLinks, ConvertRefusesALinkPlantedInASharedFolder) {
+    if (!test::RunningAsRoot())
+        GTEST_SKIP() << "needs root to give a link to another user";
+    test::TempFolder folder;
+    const fs::path rules = folder.Write("rules.Qel", test::WrittenBytes(test::SmallestRules()));
+    const fs::path precious = folder.Write("precious.txt", "root's own file");
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const fs::path planted = shared / "evil.Qel";
+    fs::create_symlink(precious, planted);
+    ASSERT_EQ(::lchown(planted.c_str(), test::kOtherUser, test::kOtherGroup), 0);
+
+    QelRun run = Qel({"convert", rules.string(), planted.string()});
+    EXPECT_EQ(run.exit, kExitRefused);
+    EXPECT_NE(run.err.find("the link " + planted.string() + " belongs to another user in a shared folder"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(test::ReadBytes(precious), "root's own file");
+    EXPECT_TRUE(fs::is_symlink(planted));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The files and folders of start-up and shut-down: where exports go when no remembered folder is
-// left, and the settings file saved through a link or kept when read-only.
+// left, and the settings file saved through a link, kept when read-only and never written through
+// a link another user planted.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "file_system_checks.h"
 #include "rules/file_io.h"
 #include "session_fixture.h"
 
@@ -57,6 +60,23 @@ TEST_F(StartupFiles, ALinkedSettingsFileIsWrittenThroughAndTheLinkStays) {
     EXPECT_EQ(session.ShutDown(), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(start.Path() / kSettingsFileName));
     EXPECT_EQ(Read(real).substr(0, 3), "1\r\n");
+}
+
+// Started in a shared folder such as /tmp, where another user has put a Tolvenar.cfg link to a file
+// of the player's: closing must not replace that file.
+TEST_F(StartupFiles, ASettingsLinkPlantedInASharedFolderIsNotFollowed) {
+    if (!qel::test::RunningAsRoot())
+        GTEST_SKIP() << "needs root to give the link to another user";
+    const fs::path precious = home.Write("precious.txt", "the player's own file");
+    ASSERT_EQ(::chmod(start.Path().c_str(), 01777), 0);
+    const fs::path planted = start.Path() / kSettingsFileName;
+    fs::create_symlink(precious, planted);
+    ASSERT_EQ(::lchown(planted.c_str(), qel::test::kOtherUser, qel::test::kOtherGroup), 0);
+    session.StartUp({start.Path(), {}, home.Path()});
+    EXPECT_EQ(session.ShutDown(),
+              "the link " + planted.string() + " belongs to another user in a shared folder, so it is not followed");
+    EXPECT_EQ(Read(precious), "the player's own file");
+    EXPECT_TRUE(fs::is_symlink(planted));
 }
 
 // The window reports nothing either way; the session says why, for whoever wants to know.

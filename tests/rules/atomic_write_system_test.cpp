@@ -1,5 +1,5 @@
-// Saving as the system sees it: owners and groups, another user's rights, a full disk and a save
-// cut short by a crash. The cases that need root are skipped, with a message, without it.
+// Saving as the system sees it: owners and groups, another user's rights, a full disk, a save cut
+// short by a kill and the file-size limit. The cases that need root are skipped, with a message, without it.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -25,12 +25,11 @@ using test::ReadBytes;
 using test::SaveTemporaries;
 using test::TempFolder;
 
-// Ids no real account here uses, for files that belong to somebody else.
-constexpr uid_t kOtherUser = 54321;
-constexpr gid_t kOtherGroup = 54322;
-constexpr uid_t kUnprivileged = 65534;
-constexpr gid_t kUnprivilegedGroup = 65534;
-constexpr gid_t kSharedGroup = 54323;  // the unprivileged user's extra group
+using test::kOtherGroup;
+using test::kOtherUser;
+using test::kSharedGroup;
+using test::kUnprivileged;
+using test::kUnprivilegedGroup;
 
 struct stat StatusOf(const fs::path& path) {
     struct stat status {};
@@ -58,25 +57,18 @@ TEST(AtomicWriteAsRoot, RootSavingAnotherUsersFileKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(ReadBytes(file), "new bytes");
 }
 
-// Becomes the unprivileged user, member of kSharedGroup besides its own; the reason why not, else
-// nothing.
-std::optional<std::string> BecomeUnprivilegedUser() {
-    const gid_t groups[] = {kSharedGroup};
-    if (::setgroups(1, groups) != 0 || ::setgid(kUnprivilegedGroup) != 0 || ::setuid(kUnprivileged) != 0)
-        return std::string("SKIP: cannot become an unprivileged user: ") + std::strerror(errno);
-    return std::nullopt;
-}
-
 // Saves as the unprivileged user in a child; what the save said ("saved" or the reason).
 std::string SaveAsUnprivilegedUser(const fs::path& file) {
     test::ChildReport report = test::RunInChild([&]() -> std::string {
-        if (auto failure = BecomeUnprivilegedUser())
+        if (auto failure = test::BecomeUnprivilegedUser())
             return *failure;
         return WriteFileAtomically(file, "new bytes").value_or("saved");
     });
     return report.Skipped ? "skipped: " + report.Text : report.Text;
 }
 
+// A file the user may write is saved even where the folder does not let them replace it: it is
+// written in place and keeps its owner, which a replacement by this user would not.
 TEST(AtomicWriteAsUser, AUserKeepsTheGroupWhereTheyBelongToItAndIsRefusedWhatTheyMayNotWrite) {
     if (!test::RunningAsRoot())
         GTEST_SKIP() << "needs root to set up files of another user and to become that user";
@@ -85,20 +77,23 @@ TEST(AtomicWriteAsUser, AUserKeepsTheGroupWhereTheyBelongToItAndIsRefusedWhatThe
         uid_t owner;
         gid_t group;
         mode_t mode;
-        bool folderWritable;
+        mode_t folderMode;
         std::string said;
         gid_t groupAfter;  // checked after a save
     };
     const Case cases[] = {
-        {"own file in a shared group", kUnprivileged, kSharedGroup, 0664, true, "saved", kSharedGroup},
-        {"own file in a group the user is not in", kUnprivileged, kOtherGroup, 0644, true, "saved", kUnprivilegedGroup},
-        {"another user's file", kOtherUser, kOtherGroup, 0644, true, "Permission denied", kOtherGroup},
-        {"a writable file in a folder the user may not write to", kOtherUser, kOtherGroup, 0666, false,
-         "Permission denied", kOtherGroup},
+        {"own file in a shared group", kUnprivileged, kSharedGroup, 0664, 0777, "saved", kSharedGroup},
+        {"own file in a group the user is not in", kUnprivileged, kOtherGroup, 0644, 0777, "saved", kUnprivilegedGroup},
+        {"another user's file", kOtherUser, kOtherGroup, 0644, 0777, "Permission denied", kOtherGroup},
+        {"a writable file in a folder the user may not write to", kOtherUser, kOtherGroup, 0666, 0755, "saved",
+         kOtherGroup},
+        {"another user's writable file in a shared folder", kOtherUser, kOtherGroup, 0666, 01777, "saved", kOtherGroup},
+        {"a read-only file in a folder the user may not write to", kUnprivileged, kOtherGroup, 0444, 0755,
+         "the file is read-only", kOtherGroup},
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        ASSERT_EQ(::chmod(folder.Path().c_str(), c.folderWritable ? 0777 : 0755), 0);
+        ASSERT_EQ(::chmod(folder.Path().c_str(), c.folderMode), 0);
         fs::path file = OwnedFile(folder, "rules.Qel", c.owner, c.group, c.mode);
         EXPECT_EQ(SaveAsUnprivilegedUser(file), c.said) << c.what;
         struct stat status = StatusOf(file);
@@ -108,6 +103,29 @@ TEST(AtomicWriteAsUser, AUserKeepsTheGroupWhereTheyBelongToItAndIsRefusedWhatThe
         EXPECT_EQ(ReadBytes(file), c.said == "saved" ? "new bytes" : "old bytes") << c.what;
         EXPECT_EQ(SaveTemporaries(folder.Path()), std::vector<std::string>{}) << c.what;
     }
+}
+
+// Written in place, a save still fails before it touches the file when the file would pass the
+// process's size limit.
+TEST(AtomicWriteAsUser, AnInPlaceSaveBeyondTheSizeLimitLeavesTheFileAsItWas) {
+    if (!test::RunningAsRoot())
+        GTEST_SKIP() << "needs root to set up a folder of another user and to become another user";
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    fs::path file = OwnedFile(folder, "rules.Qel", kOtherUser, kOtherGroup, 0666);
+    test::ChildReport report = test::RunInChild([&]() -> std::string {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit oneMebibyte{1 << 20, 1 << 20};
+        if (::setrlimit(RLIMIT_FSIZE, &oneMebibyte) != 0)
+            return std::string("SKIP: cannot limit the file size: ") + std::strerror(errno);
+        if (auto failure = test::BecomeUnprivilegedUser())
+            return *failure;
+        return WriteFileAtomically(file, std::string(2 << 20, 'x')).value_or("saved");
+    });
+    if (report.Skipped)
+        GTEST_SKIP() << report.Text;
+    EXPECT_EQ(report.Text, std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(file), "old bytes");
 }
 
 // In a child with a mount table of its own, so the tiny file system vanishes with it.
@@ -136,46 +154,84 @@ TEST(AtomicWriteOnAFullDisk, TheOldFileStaysAndNoTemporaryFileIsLeft) {
     EXPECT_EQ(report.Text, "");
 }
 
-// A save that dies part-way: killed from outside once its temporary file is being written, or
-// ended by the system at a file-size limit in the middle of the write.
-TEST(AtomicWriteInterrupted, TheOldFileStaysWholeAndOneHiddenTemporaryFileAtMostIsLeft) {
-    struct Case {
-        const char* what;
-        int signal;
-    };
-    for (const Case& c : {Case{"killed", SIGKILL}, Case{"crashed at the file-size limit", SIGXFSZ}}) {
-        TempFolder folder;
-        fs::path file = folder.Write("rules.Qel", "old bytes");
-        const std::string large(32 << 20, 'x');
-        pid_t child = ::fork();
-        if (child == 0) {
-            if (c.signal == SIGXFSZ) {
-                const rlimit noCore{0, 0}, oneMebibyte{1 << 20, 1 << 20};
-                ::setrlimit(RLIMIT_CORE, &noCore);
-                ::setrlimit(RLIMIT_FSIZE, &oneMebibyte);
-            }
-            WriteFileAtomically(file, large);
-            ::_exit(0);
-        }
-        ASSERT_GT(child, 0);
-        if (c.signal == SIGKILL) {
-            while (SaveTemporaries(folder.Path()).empty())
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            ::kill(child, SIGKILL);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << c.what << ": the save ended before it was interrupted";
-        EXPECT_EQ(WTERMSIG(status), c.signal) << c.what;
-        EXPECT_EQ(ReadBytes(file), "old bytes") << c.what;
-        std::vector<std::string> left = SaveTemporaries(folder.Path());
-        ASSERT_EQ(left.size(), 1u) << c.what;
-        EXPECT_EQ(left[0].size(), kSaveTempPrefix.size() + 6) << left[0];
-        // The leftover never takes a name a file list or an export would match.
-        EXPECT_EQ(left[0].find('.', 1), std::string::npos) << left[0];
-        EXPECT_EQ(WriteFileAtomically(file, "saved again"), std::nullopt) << c.what;
-        EXPECT_EQ(ReadBytes(file), "saved again") << c.what;
+// Without /proc an unnamed file could not be given its name, so the save takes a named hidden file
+// instead; it too is renamed into place or removed. In a child with a mount table of its own.
+TEST(AtomicWriteWithoutProc, TheNamedTemporaryFileServesAndIsNotLeft) {
+    TempFolder folder;
+    const fs::path file = folder.Write("rules.Qel", "old bytes");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    test::ChildReport report = test::RunInChild([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::umount2("/proc", MNT_DETACH) != 0)
+            return std::string("SKIP: cannot hide /proc here: ") + std::strerror(errno);
+        std::string problems;
+        if (fs::exists("/proc/self/fd"))
+            problems += "/proc is still there; ";
+        if (auto reason = WriteFileAtomically(file, "new bytes"))
+            problems += "said: " + *reason + "; ";
+        if (auto reason = WriteFileAtomically(folder.Path() / "missing" / "rules.Qel", "x");
+            reason.value_or("saved") != std::strerror(ENOENT))
+            problems += "a missing folder said: " + reason.value_or("saved") + "; ";
+        return problems;
+    });
+    if (report.Skipped)
+        GTEST_SKIP() << report.Text;
+    EXPECT_EQ(report.Text, "");
+    EXPECT_EQ(ReadBytes(file), "new bytes");
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0640u);
+    EXPECT_EQ(SaveTemporaries(folder.Path()), std::vector<std::string>{});
+}
+
+// Whether process pid holds open a file of folder that has no name (a save's unnamed temporary).
+bool HoldsAnUnnamedFileIn(pid_t pid, const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const std::string shown = fs::read_symlink(entry.path(), error).string();
+        if (shown.rfind(folder.string() + "/", 0) == 0 && shown.find(" (deleted)") != std::string::npos)
+            return true;
     }
+    return false;
+}
+
+// A save killed while it writes its new content leaves the old file whole and nothing else.
+TEST(AtomicWriteInterrupted, ASaveKilledPartWayLeavesTheOldFileWholeAndNoTemporaryFile) {
+    TempFolder folder;
+    fs::path file = folder.Write("rules.Qel", "old bytes");
+    const std::string large(64 << 20, 'x');
+    pid_t child = ::fork();
+    if (child == 0) {
+        WriteFileAtomically(file, large);
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    while (!HoldsAnUnnamedFileIn(child, folder.Path()) && SaveTemporaries(folder.Path()).empty())
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before it was killed";
+    EXPECT_EQ(ReadBytes(file), "old bytes");
+    EXPECT_EQ(SaveTemporaries(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(WriteFileAtomically(file, "saved again"), std::nullopt);
+    EXPECT_EQ(ReadBytes(file), "saved again");
+}
+
+// Past the process's file-size limit (ulimit -f) the save fails and says why; the program lives on.
+TEST(AtomicWriteInterrupted, AFileLargerThanTheSizeLimitIsAReportedFailure) {
+    TempFolder folder;
+    fs::path file = folder.Write("rules.Qel", "old bytes");
+    test::ChildReport report = test::RunInChild([&]() -> std::string {
+        ::signal(SIGXFSZ, SIG_DFL);  // as a program starts, whatever the test did before
+        const rlimit noCore{0, 0}, oneMebibyte{1 << 20, 1 << 20};
+        if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &oneMebibyte) != 0)
+            return std::string("SKIP: cannot limit the file size: ") + std::strerror(errno);
+        return WriteFileAtomically(file, std::string(32 << 20, 'x')).value_or("saved");
+    });
+    if (report.Skipped)
+        GTEST_SKIP() << report.Text;
+    EXPECT_EQ(report.Text, std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(file), "old bytes");
+    EXPECT_EQ(SaveTemporaries(folder.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

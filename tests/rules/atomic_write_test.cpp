@@ -1,5 +1,6 @@
 // Saving through WriteFileAtomically: links written through, files that must be kept, long names,
 // mode and ownership, and failures that leave nothing behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +72,32 @@ TEST(AtomicWrite, AnAbsoluteLinkIsWrittenThroughToo) {
     EXPECT_EQ(WriteFileAtomically(folder.Path() / "link.txt", "new"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.txt"));
     EXPECT_EQ(ReadBytes(real), "new");
+}
+
+// A chain of links is followed exactly as far as the system follows one when it opens a file.
+TEST(AtomicWrite, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsIt) {
+    struct Case {
+        int links;
+        bool followed;
+    };
+    for (const Case& c : {Case{1, true}, Case{39, true}, Case{40, true}, Case{41, false}, Case{60, false}}) {
+        TempFolder folder;
+        fs::path real = folder.Write("real.Qel", "old");
+        fs::path next = real;
+        for (int i = c.links; i >= 1; --i) {
+            fs::path link = folder.Path() / ("link" + std::to_string(i) + ".Qel");
+            fs::create_symlink(next.filename(), link);
+            next = link;
+        }
+        const int opened = ::open(next.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(opened >= 0, c.followed) << c.links << " links: the system disagrees";
+        if (opened >= 0)
+            ::close(opened);
+        std::optional<std::string> reason = WriteFileAtomically(next, "new");
+        EXPECT_EQ(reason.value_or("saved"), c.followed ? "saved" : "Too many levels of symbolic links") << c.links;
+        EXPECT_EQ(ReadBytes(real), c.followed ? "new" : "old") << c.links;
+        EXPECT_TRUE(fs::is_symlink(next)) << c.links;
+    }
 }
 
 // Each refusal keeps the file that was there and leaves no temporary file. As root too: a file

@@ -1,6 +1,7 @@
 #include "file_system_checks.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -67,6 +68,13 @@ ChildReport RunInChild(const std::function<std::string()>& body) {
     if (text.rfind(skip, 0) == 0)
         return {true, text.substr(skip.size())};
     return {false, text};
+}
+
+std::optional<std::string> BecomeUnprivilegedUser() {
+    const gid_t groups[] = {kSharedGroup};
+    if (::setgroups(1, groups) != 0 || ::setgid(kUnprivilegedGroup) != 0 || ::setuid(kUnprivileged) != 0)
+        return std::string("SKIP: cannot become an unprivileged user: ") + std::strerror(errno);
+    return std::nullopt;
 }
 
 bool RunningAsRoot() {

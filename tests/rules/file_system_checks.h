@@ -3,6 +3,8 @@
 // mount, a crash).
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -46,6 +48,17 @@ struct ChildReport {
 // Runs body in a forked child and hands back the text it returned. A text starting with "SKIP: "
 // means the child could not do what the test needs (such as mounting a file system).
 ChildReport RunInChild(const std::function<std::string()>& body);
+
+// Ids no real account here uses, for files that belong to somebody else.
+constexpr uid_t kOtherUser = 54321;
+constexpr gid_t kOtherGroup = 54322;
+constexpr uid_t kUnprivileged = 65534;
+constexpr gid_t kUnprivilegedGroup = 65534;
+constexpr gid_t kSharedGroup = 54323;  // the unprivileged user's extra group
+
+// Makes the process (a child of the test) the unprivileged user, member of kSharedGroup besides its
+// own; the reason why not as a "SKIP: " text, else nothing.
+std::optional<std::string> BecomeUnprivilegedUser();
 
 // True when the process may change owners, mount file systems and become another user.
 bool RunningAsRoot();

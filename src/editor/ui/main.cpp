@@ -7,6 +7,7 @@
 #include "editor/ui/main_window.h"
 #include "ui/dialog_service.h"
 #include "ui/help_viewer.h"
+#include "ui/stop_signals.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
     qel::quillorn::MainWindow window(dialogs, QDir::currentPath(), &settings);
     window.SetHelpViewer(&help);
     window.show();
+    // A stop from outside (kill, Ctrl+C, a logout without a session manager) ends the program
+    // without a question; nothing is written, so the file on disk stays as last saved.
+    qel::ui::StopSignals stopSignals([] { QCoreApplication::quit(); });
     // Qt has taken its own options out of the arguments by now.
     window.OpenCommandLine(QApplication::arguments().value(1).toStdString());
     return QApplication::exec();

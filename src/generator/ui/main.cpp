@@ -11,6 +11,7 @@
 #include "ui/dialog_service.h"
 #include "ui/first_paint_probe.h"
 #include "ui/help_viewer.h"
+#include "ui/stop_signals.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.SaveSettings(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.SaveSettings(); });
+    // A stop from outside (kill, Ctrl+C, a logout without a session manager) is a close.
+    qel::ui::StopSignals stopSignals([&window] { window.close(); });
     // The help window runs beside the program; closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &qel::tolvenar::MainWindow::Closed, &app, &QCoreApplication::quit);

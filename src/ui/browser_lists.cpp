@@ -143,34 +143,9 @@ void FileList::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-namespace {
-
-bool MovesTheChoice(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
-// Until a file is chosen, the first move chooses the file marked on entering the list (or the last
-// one, for End and Page Down) instead of skipping past it. Space on the file already chosen
-// chooses it again, as a click on it does.
+// Space on the file already chosen chooses it again, as a click on it does; the first arrow key
+// in a list with nothing chosen chooses the highlighted file, as in every list.
 void FileList::keyPressEvent(QKeyEvent* event) {
-    if (selectedItems().isEmpty() && count() > 0 && MovesTheChoice(event->key())) {
-        const bool toLast = event->key() == Qt::Key_End || event->key() == Qt::Key_PageDown;
-        setCurrentRow(toLast ? count() - 1 : std::max(currentRow(), 0));
-        event->accept();
-        return;
-    }
     const bool wasChosen = currentItem() != nullptr && currentItem()->isSelected();
     choiceMadeByPress_ = false;
     SingleChoiceList::keyPressEvent(event);

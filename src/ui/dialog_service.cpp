@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include "ui/plain_file_icons.h"
 #include "ui/qt_text.h"
 
 namespace qel::ui {
@@ -66,6 +67,15 @@ void NameButtons(QMessageBox& box, const Message& message) {
     }
 }
 
+// A typed name is completed from the file system; the completion must never read the files.
+QString RunFileDialog(QFileDialog& dialog) {
+    UsePlainFileIcons(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 }  // namespace
 
 MessageAnswer QtDialogService::ShowMessage(QWidget* parent, const Message& message) {
@@ -110,20 +120,30 @@ void ReturnActivationToOwner(const QWidget& closed) {
 
 QString QtDialogService::ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
 }
 
 QString QtDialogService::ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return RunFileDialog(dialog);
 }
 
 QString QtDialogService::ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) {
-    return QFileDialog::getExistingDirectory(parent, caption, folder);
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return RunFileDialog(dialog);
 }
 
 bool QtDialogService::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
+    UsePlainFileIcons(dialog);
+    PlainIconsForShownFileDialogs browseDialogs;
     return dialog.exec() == QDialog::Accepted;
 }
 

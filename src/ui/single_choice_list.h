@@ -8,6 +8,12 @@ namespace qel::ui {
 // Once the player has chosen an entry, exactly one stays chosen: a click below the entries,
 // Ctrl+click and Ctrl+Space, which would empty the list, leave the choice as it was, so what a
 // window acts on always matches what it shows. A choice can only be moved to another entry.
+//
+// A list reached with Tab highlights an entry without choosing it. Until an entry is chosen, the
+// first arrow key chooses the highlighted entry (the first one when none is highlighted) instead
+// of moving past it, so a list of one entry can be chosen from the keyboard; Home, End, Page Up
+// and Page Down choose the entry they move to, also when they cannot move. While the list has the
+// keyboard focus, a mark around its entries shows it, whether or not an entry is chosen.
 class SingleChoiceList : public QListWidget {
   public:
     explicit SingleChoiceList(QWidget* parent);
@@ -17,6 +23,10 @@ class SingleChoiceList : public QListWidget {
 
   protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace qel::ui

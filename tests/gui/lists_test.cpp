@@ -59,6 +59,16 @@ void PickBy(QListWidget* list, const QString& way) {
     } else if (way == "up on the first after tab") {
         TabInto(list);
         QTest::keyClick(list, Qt::Key_Up);
+    } else if (way == "down after tab") {
+        TabInto(list);
+        QTest::keyClick(list, Qt::Key_Down);
+    } else if (way == "down twice after tab") {
+        TabInto(list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+    } else if (way == "right after tab") {
+        TabInto(list);
+        QTest::keyClick(list, Qt::Key_Right);
     } else if (way == "space after tab") {
         TabInto(list);
         QTest::keyClick(list, Qt::Key_Space);
@@ -88,6 +98,10 @@ void AddWays() {
         {"home", 0},
         {"typed letter", 2},
         {"space after tab", 0},
+        // The first arrow picks the entry Tab highlighted, as Space does; the next one moves.
+        {"down after tab", 0},
+        {"down twice after tab", 1},
+        {"right after tab", 0},
         {"up on the first after tab", 0},
         {"ctrl+click on the selection", 1},
         {"click below the entries", 1},
@@ -268,6 +282,33 @@ class ListsTest : public QObject {
         Click(window, "cmdModifyRace");
         const QStringList classes = {"Alpha", "Bravo", "Charlie", "Delta"};
         QCOMPARE(shown, QStringList{classes[row]});
+    }
+
+    // Reached with Tab, a list shows that it has the focus before anything is picked, and stops
+    // showing it when Tab leaves.
+    void aFocusedListShowsAFocusMark_data() {
+        QTest::addColumn<QString>("listName");
+        QTest::newRow("classes") << "lstClasses";
+        QTest::newRow("races") << "lstRaces";
+    }
+
+    void aFocusedListShowsAFocusMark() {
+        QFETCH(QString, listName);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourOfEach(window, folder.path());
+        QListWidget* list = Find<QListWidget>(window, listName);
+        const QColor mark = list->palette().color(QPalette::Active, QPalette::Highlight);
+        // A point on the list's left edge below the highlighted first entry.
+        const QPoint edge(0, list->visualItemRect(list->item(0)).bottom() + 4);
+        QVERIFY(edge.y() < list->viewport()->height());
+        TabInto(list);
+        QCOMPARE(SelectedCount(list), 0);
+        QCOMPARE(list->viewport()->grab().toImage().pixelColor(edge), mark);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+        QVERIFY(list->viewport()->grab().toImage().pixelColor(edge) != mark);
     }
 
     void thePickersButtonWithNothingPickedKeepsItOpen() {

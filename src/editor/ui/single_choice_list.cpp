@@ -1,8 +1,6 @@
 #include "editor/ui/single_choice_list.h"
 
 #include <QKeyEvent>
-#include <algorithm>
-#include <iterator>
 
 #include "editor/ui/widget_kit.h"
 
@@ -26,21 +24,14 @@ void SingleChoiceList::ShowNamesKeepingSelection(const std::vector<std::string>&
         setCurrentRow(selected);
 }
 
-// A list reached with Tab highlights an entry without picking it. An arrow key that cannot move
-// the highlight (Up on the first entry, any arrow in a list of one) picks the highlighted entry,
-// so that the arrows always pick something.
+// Enter runs the list's action; every other key, the arrows included, is the shared list's.
 void SingleChoiceList::keyPressEvent(QKeyEvent* event) {
     bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && enterAction_) {
         enterAction_();
         return;
     }
-    QListWidget::keyPressEvent(event);
-    static const int kMovingKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
-                                      Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
-    bool moving = std::find(std::begin(kMovingKeys), std::end(kMovingKeys), event->key()) != std::end(kMovingKeys);
-    if (moving && SelectedRow() < 0 && currentRow() >= 0)
-        setCurrentRow(currentRow());
+    ui::SingleChoiceList::keyPressEvent(event);
 }
 
 }  // namespace qel::quillorn

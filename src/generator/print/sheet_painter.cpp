@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "rules/code_page.h"
@@ -12,6 +14,26 @@ namespace qel::print {
 namespace {
 
 constexpr int kBodyPointSize = 11;
+// HTML measures indents and spacing in pixels of a 96 dpi screen.
+constexpr double kHtmlPixelsPerInch = 96.0;
+
+// Qt's HTML reader takes those pixels for the device's own (a block quote's indent of 40 is a
+// fifteenth of an inch at 600 dpi), so the printed page would lose the export's indents: every
+// block's margins and indent are turned into the device's pixels.
+void ScaleHtmlLengths(QTextDocument& document, const QPaintDevice& device) {
+    const double across = device.logicalDpiX() / kHtmlPixelsPerInch;
+    const double down = device.logicalDpiY() / kHtmlPixelsPerInch;
+    document.setIndentWidth(document.indentWidth() * across);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() * across);
+        format.setRightMargin(format.rightMargin() * across);
+        format.setTextIndent(format.textIndent() * across);
+        format.setTopMargin(format.topMargin() * down);
+        format.setBottomMargin(format.bottomMargin() * down);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
 
 // Lays the document out to the width of the page and returns the factor it must shrink by to fit
 // the page's height (1 when it fits).
@@ -29,16 +51,7 @@ double FitToPage(QTextDocument& document, const QSizeF& area) {
 
 void PaintOne(QPainter& painter, QPagedPaintDevice& device, const std::string& html) {
     QTextDocument document;
-    // Point sizes turn into the device's own pixels, whatever its resolution.
-    document.documentLayout()->setPaintDevice(&device);
-    QFont body(QStringLiteral("serif"), kBodyPointSize);
-    body.setStyleHint(QFont::Serif);
-    // No ligatures: text copied or extracted from the PDF then reads as typed ("fi", not one glyph).
-    body.setStyleStrategy(QFont::PreferNoShaping);
-    document.setDefaultFont(body);
-    document.setDocumentMargin(0);
-    document.setHtml(SheetHtmlForQt(html));
-
+    LoadSheet(document, device, html);
     const QSizeF area(device.width(), device.height());
     const double scale = FitToPage(document, area);
     painter.save();
@@ -50,6 +63,19 @@ void PaintOne(QPainter& painter, QPagedPaintDevice& device, const std::string& h
 }
 
 }  // namespace
+
+void LoadSheet(QTextDocument& document, QPaintDevice& device, const std::string& html) {
+    // Point sizes turn into the device's own pixels, whatever its resolution.
+    document.documentLayout()->setPaintDevice(&device);
+    QFont body(QStringLiteral("serif"), kBodyPointSize);
+    body.setStyleHint(QFont::Serif);
+    // No ligatures: text copied or extracted from the PDF then reads as typed ("fi", not one glyph).
+    body.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(body);
+    document.setDocumentMargin(0);
+    document.setHtml(SheetHtmlForQt(html));
+    ScaleHtmlLengths(document, device);
+}
 
 QString SheetHtmlForQt(const std::string& exportBytes) {
     return QString::fromStdString(DecodeWindows1252(exportBytes));

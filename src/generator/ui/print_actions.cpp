@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "generator/messages.h"
 #include "generator/print/page_setup.h"
@@ -26,6 +27,14 @@ Message Failure(const std::string& text, const char* title, const std::string& r
     Message message = generator::MakeMessage(text, title, MessageButtons::Ok, true);
     message.Detail = reason;
     return message;
+}
+
+// Where the sheet went, as Save as PDF says where it saved it.
+std::string PrintedText(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return "Character saved as " + ui::FromQt(printer.outputFileName());
+    const QString name = printer.printerName();
+    return "Character sheet sent to " + (name.isEmpty() ? std::string("the printer") : ui::FromQt(name));
 }
 
 }  // namespace
@@ -69,10 +78,17 @@ void PrintActions::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(print::SheetPageLayout());
     printer.setDocName(ui::ToQt(sheet->Name));
+    // Without a printer the dialog can only print to a file: it proposes the one Save as PDF
+    // would, in the export folder, rather than one in the home folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(ui::ToQt(sheet::ProposedPdfPath(window_.Session().ExportFolder(), sheet->Name)));
     if (!window_.Dialogs().ChoosePrinter(&window_, printer))
         return;
-    if (!print::PaintSheets(printer, {sheet->Html}))
+    if (!print::PaintSheets(printer, {sheet->Html})) {
         Tell(Failure("Could not print the character sheet.", kPrintTitle, "the printer could not be started"));
+        return;
+    }
+    Tell(generator::MakeMessage(PrintedText(printer), kPrintTitle));
 }
 
 void PrintActions::SaveAsPdf() {

@@ -78,6 +78,9 @@ class DiceTest : public QObject {
             QVERIFY(QTest::qWaitForWindowActive(&roll));
             auto* reserve = Find<QListWidget>(roll, "lstReserve_0");
             QCOMPARE(roll.focusWidget(), reserve);
+            // The first arrow picks out the highlighted die, as in every list; the next ones move.
+            QTest::keyClick(reserve, Qt::Key_Down);
+            QCOMPARE(reserve->currentRow(), 0);
             QTest::keyClick(reserve, Qt::Key_Down);
             QTest::keyClick(reserve, Qt::Key_Down);
             QCOMPARE(Items(roll, "lstReserve_0").size(), 6);  // the arrows assign nothing

@@ -1,6 +1,7 @@
 // Every single-choice list of Tolvenar, driven as the player drives it: by a click, a double-click
 // and the keyboard. Each way of moving the selection must have the effect of a click, and none may
 // leave the list without a selection.
+#include <algorithm>
 #include <functional>
 
 #include "tolvenar_gui_support.h"
@@ -53,6 +54,7 @@ int Choose(QListWidget& list, Way way) {
     list.setFocus(Qt::TabFocusReason);
     const int start = list.currentRow() >= 0 ? list.currentRow() : 0;
     const int other = start == 1 ? 2 : 1;
+    const bool nothingChosen = list.selectedItems().isEmpty();
     switch (way) {
         case Way::Click:
             ClickRow(list, other);
@@ -61,8 +63,9 @@ int Choose(QListWidget& list, Way way) {
             DoubleClick(list.viewport(), list.visualItemRect(list.item(other)).center());
             return other;
         case Way::Down:
+            // The first arrow in a list with nothing chosen chooses the highlighted entry.
             Key(list, Qt::Key_Down);
-            return std::min(start + 1, list.count() - 1);
+            return nothingChosen ? start : std::min(start + 1, list.count() - 1);
         case Way::End:
             Key(list, Qt::Key_End);
             return list.count() - 1;
@@ -150,11 +153,33 @@ void InWindow(Tolvenar& app, const QString& window, const std::function<void(QWi
         Click(method, "cmdOK");
     });
     app.dialogs.QueueDialog([body](QDialog& rollFor) {
-        ClickRow(*Find<QListWidget>(rollFor, "lstForRace"), 1);  // the class list needs a race
+        auto* races = Find<QListWidget>(rollFor, "lstForRace");
+        ClickRow(*races, std::min(1, races->count() - 1));  // the class list needs a race
         body(rollFor);
     });
     Trigger(app.Window(), "itmRollingMethod");
 }
+
+// The built-in rules cut down to humans and fighters: every list of classes holds one class.
+void UseHumanFightersOnly(Tolvenar& app) {
+    GameSystem rules = app.Session().ActiveRules();
+    const auto human =
+        std::find_if(rules.Races.begin(), rules.Races.end(), [](const Race& race) { return race.Name == "human"; });
+    QVERIFY(human != rules.Races.end());
+    Race only = *human;
+    only.AllowedClasses = {true};
+    rules.Races = {only};
+    rules.Classes = {rules.Classes[0]};
+    app.Session().LoadSystem("human fighters.Qel", rules);
+    app.Window().Render();
+}
+
+// The lists that open with nothing chosen, which Tab reaches with the first entry highlighted.
+const ListUnderTest kListsOpeningUnchosen[] = {
+    {"frmGenerate", "lstClass", CheckMainClass},
+    {"frmModify", "lstClasses", CheckModifyClass},
+    {"dlgRollFor", "lstForClass", CheckRollForClass},
+};
 
 class ListsTest : public QObject {
     Q_OBJECT
@@ -197,6 +222,74 @@ class ListsTest : public QObject {
         QVERIFY(ran);
     }
 
+    // The first arrow chooses the entry Tab highlighted, also where the arrow cannot move (Down in
+    // a list of one, Up on the first entry), instead of skipping it or choosing nothing.
+    void FirstArrowChoosesTheHighlightedEntry_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("oneClass");
+        const std::pair<const char*, int> keys[] = {
+            {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Right", Qt::Key_Right}};
+        for (int list = 0; list < int(std::size(kListsOpeningUnchosen)); ++list)
+            for (const auto& [name, key] : keys)
+                for (const bool oneClass : {false, true})
+                    QTest::newRow(qPrintable(kListsOpeningUnchosen[list].Name + ", " + name +
+                                             (oneClass ? ", one class" : ", every class")))
+                        << list << key << oneClass;
+    }
+
+    void FirstArrowChoosesTheHighlightedEntry() {
+        QFETCH(int, list);
+        QFETCH(int, key);
+        QFETCH(bool, oneClass);
+        const ListUnderTest& under = kListsOpeningUnchosen[list];
+        Tolvenar app;
+        app.Start();
+        if (oneClass)
+            UseHumanFightersOnly(app);
+        bool ran = false;
+        InWindow(app, under.Window, [&](QWidget& window) {
+            auto* control = Find<QListWidget>(window, under.Name);
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(SelectedRow(window, under.Name), -1);
+            // Tab highlights the first entry; where it highlights none, the first is meant.
+            QVERIFY(control->currentRow() <= 0);
+            Key(*control, key);
+            QCOMPARE(SelectedRow(window, under.Name), 0);
+            under.Check(app, window, *control, 0);
+            Key(*control, Qt::Key_Down);  // from then on the arrows move
+            const int next = std::min(1, control->count() - 1);
+            QCOMPARE(SelectedRow(window, under.Name), next);
+            under.Check(app, window, *control, next);
+            ran = true;
+        });
+        QVERIFY(ran);
+    }
+
+    // The player's road from the keyboard: in Modify, Down chooses the only class and Keep keeps
+    // it, so the export has its class.
+    void ModifyKeepsTheOnlyClassChosenByDown() {
+        Tolvenar app;
+        app.Start();
+        UseHumanFightersOnly(app);
+        app.Session().SetExportFolder(app.Folder().toStdString());
+        app.dialogs.QueueDialog([](QDialog& modify) {
+            auto* classes = Find<QListWidget>(modify, "lstClasses");
+            QCOMPARE(Items(modify, "lstClasses"), QStringList{"Fighter"});
+            classes->setFocus(Qt::TabFocusReason);
+            Key(*classes, Qt::Key_Down);
+            Click(modify, "cmdKeep");
+        });
+        Trigger(app.Window(), "itmModifyCharacter");
+        QCOMPARE(SelectedRow(app.Window(), "lstClass"), 0);
+        Type(app.Window(), "txtName", "Brom");
+        Click(app.Window(), "cmdExport");
+        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
+        QCOMPARE(app.Session().CurrentCharacter().ClassIndex, 0);
+    }
+
     // A class chosen and then Ctrl+clicked stays the class that is exported.
     void ExportTakesTheSelectedClass() {
         Tolvenar app;
@@ -225,6 +318,7 @@ class ListsTest : public QObject {
         app.dialogs.QueueDialog([](QDialog& rollFor) {
             auto* races = Find<QListWidget>(rollFor, "lstForRace");
             QCOMPARE(rollFor.focusWidget(), races);  // where the player starts
+            Key(*races, Qt::Key_Down);               // chooses the highlighted first entry
             Key(*races, Qt::Key_Down);
             Key(*races, Qt::Key_Tab);
             auto* classes = Find<QListWidget>(rollFor, "lstForClass");

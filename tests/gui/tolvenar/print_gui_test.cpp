@@ -1,13 +1,22 @@
 // Print... and Save as PDF... on the Exports menu, chosen by access key and by shortcut.
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
 #include <set>
 
 #include "generator/print/page_setup.h"
+#include "generator/print/sheet_painter.h"
+#include "generator/sheet/printable_sheet.h"
 #include "tolvenar_gui_support.h"
 #include "tolvenar_gui_tests.h"
 
@@ -47,6 +56,18 @@ QString PdfText(const QString& path) {
 QByteArray Head(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(5) : QByteArray();
+}
+
+// How far from the left edge the line holding the text (its first occurrence) starts, in inches.
+double LineStartInInches(QTextDocument& document, const QString& text, int dpi) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int at = static_cast<int>(block.text().indexOf(text));
+        if (at < 0)
+            continue;
+        const QTextLayout* layout = block.layout();
+        return (layout->position().x() + layout->lineForTextPosition(at).x()) / dpi;
+    }
+    throw std::runtime_error("no line holds " + text.toStdString());
 }
 
 class PrintTest : public QObject {
@@ -113,9 +134,69 @@ class PrintTest : public QObject {
 
         QCOMPARE(app.dialogs.PrintDialogsShown(), 1);
         QCOMPARE(offered, print::SheetPageSize(QLocale().measurementSystem()));
-        QVERIFY(app.dialogs.Messages().empty());
+        // Like Save as PDF, a print that worked says where the sheet went.
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(LastMessage(app.dialogs).Text, "Character saved as " + output.toStdString());
+        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Print"));
+        QVERIFY(!LastMessage(app.dialogs).Beep);
         QCOMPARE(Head(output), QByteArray("%PDF-"));
         QVERIFY2(PdfText(output).contains("Brom begins the game with"), qPrintable(PdfText(output)));
+    }
+
+    // With no printer the dialog can only print to a file; it offers the file Save as PDF would.
+    void PrintWithoutAPrinterProposesTheExportFolder() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has a printer");
+        Tolvenar app;
+        app.Start();
+        MakeActive(app.Window());
+        app.Session().SetExportFolder(app.Folder().toStdString());
+        NameAndClass(app, "Brom");
+        QString offered;
+        app.dialogs.QueuePrinter([&](QPrinter& printer) {
+            offered = printer.outputFileName();
+            return false;
+        });
+        ChooseByAccessKeys(app.Window(), Qt::Key_E, Qt::Key_I);
+        QCOMPARE(offered, app.FilePath("Brom.pdf"));
+        QVERIFY(app.dialogs.Messages().empty());
+    }
+
+    // The page indents the blocks the HTML export indents (the scores, the saving throws) as far
+    // as a browser does: 40 pixels of a 96 dpi screen, whatever the page's resolution.
+    void ThePageIndentsTheScoresAndSavesAsTheHtmlExport_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("600 dpi") << 600;
+        QTest::newRow("1200 dpi") << 1200;
+    }
+
+    void ThePageIndentsTheScoresAndSavesAsTheHtmlExport() {
+        QFETCH(int, dpi);
+        Tolvenar app;
+        app.Start();
+        NameAndClass(app, "Brom");
+        sheet::ExportRequest request;
+        request.NameText = "Brom";
+        request.SelectedClass = app.Session().ClassList().SelectedValue().value_or(kNone);
+        sheet::PrintPreparation prepared = sheet::PrepareSheetForPrint(
+            app.Session().ActiveRules(), app.Session().CurrentCharacter(), request, "Print");
+        QVERIFY(!prepared.Refusal);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(dpi);
+        QTextDocument document;
+        print::LoadSheet(document, writer, prepared.Sheet.Html);
+        document.setTextWidth(writer.width());
+        const double name = LineStartInInches(document, "Brom", dpi);
+        const double indent = 40.0 / 96.0;
+        QCOMPARE(name, 0.0);
+        for (const char* line : {"Str:", "Cha:", " vs poison", " vs spell"}) {
+            const double at = LineStartInInches(document, line, dpi);
+            QVERIFY2(std::abs(at - indent) < 0.01,
+                     qPrintable(QString("%1 starts %2 in from the edge").arg(line).arg(at)));
+        }
+        QCOMPARE(LineStartInInches(document, "Brom begins the game with", dpi), 0.0);
     }
 
     void PrintAsksForWhatIsMissingAndCancelPrintsNothing() {

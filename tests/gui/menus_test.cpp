@@ -16,9 +16,11 @@
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
 #include "homebrew.h"
+#include "rules/editor_reader.h"
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
+using qel::gui_input::SelectedRow;
 using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
@@ -40,12 +42,11 @@ void ChooseByKeys(MainWindow& window, const char* menuName, int menuKey, int ite
     QTest::keyClick(menu, static_cast<Qt::Key>(itemKey));
 }
 
-// A right click on the list's row, then a left click on the context menu's item. The click goes
+// A right click at a point of the list's viewport; the context menu it opens. The click goes
 // through the window, as the mouse's does, so that the window system's context-menu event follows.
-void ChooseFromListMenu(MainWindow& window, const QString& listName, int row, const QString& item) {
+QMenu* OpenListMenu(MainWindow& window, const QString& listName, QPoint where) {
     auto* list = Find<QListWidget>(window, listName);
     ShowOnScreen(list);
-    const QPoint where = list->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, list->viewport()->mapTo(&window, where));
     QMenu* menu = nullptr;
     const QString menuName = listName == "lstRaces" ? "mnuRacesContext" : "mnuClassesContext";
@@ -54,15 +55,40 @@ void ChooseFromListMenu(MainWindow& window, const QString& listName, int row, co
             return menu != nullptr && menu->isVisible();
         }))
         throw std::runtime_error("no context menu over " + listName.toStdString());
-    QAction* action = Find<QMenu>(window, menuName)->findChild<QAction*>(item);
+    return menu;
+}
+
+// A left click on the open context menu's item; its command runs once the menu has gone.
+void ChooseFromMenu(QMenu* menu, const QString& item) {
+    QAction* action = menu->findChild<QAction*>(item);
     if (action == nullptr)
         throw std::runtime_error("no item " + item.toStdString());
     QPointer<QMenu> shown = menu;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    // The item's command runs once the menu has gone.
     if (!QTest::qWaitFor([&] { return shown.isNull() || !shown->isVisible(); }))
         throw std::runtime_error("the context menu stayed open");
     QCoreApplication::processEvents();
+}
+
+// A right click on the list's row, then a left click on the context menu's item.
+void ChooseFromListMenu(MainWindow& window, const QString& listName, int row, const QString& item) {
+    auto* list = Find<QListWidget>(window, listName);
+    ShowOnScreen(list);
+    ChooseFromMenu(OpenListMenu(window, listName, list->visualRect(list->model()->index(row, 0)).center()), item);
+}
+
+QPoint RowCentre(MainWindow& window, const QString& listName, int row) {
+    auto* list = Find<QListWidget>(window, listName);
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+
+// The object names of the menu's items that can be chosen.
+QStringList EnabledItems(const QMenu& menu) {
+    QStringList names;
+    for (const QAction* item : menu.actions())
+        if (item->isEnabled() && !item->isSeparator())
+            names << item->objectName();
+    return names;
 }
 
 // Classes A and B and races r (allowing A) and s, opened from the command line.
@@ -132,6 +158,50 @@ class MenusTest : public QObject {
         Press(window, key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(seen, caption);
         QVERIFY(dialogs.AllUsed());
+    }
+
+    // New asks about unsaved work as Load Rules does, then starts over as at start-up: no file, no
+    // name, no races or classes, the standard names and tables, nothing to undo and nothing to save.
+    void newStartsEmptyRulesAfterAskingAboutUnsavedWork() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenSmallRules(window, folder.path());
+        Type(window, "txtSystemName", "Changed");
+        dialogs.QueueAnswer(qel::MessageAnswer::Cancel);
+        Press(window, Qt::Key_N);
+        QCOMPARE(int(dialogs.Messages().size()), 1);
+        QCOMPARE(dialogs.Messages()[0].Buttons, qel::MessageButtons::YesNoCancel);
+        QCOMPARE(Text(window, "txtSystemName"), QString("Changed"));
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s"}));
+
+        dialogs.QueueAnswer(qel::MessageAnswer::No);
+        ChooseByKeys(window, "mnuFile", Qt::Key_F, Qt::Key_N);
+        QCOMPARE(int(dialogs.Messages().size()), 2);
+        QVERIFY(window.State().Rules == qel::editor::StartEditor().Rules);
+        QCOMPARE(window.State().Rules.Names.AbilityNames[0], std::string("Str"));
+        QCOMPARE(Text(window, "txtSystemName"), QString());
+        QCOMPARE(Items(window, "lstRaces"), QStringList());
+        QCOMPARE(Items(window, "lstClasses"), QStringList());
+        QCOMPARE(window.windowTitle(), QString("Qel Quillorn v2"));
+        QVERIFY(!Find<QAction>(window, "itmUndo")->isEnabled());
+        QVERIFY(!Find<QAction>(window, "itmRedo")->isEnabled());
+        QCOMPARE(qel::ReadRulesFileForEditor((folder.path() + "/small.Qel").toStdString()).Value().Rules.SystemName,
+                 std::string("Small"));  // "No" saved nothing
+
+        // Nothing to save: a second New asks nothing, and Save Rules first asks for a name.
+        Press(window, Qt::Key_N);
+        QCOMPARE(int(dialogs.Messages().size()), 2);
+        QString asked;
+        dialogs.QueueDialog([&asked](QDialog& files) {
+            asked = files.windowTitle();
+            Click(files, "cmbCancel");
+        });
+        Press(window, Qt::Key_S);
+        QCOMPARE(asked, QString("Save as..."));
+        window.show();
+        QVERIFY(window.close());
+        QCOMPARE(int(dialogs.Messages().size()), 2);
     }
 
     void ctrlSSavesTheOpenFileAtOnce() {
@@ -235,6 +305,38 @@ class MenusTest : public QObject {
         ChooseFromListMenu(window, "lstClasses", 0, "itmAdd");
         QCOMPARE(dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
         QVERIFY(dialogs.AllUsed());
+    }
+
+    // Below the entries there is no entry to act on, whatever entry is selected: only Add applies.
+    void belowTheEntriesTheContextMenuOffersOnlyAdd() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenSmallRules(window, folder.path());
+        for (const QString listName : {"lstRaces", "lstClasses"}) {
+            Select(window, listName, 0);
+            auto* list = Find<QListWidget>(window, listName);
+            const QRect last = list->visualRect(list->model()->index(list->count() - 1, 0));
+            const QPoint below(last.center().x(), last.bottom() + 3 * last.height());
+            QVERIFY(list->viewport()->rect().contains(below));
+            QMenu* menu = OpenListMenu(window, listName, below);
+            QCOMPARE(EnabledItems(*menu), QStringList{"itmAdd"});
+            QPointer<QMenu> shown = menu;
+            QTest::keyClick(menu, Qt::Key_R);  // Remove's access key
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(shown.isNull() || !shown->isVisible());
+            QCoreApplication::processEvents();
+            QCOMPARE(SelectedRow(window, listName), 0);
+        }
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s"}));
+        QCOMPARE(Items(window, "lstClasses"), QStringList({"A", "B"}));
+        QVERIFY(!window.State().Modified);
+        // On an entry, the menu's commands act on that entry.
+        QCOMPARE(EnabledItems(*OpenListMenu(window, "lstRaces", RowCentre(window, "lstRaces", 1))),
+                 QStringList({"itmAdd", "itmModify", "itmDuplicateEntry", "itmRemove"}));
+        QCOMPARE(SelectedRow(window, "lstRaces"), 1);
+        ChooseFromMenu(Find<QMenu>(window, "mnuRacesContext"), "itmRemove");
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"r"}));
     }
 
     void ctrlShiftDDuplicatesTheEntryOfTheListInUse() {

@@ -271,7 +271,9 @@ class DialogsTest : public QObject {
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Long";
         const std::string longName = "Knight of the Order of the Silver Dragon and the Seven Northern Kingdoms";
-        rules.Classes = {MakeClass("Fighter"), MakeClass(longName)};
+        for (int n = 0; n < 20; ++n)  // more than the picker shows at once: both scroll bars
+            rules.Classes.push_back(MakeClass("Class " + std::to_string(n)));
+        rules.Classes.insert(rules.Classes.begin() + 12, MakeClass(longName));
         rules.Races = {MakeRace("human", {0})};
         WriteRules(folder.path() + "/long.Qel", rules);
         window.OpenCommandLine((folder.path() + "/long.Qel").toStdString());
@@ -279,17 +281,20 @@ class DialogsTest : public QObject {
         int shownWidth = 0;
         int scrollRoom = -1;
         bool scrollBarShown = false;
+        QStringList picked;
         dialogs.QueueDialog([&](QDialog& race) {
             dialogs.QueueDialog([&](QDialog& picker) {
                 auto* list = Find<QListWidget>(picker, "lstClasses");
                 ShowOnScreen(list);
                 textWidth = list->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
-                shownWidth = list->visualRect(list->model()->index(1, 0)).width();
+                shownWidth = list->visualRect(list->model()->index(12, 0)).width();
                 scrollBarShown = list->horizontalScrollBar()->isVisible();
                 scrollRoom = list->horizontalScrollBar()->maximum() + list->viewport()->width();
-                DoubleClickRow(list, 1);  // the row can still be picked where it is drawn
+                QVERIFY(list->verticalScrollBar()->isVisible());
+                DoubleClickRow(list, 12);  // the row can still be picked where it is drawn
             });
             Click(race, "cmdRaceAddClass");
+            picked = Items(race, "lstRaceClasses");
             Click(race, "cmdCancel");
         });
         Select(window, "lstRaces", 0);
@@ -298,6 +303,7 @@ class DialogsTest : public QObject {
         QVERIFY2(scrollBarShown, "no horizontal scroll bar");
         QVERIFY2(shownWidth >= textWidth, qPrintable(QString("%1 < %2").arg(shownWidth).arg(textWidth)));
         QVERIFY(scrollRoom >= textWidth);
+        QCOMPARE(picked, QStringList({"Class 0", QString::fromStdString(longName)}));
     }
 
     void aNumberTheFieldCannotHoldIsRefusedNamingTheBox() {

@@ -1,5 +1,7 @@
 #include "editor/editor_state.h"
 
+#include <utility>
+
 #include "rules/builtin_rules.h"
 
 namespace qel::editor {
@@ -12,10 +14,18 @@ EditorDefaults BuildEditorDefaults() {
 EditorState StartEditor() {
     EditorState state;
     state.Defaults = BuildEditorDefaults();
-    RestoreDefaultNames(state);
-    RestoreDefaultModifiers(state);
-    state.History.Restart(state.Rules);
+    StartNewRules(state);
     return state;
+}
+
+// The defaults are the one thing kept: they never change during a run.
+void StartNewRules(EditorState& state) {
+    EditorState fresh;
+    fresh.Defaults = std::move(state.Defaults);
+    RestoreDefaultNames(fresh);
+    RestoreDefaultModifiers(fresh);
+    fresh.History.Restart(fresh.Rules);
+    state = std::move(fresh);
 }
 
 void RestoreDefaultNames(EditorState& state) {

@@ -27,6 +27,7 @@ struct EditorState {
     std::string CurrentFolder;    // ends in a path separator; empty until a file is named
     std::string CurrentFileName;  // empty until a file is named
     bool Modified = false;        // the rules differ from what was last loaded or saved
+    std::string SavedFile;        // the file those rules were loaded from or saved to; empty for none
     EditHistory History;          // the steps of Undo and Redo
 
     std::string CurrentFile() const { return CurrentFolder + CurrentFileName; }
@@ -34,6 +35,10 @@ struct EditorState {
 
 // The state at start-up: default names and tables, no name, no races, no classes, no file.
 EditorState StartEditor();
+
+// File > New: the rules as at start-up (default names and tables, no name, no races, no classes),
+// with no file named, nothing to undo and nothing to save.
+void StartNewRules(EditorState& state);
 
 // Copies the default saving-throw, ability and thief-skill names into the current rules.
 void RestoreDefaultNames(EditorState& state);

@@ -22,8 +22,22 @@ std::string WithSeparator(std::string folder) {
     return folder;
 }
 
+std::optional<std::string> FileNameRefusal(std::string_view name) {
+    if (name.empty())
+        return std::string();
+    if (name.find_first_of("\\/:") != std::string_view::npos)
+        return "A file name cannot contain a slash, a backslash or a colon.";
+    const std::string saved = WithRulesExtension(std::string(name));
+    const std::string_view stem = std::string_view(saved).substr(0, saved.size() - 4);
+    if (!stem.empty() && stem.find_first_not_of(" \t") == std::string_view::npos)
+        return "A file name needs more than blanks.";
+    if (saved.front() == '.')
+        return "A name that begins with a dot makes a hidden file.";
+    return std::nullopt;
+}
+
 bool FileNameAcceptable(std::string_view name) {
-    return !name.empty() && name.find_first_of("\\/:") == std::string_view::npos;
+    return !FileNameRefusal(name);
 }
 
 std::string WithRulesExtension(std::string name) {

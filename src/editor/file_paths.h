@@ -2,6 +2,7 @@
 // the current file is simply folder plus name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,14 @@ DecodedPath DecodePath(std::string_view commandLine);
 // The folder with a separator at its end.
 std::string WithSeparator(std::string folder);
 
-// A name typed into the save box can be used when it is not empty and names no other folder or
-// drive: no separator of either kind and no colon.
+// Why a name typed into the save box cannot be used, or nothing when it can. It must name no
+// other folder or drive (no separator of either kind, no colon), must be more than blanks before
+// the extension, and must not begin with a dot: such a file is hidden, and the file window does
+// not list it. An empty box is refused without a reason (the empty text): there is nothing to
+// explain.
+std::optional<std::string> FileNameRefusal(std::string_view name);
+
+// The save box's name can be used: FileNameRefusal has nothing against it.
 bool FileNameAcceptable(std::string_view name);
 
 // The name as it is saved: ".Qel" appended unless it already ends in ".qel" in any letter case.

@@ -1,5 +1,7 @@
 #include "editor/load_save.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "rules/editor_reader.h"
@@ -56,6 +58,7 @@ LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
         return {false, CannotLoad(state, rules.Error())};
     state.Rules = std::move(rules.Value());
     state.Modified = false;
+    state.SavedFile = state.CurrentFile();
     state.History.Restart(state.Rules);
     return {true, std::nullopt};
 }
@@ -85,6 +88,7 @@ std::optional<Message> SaveRules(EditorState& state) {
     std::optional<SaveFailure> failure = SaveGameSystem(state.Rules, state.CurrentFile());
     if (!failure) {
         state.Modified = false;
+        state.SavedFile = state.CurrentFile();
         state.History.MarkSaved(state.Rules);
         return std::nullopt;
     }
@@ -93,15 +97,27 @@ std::optional<Message> SaveRules(EditorState& state) {
     return Message{CannotSaveText(state, *failure), "Error", MessageButtons::Ok, false, ""};
 }
 
+bool HasUnsavedWork(const EditorState& state) {
+    if (state.Modified)
+        return true;
+    // Before any file is named there is nothing the rules could be missing from.
+    if (state.CurrentFileName.empty() || state.CurrentFile() == state.SavedFile)
+        return false;
+    // The same file by another path (relative from the command line, absolute from the file
+    // window) still holds the rules: a failed save leaves a file as it was.
+    std::error_code error;
+    return !std::filesystem::equivalent(state.CurrentFile(), state.SavedFile, error);
+}
+
 std::optional<Message> UnsavedChangesQuestion(const EditorState& state) {
-    if (!state.Modified)
+    if (!HasUnsavedWork(state))
         return std::nullopt;
     return Message{"The rules have changed since they were last saved. Do you want to save the changes?",
                    kProgramCaption, MessageButtons::YesNoCancel, false, ""};
 }
 
 std::string MainWindowTitle(const EditorState& state) {
-    const char* mark = state.Modified ? "*" : "";
+    const char* mark = HasUnsavedWork(state) ? "*" : "";
     if (state.CurrentFileName.empty())
         return kProgramCaption + std::string(mark);
     return state.CurrentFileName + mark + " - " + kProgramCaption;

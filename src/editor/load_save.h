@@ -30,11 +30,16 @@ bool SaveNeedsFileChoice(const EditorState& state);
 // missing or why the file could not be written; nothing on success, which clears Modified.
 std::optional<Message> SaveRules(EditorState& state);
 
-// The question asked before unsaved changes would be lost, by closing the main window or by
-// loading other rules (Yes, No, Cancel); nothing when there is nothing to save.
+// Whether there is work to save: the rules changed since they were last loaded or saved, or the
+// current file is not the one that holds them (a Save As whose name was confirmed but whose save
+// failed or was refused leaves that name current, yet the rules are not in that file).
+bool HasUnsavedWork(const EditorState& state);
+
+// The question asked before unsaved work would be lost, by closing the main window, by loading
+// other rules or by starting new ones (Yes, No, Cancel); nothing when there is nothing to save.
 std::optional<Message> UnsavedChangesQuestion(const EditorState& state);
 
-// The main window's title: the current file's name, a mark while there are unsaved changes, then
+// The main window's title: the current file's name, a mark while there is unsaved work, then
 // the program's caption: "rules.Qel* - Qel Quillorn v2". Without a file, the caption alone, with
 // the mark after it: "Qel Quillorn v2*".
 std::string MainWindowTitle(const EditorState& state);

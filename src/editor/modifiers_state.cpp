@@ -1,5 +1,7 @@
 #include "editor/modifiers_state.h"
 
+#include <utility>
+
 #include "editor/number_boxes.h"
 
 namespace qel::editor {
@@ -17,29 +19,39 @@ void CopyTables(ModifiersState& dialog, const ModifierTables& tables) {
     }
 }
 
-std::optional<Message> CheckTables(const ModifiersState& dialog) {
+struct Refusal {
+    Message Text;
+    ModifiersBox Box;
+};
+
+std::optional<Refusal> CheckTables(const ModifiersState& dialog) {
+    using Field = ModifiersBox::Field;
     for (int row = 0; row < kTableRows; ++row) {
         std::string score = " at score " + std::to_string(row + kLowestTableScore);
         for (int skill = 0; skill < kThiefSkillCount; ++skill)
             if (!FitsNumberType(dialog.Dex[row][skill], NumberType::Int16))
-                return NumberOutOfRange(
-                    "The adjustment for " + NameInMessage(dialog.SkillLabels[skill], "thief skill", skill) + score,
-                    NumberType::Int16);
+                return Refusal{
+                    NumberOutOfRange(
+                        "The adjustment for " + NameInMessage(dialog.SkillLabels[skill], "thief skill", skill) + score,
+                        NumberType::Int16),
+                    {Field::ThiefSkillValue, row, skill}};
         if (!FitsNumberType(dialog.Int[row], NumberType::Int16))
-            return NumberOutOfRange("The number of languages" + score, NumberType::Int16);
+            return Refusal{NumberOutOfRange("The number of languages" + score, NumberType::Int16),
+                           {Field::Languages, row, 0}};
     }
     return std::nullopt;
 }
 
-std::optional<Message> CheckSelectors(const ModifiersState& dialog) {
-    auto missing = [](const char* table) {
-        return Message{std::string("Choose the ability that selects the ") + table + ".", "No ability chosen",
-                       MessageButtons::Ok, true, ""};
+std::optional<Refusal> CheckSelectors(const ModifiersState& dialog) {
+    auto missing = [](const char* table, ModifiersBox::Field box) {
+        return Refusal{Message{std::string("Choose the ability that selects the ") + table + ".", "No ability chosen",
+                               MessageButtons::Ok, true, ""},
+                       {box, kNoItem, 0}};
     };
     if (dialog.WhichDexItem == kNoItem)
-        return missing("thief skill adjustments");
+        return missing("thief skill adjustments", ModifiersBox::Field::ThiefSkillAbility);
     if (dialog.WhichIntItem == kNoItem)
-        return missing("number of languages");
+        return missing("number of languages", ModifiersBox::Field::LanguagesAbility);
     return std::nullopt;
 }
 
@@ -100,12 +112,17 @@ void ClearThiefSkillAdjustments(ModifiersState& dialog) {
         row.fill(0);
 }
 
-AcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState& state) {
-    std::optional<Message> refusal = CheckSelectors(dialog);
+ModifiersAcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState& state) {
+    std::optional<Refusal> refusal = CheckSelectors(dialog);
     if (!refusal)
         refusal = CheckTables(dialog);
-    if (refusal)
-        return {AcceptOutcome::Refused, refusal};
+    if (refusal) {
+        ModifiersAcceptResult refused;
+        refused.Outcome = AcceptOutcome::Refused;
+        refused.Refusal = std::move(refusal->Text);
+        refused.Box = refusal->Box;
+        return refused;
+    }
     EditorRules rules = state.Rules;
     rules.WhichDex = static_cast<std::int16_t>(dialog.WhichDexItem);
     rules.WhichInt = static_cast<std::int16_t>(dialog.WhichIntItem);
@@ -117,7 +134,9 @@ AcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState& state) {
     if (rules != state.Rules)
         state.Modified = true;
     state.Rules = std::move(rules);
-    return {AcceptOutcome::Stored, std::nullopt};
+    ModifiersAcceptResult stored;
+    stored.Outcome = AcceptOutcome::Stored;
+    return stored;
 }
 
 }  // namespace qel::editor

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,21 @@ void EditLanguagesBox(ModifiersState& dialog, std::string_view text);
 void ResetModifiersToDefault(ModifiersState& dialog, const EditorState& state);
 void ClearThiefSkillAdjustments(ModifiersState& dialog);
 
-AcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState& state);
+// The control a refusal of Accept sends the user back to: an ability box, or a value box at the
+// score whose row or entry holds the refused value.
+struct ModifiersBox {
+    enum class Field { ThiefSkillAbility, LanguagesAbility, ThiefSkillValue, Languages };
+    Field What = Field::ThiefSkillAbility;
+    int ScoreItem = kNoItem;  // value boxes: the score to choose so that the box shows the value
+    int Skill = 0;            // ThiefSkillValue: which of the eight boxes
+
+    bool operator==(const ModifiersBox&) const = default;
+};
+
+struct ModifiersAcceptResult : AcceptResult {
+    std::optional<ModifiersBox> Box;  // with a refusal: where the refused value is
+};
+
+ModifiersAcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState& state);
 
 }  // namespace qel::editor

@@ -30,11 +30,30 @@ TEST(DecodePath, SplitsAtTheLastSeparator) {
     }
 }
 
-TEST(FileNames, TheSaveBoxRefusesEmptyNamesAndOtherFolders) {
-    EXPECT_TRUE(FileNameAcceptable("Mine"));
-    EXPECT_TRUE(FileNameAcceptable("my rules.qel"));
-    for (const char* name : {"", "a\\b", "c:rules", "sub/rules"})
-        EXPECT_FALSE(FileNameAcceptable(name)) << name;
+TEST(FileNames, TheSaveBoxRefusesEmptyBlankHiddenAndOtherFolderNamesWithAReason) {
+    const char kOtherFolder[] = "A file name cannot contain a slash, a backslash or a colon.";
+    const char kBlanks[] = "A file name needs more than blanks.";
+    const char kHidden[] = "A name that begins with a dot makes a hidden file.";
+    struct Case {
+        const char* Typed;
+        const char* Refusal;  // nullptr: the name is used
+    };
+    const Case cases[] = {
+        {"Mine", nullptr},      {"my rules.qel", nullptr}, {" x ", nullptr},
+        {"a.b", nullptr},       {"x.", nullptr},           {"", ""},
+        {"a\\b", kOtherFolder}, {"c:rules", kOtherFolder}, {"sub/rules", kOtherFolder},
+        {" ", kBlanks},         {"   ", kBlanks},          {" .Qel", kBlanks},
+        {"\t.qel", kBlanks},    {".Qel", kHidden},         {".qel", kHidden},
+        {".hidden", kHidden},   {". ", kHidden},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> refusal = FileNameRefusal(c.Typed);
+        EXPECT_EQ(refusal.has_value(), c.Refusal != nullptr) << '"' << c.Typed << '"';
+        if (refusal && c.Refusal) {
+            EXPECT_EQ(*refusal, c.Refusal) << '"' << c.Typed << '"';
+        }
+        EXPECT_EQ(FileNameAcceptable(c.Typed), c.Refusal == nullptr) << '"' << c.Typed << '"';
+    }
 }
 
 TEST(FileNames, TheRulesExtensionIsAddedOnlyWhenMissing) {

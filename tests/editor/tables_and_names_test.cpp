@@ -105,6 +105,48 @@ TEST(ModifiersState, RefusesValuesTheTablesCannotHoldAndUnknownAbilities) {
     EXPECT_EQ(state.Rules.WhichInt, 2);
 }
 
+// A refusal names the box to go back to, with the score that shows the refused value, even when
+// another score is shown by the time Accept is pressed.
+TEST(ModifiersState, ARefusalNamesTheBoxAndTheScoreOfTheRefusedValue) {
+    using Field = ModifiersBox::Field;
+    struct Case {
+        const char* Name;
+        void (*Edit)(ModifiersState&);
+        ModifiersBox Box;
+    };
+    const Case cases[] = {
+        {"thief skill at 11, then 15 shown",
+         [](ModifiersState& d) {
+             ChooseDexScore(d, ItemOf(11));
+             EditDexBox(d, 6, "-40000");
+             ChooseDexScore(d, ItemOf(15));
+         },
+         {Field::ThiefSkillValue, ItemOf(11), 6}},
+        {"languages at 19",
+         [](ModifiersState& d) {
+             ChooseIntScore(d, ItemOf(19));
+             EditLanguagesBox(d, "70000");
+             ChooseIntScore(d, kNoItem);
+         },
+         {Field::Languages, ItemOf(19), 0}},
+        {"no thief-skill ability",
+         [](ModifiersState& d) { d.WhichDexItem = kNoItem; },
+         {Field::ThiefSkillAbility, kNoItem, 0}},
+        {"no languages ability",
+         [](ModifiersState& d) { d.WhichIntItem = kNoItem; },
+         {Field::LanguagesAbility, kNoItem, 0}},
+    };
+    for (const Case& c : cases) {
+        EditorState state = StartEditor();
+        ModifiersState dialog = OpenModifiersDialog(state);
+        c.Edit(dialog);
+        ModifiersAcceptResult result = AcceptModifiers(dialog, state);
+        EXPECT_EQ(result.Outcome, AcceptOutcome::Refused) << c.Name;
+        ASSERT_TRUE(result.Box) << c.Name;
+        EXPECT_EQ(*result.Box, c.Box) << c.Name;
+    }
+}
+
 TEST(ModifiersState, AcceptingWithoutChangesIsNoEdit) {
     EditorState state = StartEditor();
     AcceptModifiers(OpenModifiersDialog(state), state);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,6 +180,130 @@ class DialogsTest : public QObject {
         Click(window, "cmdTerminology");
         QVERIFY(window.State().Rules.Names == qel::editor::StartEditor().Rules.Names);
         QVERIFY(window.State().Modified);
+    }
+
+    // A value the tables cannot hold, typed at one score while another is shown by the time of
+    // Accept: the refusal, then the window shows the refused value's score and puts the cursor in
+    // its box with the text selected, so that the user can type over it.
+    void modifiersGoBackToTheRefusedBox_data() {
+        QTest::addColumn<QString>("scoreBox");
+        QTest::addColumn<QString>("valueBox");
+        QTest::newRow("thief skill") << "cmbDexMod"
+                                     << "txtDexMod_3";
+        QTest::newRow("languages") << "cmbIntMod"
+                                   << "txtLanguages";
+    }
+    void modifiersGoBackToTheRefusedBox() {
+        QFETCH(QString, scoreBox);
+        QFETCH(QString, valueBox);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        dialogs.QueueDialog([&](QDialog& modifiers) {
+            Choose(modifiers, scoreBox, 9);  // score 11
+            Type(modifiers, valueBox, "40000");
+            Choose(modifiers, scoreBox, 13);  // score 15, which shows another value
+            QVERIFY(Text(modifiers, valueBox) != "40000");
+            Click(modifiers, "cmdAccept");
+            QVERIFY(modifiers.isVisible());
+            QCOMPARE(Find<QComboBox>(modifiers, scoreBox)->currentIndex(), 9);
+            auto* box = Find<QLineEdit>(modifiers, valueBox);
+            QCOMPARE(box->text(), QString("40000"));
+            QTRY_VERIFY(box->hasFocus());
+            QCOMPARE(box->selectedText(), QString("40000"));
+            QTest::keyClicks(box, "12");  // types over the refused value
+            Click(modifiers, "cmdAccept");
+        });
+        Click(window, "cmdModifiers");
+        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+        QVERIFY(dialogs.Messages()[0].Text.find("at score 11") != std::string::npos);
+        const qel::ModifierTables& tables = window.State().Rules.Tables;
+        QCOMPARE(scoreBox == "cmbDexMod" ? int(tables.DexMod(11, 3)) : int(tables.IntMod(11)), 12);
+    }
+
+    // The access key of a frame's caption goes to the frame's first control, in the class window as
+    // in the race window, wherever the cursor was.
+    void aFramesAccessKeyGoesToItsFirstControl_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("startBox");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("class, Alt+T from the name") << "cmdAddClass"
+                                                    << "txtClassName" << int(Qt::Key_T) << "chkThiefBase_0";
+        QTest::newRow("class, Alt+T from a base value") << "cmdAddClass"
+                                                        << "txtThiefBase_3" << int(Qt::Key_T) << "chkThiefBase_0";
+        QTest::newRow("class, Alt+T from the minimums") << "cmdAddClass"
+                                                        << "txtClassMin_2" << int(Qt::Key_T) << "chkThiefBase_0";
+        QTest::newRow("class, Alt+M") << "cmdAddClass"
+                                      << "txtThiefBase_3" << int(Qt::Key_M) << "txtClassMin_0";
+        QTest::newRow("class, Alt+S from a saving throw")
+            << "cmdAddClass"
+            << "txtClassSavingThrow_4" << int(Qt::Key_S) << "txtClassSavingThrow_0";
+        QTest::newRow("race, Alt+S from an adjustment") << "cmdAddRace"
+                                                        << "txtRaceAdj_4" << int(Qt::Key_S) << "txtRaceMin_0";
+        QTest::newRow("race, Alt+T from the name") << "cmdAddRace"
+                                                   << "txtRaceName" << int(Qt::Key_T) << "txtThiefAdj_0";
+        QTest::newRow("race, Alt+T from an adjustment") << "cmdAddRace"
+                                                        << "txtThiefAdj_5" << int(Qt::Key_T) << "txtThiefAdj_0";
+    }
+    void aFramesAccessKeyGoesToItsFirstControl() {
+        QFETCH(QString, opener);
+        QFETCH(QString, startBox);
+        QFETCH(int, key);
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        QString reached;
+        dialogs.QueueDialog([&](QDialog& form) {
+            FocusOn(Find<QWidget>(form, startBox));
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
+            reached = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : "(none)";
+        });
+        Click(window, opener);
+        QTEST(reached, "expected");
+    }
+
+    // A class name longer than the picker is wide can be read whole by scrolling sideways.
+    void thePickerScrollsSidewaysToLongClassNames() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        qel::EditorRules rules = qel::editor::StartEditor().Rules;
+        rules.SystemName = "Long";
+        const std::string longName = "Knight of the Order of the Silver Dragon and the Seven Northern Kingdoms";
+        for (int n = 0; n < 20; ++n)  // more than the picker shows at once: both scroll bars
+            rules.Classes.push_back(MakeClass("Class " + std::to_string(n)));
+        rules.Classes.insert(rules.Classes.begin() + 12, MakeClass(longName));
+        rules.Races = {MakeRace("human", {0})};
+        WriteRules(folder.path() + "/long.Qel", rules);
+        window.OpenCommandLine((folder.path() + "/long.Qel").toStdString());
+        int textWidth = 0;
+        int shownWidth = 0;
+        int scrollRoom = -1;
+        bool scrollBarShown = false;
+        QStringList picked;
+        dialogs.QueueDialog([&](QDialog& race) {
+            dialogs.QueueDialog([&](QDialog& picker) {
+                auto* list = Find<QListWidget>(picker, "lstClasses");
+                ShowOnScreen(list);
+                textWidth = list->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
+                shownWidth = list->visualRect(list->model()->index(12, 0)).width();
+                scrollBarShown = list->horizontalScrollBar()->isVisible();
+                scrollRoom = list->horizontalScrollBar()->maximum() + list->viewport()->width();
+                QVERIFY(list->verticalScrollBar()->isVisible());
+                DoubleClickRow(list, 12);  // the row can still be picked where it is drawn
+            });
+            Click(race, "cmdRaceAddClass");
+            picked = Items(race, "lstRaceClasses");
+            Click(race, "cmdCancel");
+        });
+        Select(window, "lstRaces", 0);
+        Click(window, "cmdModifyRace");
+        QVERIFY(dialogs.AllUsed());
+        QVERIFY2(scrollBarShown, "no horizontal scroll bar");
+        QVERIFY2(shownWidth >= textWidth, qPrintable(QString("%1 < %2").arg(shownWidth).arg(textWidth)));
+        QVERIFY(scrollRoom >= textWidth);
+        QCOMPARE(picked, QStringList({"Class 0", QString::fromStdString(longName)}));
     }
 
     void aNumberTheFieldCannotHoldIsRefusedNamingTheBox() {

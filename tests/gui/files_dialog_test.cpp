@@ -232,23 +232,39 @@ class FilesDialogTest : public QObject {
         QTEST(TabWalk(*window), "walk");
     }
 
+    // A name that cannot be used leaves Save unavailable; the line under the name says why,
+    // except for an empty box.
     void theSaveButtonNeedsAPlainName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("plain") << "rules" << true;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("backslash") << "a\\b" << false;
-        QTest::newRow("colon") << "c:rules" << false;
-        QTest::newRow("slash") << "sub/rules" << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("plain") << "rules" << true << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("backslash") << "a\\b" << false << "A file name cannot contain a slash, a backslash or a colon.";
+        QTest::newRow("colon") << "c:rules" << false << "A file name cannot contain a slash, a backslash or a colon.";
+        QTest::newRow("slash") << "sub/rules" << false << "A file name cannot contain a slash, a backslash or a colon.";
+        QTest::newRow("blanks") << "   " << false << "A file name needs more than blanks.";
+        QTest::newRow("a blank and the extension") << " .Qel" << false << "A file name needs more than blanks.";
+        QTest::newRow("the extension alone") << ".Qel" << false << "A name that begins with a dot makes a hidden file.";
     }
 
     void theSaveButtonNeedsAPlainName() {
         QFETCH(QString, name);
+        QFETCH(bool, enabled);
+        QFETCH(QString, reason);
         auto window = Open(FileDialogMode::Save);
         QCOMPARE(window->windowTitle(), QString("Save as..."));
+        const QSize size = window->size();
         Type(*window, "txtFileName", "something");
         Type(*window, "txtFileName", name);
-        QTEST(ConfirmEnabled(*window), "enabled");
+        QCOMPARE(ConfirmEnabled(*window), enabled);
+        auto* refusal = Find<QLabel>(*window, "lblFileNameRefusal");
+        QCOMPARE(refusal->isVisible() ? refusal->text() : QString(), reason);
+        QCOMPARE(window->size(), size);
+        // Enter, which presses the default button, does not save under such a name either.
+        QTest::keyClick(Find<QLineEdit>(*window, "txtFileName"), Qt::Key_Return);
+        QCOMPARE(window->isVisible(), !enabled);
+        QCOMPARE(state_.CurrentFileName.empty(), !enabled);
     }
 
     void confirmingMakesTheFileCurrent() {

@@ -160,6 +160,61 @@ class MainWindowTest : public QObject {
         QTEST(read.Value().Rules.SystemName == "Changed", "saved");
     }
 
+    // Unchanged rules, then Save As onto a read-only file: the refusal, after which the confirmed
+    // name is current (Save Rules goes there) but the rules are not in it, so the title marks
+    // them unsaved and closing asks about them.
+    void aFailedSaveAsLeavesItsNameWithTheUnsavedMark() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenFourClasses(window, folder.path());
+        qel::gui_input::WriteFile(folder.filePath("ro.Qel"), "old contents");
+        QVERIFY(QFile::setPermissions(folder.filePath("ro.Qel"), QFile::ReadOwner | QFile::ReadGroup));
+        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        SaveAs(dialogs, "ro");
+        Click(window, "cmdSaveAs");
+        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(dialogs.Messages()[0].Title, std::string("Error"));
+        QCOMPARE(window.windowTitle(), QString("ro.Qel* - Qel Quillorn v2"));
+        window.show();
+        dialogs.QueueAnswer(MessageAnswer::Cancel);
+        QVERIFY(!window.close());
+        QCOMPARE(dialogs.Messages().size(), std::size_t{2});
+        QCOMPARE(dialogs.Messages()[1].Buttons, qel::MessageButtons::YesNoCancel);
+        // Once the file may be written, Save Rules writes there without asking for a name.
+        QVERIFY(QFile::setPermissions(folder.filePath("ro.Qel"), QFile::ReadOwner | QFile::WriteOwner));
+        Click(window, "cmdSaveSystem");
+        QCOMPARE(dialogs.DialogsRun(), QStringList{"frmFiles"});
+        QCOMPARE(window.windowTitle(), QString("ro.Qel - Qel Quillorn v2"));
+        auto saved = qel::ReadRulesFileForEditor(folder.filePath("ro.Qel").toStdString());
+        QVERIFY(saved.Ok());
+        QCOMPARE(saved.Value().Rules.SystemName, std::string("Four"));
+        QVERIFY(window.close());
+    }
+
+    // Save As to a new name, then "Cancel" to the question about rules Tolvenar refuses: nothing is
+    // written, the name is current, and the title says so, with the mark.
+    void saveAsCancelledAtTheProblemQuestionShowsTheNewNameUnsaved() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        qel::EditorRules rules = qel::editor::StartEditor().Rules;
+        rules.SystemName = "Refused";
+        rules.Classes = {MakeClass("Fighter")};
+        rules.Races = {MakeRace("human", {0})};
+        rules.Races[0].AbilityAdj[4] = -5;  // an accepted Wis of 3 would become -2
+        WriteRules(folder.path() + "/refused.Qel", rules);
+        window.OpenCommandLine((folder.path() + "/refused.Qel").toStdString());
+        QCOMPARE(window.windowTitle(), QString("refused.Qel - Qel Quillorn v2"));
+        SaveAs(dialogs, "other");
+        dialogs.QueueAnswer(MessageAnswer::No);
+        Click(window, "cmdSaveAs");
+        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(dialogs.Messages()[0].NoText, std::string("Cancel"));
+        QVERIFY(!QFile::exists(folder.filePath("other.Qel")));
+        QCOMPARE(window.windowTitle(), QString("other.Qel* - Qel Quillorn v2"));
+    }
+
     void loadingOverUnsavedChangesAsksFirst_data() {
         QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");

@@ -1,5 +1,5 @@
-// Quillorn's menu bar, shortcuts, Undo and Redo, Duplicate and the lists' context menus, driven
-// by keys and the mouse as a user drives them.
+// Quillorn's menu bar, shortcuts, Undo and Redo and Duplicate, driven by keys and the mouse as a
+// user drives them. The lists' context menus: context_menus_test.
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
 #include "homebrew.h"
+#include "rules/editor_reader.h"
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
@@ -38,31 +38,6 @@ void ChooseByKeys(MainWindow& window, const char* menuName, int menuKey, int ite
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
         throw std::runtime_error(std::string("the menu ") + menuName + " did not open");
     QTest::keyClick(menu, static_cast<Qt::Key>(itemKey));
-}
-
-// A right click on the list's row, then a left click on the context menu's item. The click goes
-// through the window, as the mouse's does, so that the window system's context-menu event follows.
-void ChooseFromListMenu(MainWindow& window, const QString& listName, int row, const QString& item) {
-    auto* list = Find<QListWidget>(window, listName);
-    ShowOnScreen(list);
-    const QPoint where = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, list->viewport()->mapTo(&window, where));
-    QMenu* menu = nullptr;
-    const QString menuName = listName == "lstRaces" ? "mnuRacesContext" : "mnuClassesContext";
-    if (!QTest::qWaitFor([&] {
-            menu = window.findChild<QMenu*>(menuName);
-            return menu != nullptr && menu->isVisible();
-        }))
-        throw std::runtime_error("no context menu over " + listName.toStdString());
-    QAction* action = Find<QMenu>(window, menuName)->findChild<QAction*>(item);
-    if (action == nullptr)
-        throw std::runtime_error("no item " + item.toStdString());
-    QPointer<QMenu> shown = menu;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    // The item's command runs once the menu has gone.
-    if (!QTest::qWaitFor([&] { return shown.isNull() || !shown->isVisible(); }))
-        throw std::runtime_error("the context menu stayed open");
-    QCoreApplication::processEvents();
 }
 
 // Classes A and B and races r (allowing A) and s, opened from the command line.
@@ -132,6 +107,50 @@ class MenusTest : public QObject {
         Press(window, key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(seen, caption);
         QVERIFY(dialogs.AllUsed());
+    }
+
+    // New asks about unsaved work as Load Rules does, then starts over as at start-up: no file, no
+    // name, no races or classes, the standard names and tables, nothing to undo and nothing to save.
+    void newStartsEmptyRulesAfterAskingAboutUnsavedWork() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        OpenSmallRules(window, folder.path());
+        Type(window, "txtSystemName", "Changed");
+        dialogs.QueueAnswer(qel::MessageAnswer::Cancel);
+        Press(window, Qt::Key_N);
+        QCOMPARE(int(dialogs.Messages().size()), 1);
+        QCOMPARE(dialogs.Messages()[0].Buttons, qel::MessageButtons::YesNoCancel);
+        QCOMPARE(Text(window, "txtSystemName"), QString("Changed"));
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s"}));
+
+        dialogs.QueueAnswer(qel::MessageAnswer::No);
+        ChooseByKeys(window, "mnuFile", Qt::Key_F, Qt::Key_N);
+        QCOMPARE(int(dialogs.Messages().size()), 2);
+        QVERIFY(window.State().Rules == qel::editor::StartEditor().Rules);
+        QCOMPARE(window.State().Rules.Names.AbilityNames[0], std::string("Str"));
+        QCOMPARE(Text(window, "txtSystemName"), QString());
+        QCOMPARE(Items(window, "lstRaces"), QStringList());
+        QCOMPARE(Items(window, "lstClasses"), QStringList());
+        QCOMPARE(window.windowTitle(), QString("Qel Quillorn v2"));
+        QVERIFY(!Find<QAction>(window, "itmUndo")->isEnabled());
+        QVERIFY(!Find<QAction>(window, "itmRedo")->isEnabled());
+        QCOMPARE(qel::ReadRulesFileForEditor((folder.path() + "/small.Qel").toStdString()).Value().Rules.SystemName,
+                 std::string("Small"));  // "No" saved nothing
+
+        // Nothing to save: a second New asks nothing, and Save Rules first asks for a name.
+        Press(window, Qt::Key_N);
+        QCOMPARE(int(dialogs.Messages().size()), 2);
+        QString asked;
+        dialogs.QueueDialog([&asked](QDialog& files) {
+            asked = files.windowTitle();
+            Click(files, "cmbCancel");
+        });
+        Press(window, Qt::Key_S);
+        QCOMPARE(asked, QString("Save as..."));
+        window.show();
+        QVERIFY(window.close());
+        QCOMPARE(int(dialogs.Messages().size()), 2);
     }
 
     void ctrlSSavesTheOpenFileAtOnce() {
@@ -211,30 +230,6 @@ class MenusTest : public QObject {
         ChooseByKeys(window, "mnuEdit", Qt::Key_E, Qt::Key_R);
         QCOMPARE(Items(window, "lstClasses"), QStringList({"B"}));
         QVERIFY(window.State().Modified);
-    }
-
-    void contextMenusOfferTheListsCommands() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenSmallRules(window, folder.path());
-        ChooseFromListMenu(window, "lstRaces", 0, "itmDuplicateEntry");
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s", "r (copy)"}));
-        QCOMPARE(window.State().Rules.Races[2].Classes, std::vector<std::int16_t>{0});
-        ChooseFromListMenu(window, "lstClasses", 1, "itmRemove");
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"A"}));
-        dialogs.QueueDialog([](QDialog& race) {
-            QCOMPARE(Text(race, "txtRaceName"), QString("s"));
-            Click(race, "cmdCancel");
-        });
-        ChooseFromListMenu(window, "lstRaces", 1, "itmModify");
-        dialogs.QueueDialog([](QDialog& cls) {
-            QCOMPARE(Text(cls, "txtClassName"), QString());
-            Click(cls, "cmdCancel");
-        });
-        ChooseFromListMenu(window, "lstClasses", 0, "itmAdd");
-        QCOMPARE(dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
-        QVERIFY(dialogs.AllUsed());
     }
 
     void ctrlShiftDDuplicatesTheEntryOfTheListInUse() {

@@ -116,6 +116,7 @@ QWidget* ClassDialog::BuildMinFrame() {
         grid->addWidget(label, k, 0);
         grid->addWidget(min_[k], k, 1);
     }
+    AccessKeyGoesTo(frame, min_[0]);
     return frame;
 }
 
@@ -129,6 +130,7 @@ QWidget* ClassDialog::BuildSavingThrowFrame() {
         grid->addWidget(saving_[k], k, 0);
         grid->addWidget(label, k, 1);
     }
+    AccessKeyGoesTo(frame, saving_[0]);
     return frame;
 }
 
@@ -147,6 +149,7 @@ QWidget* ClassDialog::BuildThiefFrame() {
     extraLabel->setBuddy(extra_);
     grid->addWidget(extraLabel, kThiefSkillCount, 0);
     grid->addWidget(extra_, kThiefSkillCount, 1);
+    AccessKeyGoesTo(frame, hasSkill_[0]);
     return frame;
 }
 

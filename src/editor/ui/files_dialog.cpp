@@ -33,6 +33,15 @@ FilesDialog::FilesDialog(editor::EditorState& state, editor::FileDialogMode mode
     label_->setTextFormat(Qt::PlainText);
     label_->setMinimumWidth(300);
     name_ = MakeBox(this, "txtFileName");
+    nameRefusal_ = MakeLabel(this, {}, "lblFileNameRefusal");
+    nameRefusal_->setTextFormat(Qt::PlainText);
+    nameRefusal_->setStyleSheet("color: #ff0000");
+    nameRefusal_->setWordWrap(true);
+    // The line keeps its room while empty, so that the fixed-size window need not grow for it.
+    QSizePolicy keepRoom = nameRefusal_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(mode == editor::FileDialogMode::Save);
+    nameRefusal_->setSizePolicy(keepRoom);
+    nameRefusal_->hide();
     label_->setVisible(mode == editor::FileDialogMode::Load);
     name_->setVisible(mode == editor::FileDialogMode::Save);
     LayOut(cancel);
@@ -77,6 +86,7 @@ void FilesDialog::LayOut(QPushButton* cancel) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(bottom);
+    layout->addWidget(nameRefusal_);
     setTabOrder(browser_->Folders(), browser_->Drives());
     setTabOrder(browser_->Drives(), browser_->Files());
     setTabOrder(browser_->Files(), confirm_);
@@ -110,8 +120,12 @@ void FilesDialog::ShowLabel(const editor::FileLabel& label) {
     confirm_->setEnabled(label.ConfirmEnabled());
 }
 
+// A name that cannot be used leaves "&Save" unavailable and says why (an empty box needs no words).
 void FilesDialog::NameEdited(const QString& name) {
-    confirm_->setEnabled(editor::FileNameAcceptable(FromQt(name)));
+    std::optional<std::string> refusal = editor::FileNameRefusal(FromQt(name));
+    confirm_->setEnabled(!refusal);
+    nameRefusal_->setText(ToQt(refusal.value_or(std::string())));
+    nameRefusal_->setVisible(refusal && !refusal->empty());
 }
 
 void FilesDialog::Confirm() {

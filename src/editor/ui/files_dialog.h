@@ -37,6 +37,7 @@ class FilesDialog : public QDialog {
     ui::FileBrowser* browser_ = nullptr;
     QLabel* label_ = nullptr;
     QLineEdit* name_ = nullptr;
+    QLabel* nameRefusal_ = nullptr;  // save mode: why the typed name cannot be used
     QPushButton* confirm_ = nullptr;
 };
 

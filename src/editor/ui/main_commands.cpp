@@ -1,4 +1,4 @@
-// The main window's commands that came with its menu bar: Undo, Redo, Duplicate, the recent
+// The main window's commands that came with its menu bar: New, Undo, Redo, Duplicate, the recent
 // files, the Odds window and the help.
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -20,6 +20,14 @@ bool IsUndoOrRedo(const QKeyEvent& key) {
 }
 
 }  // namespace
+
+// File > New: after the question about unsaved work, the rules start over as at start-up.
+void MainWindow::NewRules() {
+    if (!OfferToSaveChanges())
+        return;
+    editor::StartNewRules(state_);
+    ShowRules();
+}
 
 void MainWindow::Undo() {
     if (editor::UndoChange(state_))

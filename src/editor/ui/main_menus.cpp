@@ -31,6 +31,8 @@ QMenuBar* MainWindow::BuildMenus() {
 
 void MainWindow::BuildFileMenu(QMenuBar* bar) {
     QMenu* menu = ui::AddMenu(bar, tr("&File"), "mnuFile");
+    connect(ui::AddItem(menu, tr("&New"), "itmNew", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+            [this] { NewRules(); });
     connect(ui::AddItem(menu, tr("&Load Rules..."), "itmLoadRules", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { LoadRules(); });
     connect(ui::AddItem(menu, tr("&Save Rules"), "itmSaveRules", QKeySequence(Qt::CTRL | Qt::Key_S)),
@@ -85,14 +87,17 @@ void MainWindow::ShowRecentFiles() {
     recentMenu_->setEnabled(!paths.empty());
 }
 
-// A right click in a list: the entry under the mouse is selected first (as the list does on any
-// press), so Modify, Duplicate and Remove act on the entry the user pointed at.
+// A right click in a list: Modify, Duplicate and Remove act on the entry the user pointed at, which
+// is selected first (as a press on it does anyway). Below the entries there is none to act on, so
+// only Add applies there, whatever entry is selected.
 void MainWindow::ShowListMenu(SingleChoiceList* list, const QPoint& where) {
     const bool isRaces = list == races_;
     auto* menu = new QMenu(this);
     menu->setObjectName(isRaces ? "mnuRacesContext" : "mnuClassesContext");
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool selected = list->SelectedRow() >= 0;
+    const int pointed = list->indexAt(where).row();
+    if (pointed >= 0 && pointed != list->SelectedRow())
+        list->setCurrentRow(pointed, QItemSelectionModel::ClearAndSelect);
     // The command runs once the menu has closed (and deleted itself): a dialog opened from inside
     // the menu's own click would outlive the menu it was called from.
     const auto queued = Qt::QueuedConnection;
@@ -109,7 +114,7 @@ void MainWindow::ShowListMenu(SingleChoiceList* list, const QPoint& where) {
     connect(
         remove, &QAction::triggered, this, [this, isRaces] { isRaces ? RemoveRace() : RemoveClass(); }, queued);
     for (QAction* needsEntry : {modify, duplicate, remove})
-        needsEntry->setEnabled(selected);
+        needsEntry->setEnabled(pointed >= 0);
     menu->popup(list->viewport()->mapToGlobal(where));
 }
 

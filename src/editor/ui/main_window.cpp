@@ -277,10 +277,13 @@ bool MainWindow::SaveSystem() {
 }
 
 // Rules Tolvenar would refuse are saved only when the user says so, once for all their problems.
+// Saved or not, the title then names the current file, which Save As has just set.
 bool MainWindow::Save() {
     if (std::optional<Message> question = editor::SaveProblemQuestion(state_))
-        if (dialogs_.ShowMessage(this, *question) != MessageAnswer::Yes)
+        if (dialogs_.ShowMessage(this, *question) != MessageAnswer::Yes) {
+            ShowTitle();
             return false;
+        }
     std::optional<Message> message = editor::SaveRules(state_);
     ShowTitle();
     if (message)

@@ -87,6 +87,7 @@ class MainWindow : public QWidget {
     void OpenModifiers();
     void CheckRules();
     bool ChooseFile(editor::FileDialogMode mode);
+    void NewRules();
     void LoadRules();
     void SaveAs();
     bool SaveSystem();

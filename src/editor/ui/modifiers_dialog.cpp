@@ -4,9 +4,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/focus_when_shown.h"
 
 namespace qel::quillorn {
 namespace {
@@ -136,11 +138,36 @@ void ModifiersDialog::ClearScoreChoices() {
 }
 
 void ModifiersDialog::Accept() {
-    editor::AcceptResult result = AcceptModifiers(work_, state_);
+    editor::ModifiersAcceptResult result = AcceptModifiers(work_, state_);
     if (result.Refusal)
         dialogs_.ShowMessage(this, *result.Refusal);
+    if (result.Box)
+        GoToBox(*result.Box);
     if (result.Outcome == editor::AcceptOutcome::Stored)
         accept();
+}
+
+// Back to the refused value, as the race and class windows go back to theirs: the score that
+// holds it is chosen (which shows it), and the box gets the cursor with its text selected.
+void ModifiersDialog::GoToBox(const editor::ModifiersBox& box) {
+    using Field = editor::ModifiersBox::Field;
+    QWidget* target = whichDex_;
+    switch (box.What) {
+        case Field::ThiefSkillAbility:
+            break;
+        case Field::LanguagesAbility:
+            target = whichInt_;
+            break;
+        case Field::ThiefSkillValue:
+            dexScore_->setCurrentIndex(box.ScoreItem);
+            target = dexBoxes_[static_cast<std::size_t>(std::clamp(box.Skill, 0, kThiefSkillCount - 1))];
+            break;
+        case Field::Languages:
+            intScore_->setCurrentIndex(box.ScoreItem);
+            target = languages_;
+            break;
+    }
+    ui::FocusWhenShown(*this, *target);
 }
 
 }  // namespace qel::quillorn

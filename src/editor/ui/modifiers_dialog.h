@@ -22,6 +22,7 @@ class ModifiersDialog : public QDialog {
     void ShowLanguages(int item);
     void ClearScoreChoices();
     void Accept();
+    void GoToBox(const editor::ModifiersBox& box);
 
     editor::EditorState& state_;
     ui::DialogService& dialogs_;

@@ -126,6 +126,7 @@ QWidget* RaceDialog::BuildScoresFrame() {
         grid->addWidget(adj_[k], k + 1, 3);
     }
     grid->setRowStretch(kAbilityCount + 1, 1);
+    AccessKeyGoesTo(frame, min_[0]);
     return frame;
 }
 
@@ -143,6 +144,7 @@ QWidget* RaceDialog::BuildThiefFrame() {
         grid->addWidget(label, k / 2, (k % 2) * 2);
         grid->addWidget(thief_[k], k / 2, (k % 2) * 2 + 1);
     }
+    AccessKeyGoesTo(frame, thief_[0]);
     return frame;
 }
 

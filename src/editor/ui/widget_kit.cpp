@@ -32,6 +32,23 @@ class FocusFilter : public QObject {
     bool selectAll_;
 };
 
+// Sends a frame's access key to one control of the frame.
+class AccessKeyFilter : public QObject {
+  public:
+    AccessKeyFilter(QObject* frame, QWidget* target) : QObject(frame), target_(target) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return QObject::eventFilter(watched, event);
+        target_->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+
+  private:
+    QWidget* target_;
+};
+
 // Turns every line break (a CR LF pair counts as one) and tab into a blank, keeping the cursor
 // where it was among the characters that remain.
 class OneLineValidator : public QValidator {
@@ -98,6 +115,10 @@ void SelectAllOnFocus(QLineEdit* box) {
 
 void KeepCursorOnFocus(QLineEdit* box) {
     box->installEventFilter(new FocusFilter(box, false));
+}
+
+void AccessKeyGoesTo(QGroupBox* frame, QWidget* first) {
+    frame->installEventFilter(new AccessKeyFilter(frame, first));
 }
 
 }  // namespace qel::quillorn

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,10 @@ void SelectAllOnFocus(QLineEdit* box);
 // The box keeps the cursor, without selecting its text, when it gets focus (Qt's line edits select
 // everything when tabbed into).
 void KeepCursorOnFocus(QLineEdit* box);
+
+// The access key of the frame's caption always puts the cursor in the given control, the frame's
+// first: left to itself, a frame goes back to whichever of its controls had the cursor last.
+void AccessKeyGoesTo(QGroupBox* frame, QWidget* first);
 
 using ui::FixSize;
 using ui::FromQt;

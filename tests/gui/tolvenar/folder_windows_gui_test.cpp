@@ -1,5 +1,6 @@
 // "Choose Custom Rules" and "Choose export folder" driven by mouse and keyboard: which file the
 // label names and which one "&Activate" installs, and which folder OK takes.
+#include <QFileInfo>
 #include <QListWidget>
 
 #include "../browser_test_support.h"
@@ -211,6 +212,31 @@ class FolderWindowsTest : public QObject {
             PressKeys(chooser.focusWidget(), {Qt::Key_Down});
             QCOMPARE(TabWalk(chooser), QStringList({"File1", "cmdActivate", "cmbCancel", "Dir1", "Drive1"}));
         });
+    }
+
+    // In a folder without rules files the cursor starts on the highlighted folder, where Enter
+    // opens it; with rules files it starts in the file list.
+    void theRulesChooserStartsWhereEnterWorks() {
+        Tolvenar app;
+        app.Start();
+        MakeFolder(app.FilePath("house rules"));
+        WriteRules(app.FilePath("house rules/house.Qel"), "House");
+        InRulesChooser(app, [&](QDialog& chooser) {
+            QVERIFY(Entries(List(chooser, "File1")).isEmpty());
+            QCOMPARE(chooser.focusWidget(), List(chooser, "Dir1"));
+            QCOMPARE(List(chooser, "Dir1")->currentItem()->text(), QString(".."));
+            PressKeys(chooser.focusWidget(), {Qt::Key_Return});
+            QVERIFY(chooser.isVisible());
+            QVERIFY(Entries(List(chooser, "Dir1")).contains(QFileInfo(app.Folder()).fileName()));
+            Press(chooser, "cmbCancel");
+        });
+        app.Session().SetRulesFolder(app.FilePath("house rules").toStdString());
+        app.dialogs.QueueDialog([](QDialog& chooser) {
+            QCOMPARE(chooser.focusWidget(), List(chooser, "File1"));
+            Press(chooser, "cmbCancel");
+        });
+        Trigger(app.Window(), "itmCustomSys");
+        QVERIFY(app.dialogs.AllUsed());
     }
 
     // OK takes the folder that is open, never the one merely highlighted; Enter on a folder opens

@@ -1,6 +1,7 @@
 // Every single-choice list of Tolvenar, driven as the player drives it: by a click, a double-click
 // and the keyboard. Each way of moving the selection must have the effect of a click, and none may
 // leave the list without a selection.
+#include <QApplication>
 #include <functional>
 
 #include "tolvenar_gui_support.h"
@@ -195,6 +196,27 @@ class ListsTest : public QObject {
             ran = true;
         });
         QVERIFY(ran);
+    }
+
+    // The chosen race is drawn in another colour while its list has the keyboard, so the player
+    // sees where the arrows will go.
+    void TheListWithTheKeyboardShowsIt() {
+        Tolvenar app;
+        app.Start();
+        app.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.Window()));
+        auto* races = Find<QListWidget>(app.Window(), "lstRace");
+        ClickRow(*races, 0);
+        QCOMPARE(QApplication::focusWidget(), races);
+        const QRect row = races->visualItemRect(races->item(0));
+        const QPoint besideText(row.right() - 10, row.center().y());  // the selection, not the letters
+        const QColor focused = races->viewport()->grab().toImage().pixelColor(besideText);
+        Key(*races, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != races);
+        QCOMPARE(SelectedRow(app.Window(), "lstRace"), 0);
+        const QColor unfocused = races->viewport()->grab().toImage().pixelColor(besideText);
+        QVERIFY2(focused != unfocused, qPrintable(focused.name()));
+        QCOMPARE(unfocused == races->palette().color(QPalette::Base), false);  // still shown as chosen
     }
 
     // A class chosen and then Ctrl+clicked stays the class that is exported.

@@ -2,6 +2,7 @@
 // and the keyboard. Each way of moving the selection must have the effect of a click, and none may
 // leave the list without a selection.
 #include <QApplication>
+#include <cstdlib>
 #include <functional>
 
 #include "tolvenar_gui_support.h"
@@ -215,7 +216,11 @@ class ListsTest : public QObject {
         QVERIFY(QApplication::focusWidget() != races);
         QCOMPARE(SelectedRow(app.Window(), "lstRace"), 0);
         const QColor unfocused = races->viewport()->grab().toImage().pixelColor(besideText);
-        QVERIFY2(focused != unfocused, qPrintable(focused.name()));
+        // Plainly different to the eye, not a shade apart.
+        const int difference = std::abs(focused.red() - unfocused.red()) +
+                               std::abs(focused.green() - unfocused.green()) +
+                               std::abs(focused.blue() - unfocused.blue());
+        QVERIFY2(difference >= 60, qPrintable(focused.name() + " and " + unfocused.name()));
         QCOMPARE(unfocused == races->palette().color(QPalette::Base), false);  // still shown as chosen
     }
 

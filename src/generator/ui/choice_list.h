@@ -1,8 +1,7 @@
 // A list box from which the player picks one entry. Whatever moves the selection (a click, the
 // arrows, Space, Home and End, a typed letter) announces the entry now chosen; once chosen, an
 // entry stays chosen as in every single-choice list of the suite.
-// The chosen entry is drawn in the full highlight only while the list has the keyboard, and in a
-// paler one otherwise, so the player can tell which list the arrows will move.
+// The chosen entry is drawn in the full highlight only while the list has the keyboard.
 #pragma once
 
 #include "ui/single_choice_list.h"
@@ -19,13 +18,8 @@ class ChoiceList : public ui::SingleChoiceList {
     // The player selected this row. Refills from code (under a signal blocker) announce nothing.
     void Chosen(int row);
 
-  protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
   private:
     void SelectionChanged();
-    void ShowFocus(bool focused);
 };
 
 }  // namespace qel::tolvenar

@@ -10,6 +10,7 @@
 #include "generator/rules_file_preview.h"
 #include "generator/session.h"
 #include "generator/ui/fitted_label.h"
+#include "generator/ui/focus_shade.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
 #include "ui/browser_lists.h"
@@ -52,6 +53,8 @@ SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     browser_->Start(ui::ToQt(session_.RulesFolder()));
+    ShadeSelectionByFocus(browser_->Folders());
+    ShadeSelectionByFocus(files);
     // The player comes here to pick a rules file: the cursor starts in the file list, or, in a
     // folder without rules files, in the folder list, where Enter opens the highlighted folder.
     if (files->count() > 0)

@@ -1,7 +1,9 @@
 // "Choose Custom Rules" and "Choose export folder" driven by mouse and keyboard: which file the
 // label names and which one "&Activate" installs, and which folder OK takes.
+#include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
+#include <cstdlib>
 
 #include "../browser_test_support.h"
 #include "rules/builtin_rules.h"
@@ -237,6 +239,30 @@ class FolderWindowsTest : public QObject {
         });
         Trigger(app.Window(), "itmCustomSys");
         QVERIFY(app.dialogs.AllUsed());
+    }
+
+    // The highlighted folder is drawn pale while the file list has the keyboard, and in the full
+    // highlight once the folder list has it.
+    void theFolderListShowsWhenItHasTheKeyboard() {
+        Tolvenar app;
+        app.Start();
+        WriteRulesFiles(app);
+        InRulesChooser(app, [&](QDialog& chooser) {
+            chooser.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&chooser));
+            QListWidget* folders = List(chooser, "Dir1");
+            QCOMPARE(QApplication::focusWidget(), List(chooser, "File1"));
+            const QRect row = folders->visualItemRect(folders->currentItem());
+            const QPoint beside(row.right() - 10, row.center().y());
+            const QColor pale = folders->viewport()->grab().toImage().pixelColor(beside);
+            ClickEntry(folders, "..");
+            QCOMPARE(QApplication::focusWidget(), folders);
+            const QColor full = folders->viewport()->grab().toImage().pixelColor(beside);
+            const int difference = std::abs(pale.red() - full.red()) + std::abs(pale.green() - full.green()) +
+                                   std::abs(pale.blue() - full.blue());
+            QVERIFY2(difference >= 60, qPrintable(pale.name() + " and " + full.name()));
+            Press(chooser, "cmbCancel");
+        });
     }
 
     // OK takes the folder that is open, never the one merely highlighted; Enter on a folder opens

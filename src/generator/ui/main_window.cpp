@@ -27,15 +27,23 @@
 namespace qel::tolvenar {
 namespace {
 
+// Sizes at the usual font, in pixels; a larger font scales them, so the lists show as many rows
+// and the side labels as many words a line.
 constexpr int kListWidth = 190;
 constexpr int kListHeight = 120;
 constexpr int kSideLabelWidth = 150;
+constexpr int kUsualLineSpacing = 16;
+
+int Scaled(int pixels, const QWidget* widget) {
+    const int spacing = widget->fontMetrics().lineSpacing();
+    return spacing > kUsualLineSpacing ? pixels * spacing / kUsualLineSpacing : pixels;
+}
 
 QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setFixedWidth(kSideLabelWidth);
+    label->setFixedWidth(Scaled(kSideLabelWidth, label));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
     // The class sentence names a race from the rules file: text, never markup.
@@ -45,7 +53,7 @@ QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
 
 ChoiceList* MakeList(const char* name, QWidget* parent) {
     auto* list = new ChoiceList(name, parent);
-    list->setFixedSize(kListWidth, kListHeight);
+    list->setFixedSize(Scaled(kListWidth, list), Scaled(kListHeight, list));
     return list;
 }
 

@@ -149,6 +149,31 @@ class LongNameTest : public QObject {
         Trigger(app.Window(), "itmCustomSys");
         QVERIFY(app.dialogs.AllUsed());
     }
+
+    // Every method's description shows whole in the rolling-method dialog, at a larger font too.
+    void MethodDescriptionsShowWhole_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("font as set") << 1.0;
+        QTest::newRow("font doubled") << 2.0;
+    }
+
+    void MethodDescriptionsShowWhole() {
+        QFETCH(qreal, scale);
+        auto restore = ScaleApplicationFont(scale);
+        Tolvenar app;
+        app.Start();
+        app.dialogs.QueueDialog([](QDialog& method) {
+            auto* label = Find<QLabel>(method, "lblMethod");
+            for (int option = 0; option < 7; ++option) {
+                Click(method, ui::IndexedName("radMethod", option));
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+                QVERIFY(method.rect().contains(QRect(label->mapTo(&method, QPoint(0, 0)), label->size())));
+            }
+            Click(method, "cmdCancel");
+        });
+        Trigger(app.Window(), "itmRollingMethod");
+        QCOMPARE(app.Session().RollingMethod(), 0);
+    }
 };
 
 }  // namespace

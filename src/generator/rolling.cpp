@@ -8,9 +8,25 @@
 namespace qel::generator {
 namespace {
 
-const Message kNeverRolledMessage =
-    MakeMessage("No character can be rolled with this race and class under the rules in force.",
-                "Roll for specific outcome", MessageButtons::Ok, true);
+// The pair as the roll-for dialog lists it; a choice made under other rules may name a race or
+// class that the rules in force no longer have.
+std::string PairText(const GameSystem& rules, int race, int cls) {
+    std::string text = race >= 0 && race < rules.RaceCount()
+                           ? "the race \"" + rules.Races[static_cast<std::size_t>(race)].Name + "\""
+                           : std::string("a race that the rules in force do not have");
+    if (cls < 0)
+        return text + " and any class";
+    return text + (cls < rules.ClassCount()
+                       ? " and the class \"" + rules.Classes[static_cast<std::size_t>(cls)].Name + "\""
+                       : std::string(" and a class that the rules in force do not have"));
+}
+
+Message NeverRolledMessage(const GameSystem& rules, int race, int cls) {
+    return MakeMessage("No character can be rolled with " + PairText(rules, race, cls) +
+                           " under the rules in force. To choose another race and class, open \"Rolling "
+                           "method...\" on the Character menu, mark \"Roll for outcome\" and press OK.",
+                       "Roll for specific outcome", MessageButtons::Ok, true);
+}
 
 }  // namespace
 
@@ -43,7 +59,7 @@ bool GeneratorSession::RollMethod7() {
     const int cls = rollForClass_ < 0 ? kAnyClass : rollForClass_;
     const std::optional<Scores> scores = DrawRollForScores(activeRules_, rollForRace_, cls, random_);
     if (!scores) {
-        host_.ShowMessage(kNeverRolledMessage);
+        host_.ShowMessage(NeverRolledMessage(activeRules_, rollForRace_, rollForClass_));
         return false;
     }
     currentCharacter_.RolledScores = *scores;

@@ -55,6 +55,44 @@ void MakeRoomForTitle(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// The box wraps its text between words only, so a long path or name without a blank would make it
+// wider than the screen. In a run of characters too long for a line, a zero-width space after
+// each folder separator and after every kLongestRun characters lets the text wrap there; it reads
+// the same, and shorter runs are left as they are.
+QString WithBreaksInLongRuns(const QString& text) {
+    constexpr int kLongestRun = 40;
+    const QChar breakHere(0x200B);
+    QString out;
+    QString run;
+    auto endRun = [&] {
+        if (run.size() > kLongestRun) {
+            int sinceBreak = 0;
+            for (qsizetype i = 0; i < run.size(); ++i) {
+                out += run[i];
+                ++sinceBreak;
+                const bool separator = run[i] == '/' || run[i] == '\\';
+                if ((separator || sinceBreak >= kLongestRun) && !run[i].isHighSurrogate() && i + 1 < run.size()) {
+                    out += breakHere;
+                    sinceBreak = 0;
+                }
+            }
+        } else {
+            out += run;
+        }
+        run.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            endRun();
+            out += c;
+        } else {
+            run += c;
+        }
+    }
+    endRun();
+    return out;
+}
+
 // A question whose answers are named for what they do; the renamed No, the way back, is the default
 // and answers Esc.
 void NameButtons(QMessageBox& box, const Message& message) {
@@ -81,7 +119,8 @@ QString RunFileDialog(QFileDialog& dialog) {
 MessageAnswer QtDialogService::ShowMessage(QWidget* parent, const Message& message) {
     if (message.Beep)
         QApplication::beep();
-    QMessageBox box(QMessageBox::NoIcon, ToQt(message.Title), ToQt(message.Text), ButtonsFor(message.Buttons), parent);
+    QMessageBox box(QMessageBox::NoIcon, ToQt(message.Title), WithBreaksInLongRuns(ToQt(message.Text)),
+                    ButtonsFor(message.Buttons), parent);
     // Messages quote names from rules files and typed names: text, never markup.
     box.setTextFormat(Qt::PlainText);
     // The underlying reason goes behind "Show Details...", under the message's own words.

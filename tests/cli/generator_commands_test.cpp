@@ -145,7 +145,10 @@ TEST(QelRoll, APairNoRollCanGiveIsRefusedAtOnce) {
     int exit = RunRollCommand({"--rules", file, "--race", "human", "--class", "fighter"}, {out, err}, clock);
     EXPECT_EQ(exit, 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "qel: No character can be rolled with this race and class under the rules in force.\n");
+    EXPECT_EQ(err.str(),
+              "qel: No character can be rolled with the race \"human\" and the class \"Fighter\" under the "
+              "rules in force. To choose another race and class, open \"Rolling method...\" on the "
+              "Character menu, mark \"Roll for outcome\" and press OK.\n");
     EXPECT_EQ(clock.readings, 0);
 }
 

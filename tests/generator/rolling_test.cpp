@@ -163,6 +163,7 @@ struct NeverRolledCase {
     int Race;
     int Class;
     std::function<void(GameSystem&)> Change;
+    const char* Pair;  // as the refusal names it
 };
 
 class NeverRolled : public test::SessionTest, public testing::WithParamInterface<NeverRolledCase> {};
@@ -192,24 +193,31 @@ TEST_P(NeverRolled, RerollRefusesAndKeepsTheCharacter) {
     EXPECT_EQ(clock.readings, 0);
     ASSERT_EQ(host.Shown.size(), 1u);
     EXPECT_EQ(host.Shown[0].Title, "Roll for specific outcome");
-    EXPECT_EQ(host.Shown[0].Text, "No character can be rolled with this race and class under the rules in force.");
+    EXPECT_EQ(host.Shown[0].Text, "No character can be rolled with " + std::string(GetParam().Pair) +
+                                      " under the rules in force. To choose another race and class, open \"Rolling "
+                                      "method...\" on the Character menu, mark \"Roll for outcome\" and press OK.");
     EXPECT_TRUE(host.Shown[0].Beep);
     EXPECT_EQ(session.RollingMethod(), kRollForOutcome) << "the next Reroll aims at the same target";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, NeverRolled,
-    testing::Values(NeverRolledCase{"a race beyond the list", 6, kNone, [](GameSystem&) {}},
-                    NeverRolledCase{"a class beyond the list", kDwarf, 16, [](GameSystem&) {}},
+    testing::Values(NeverRolledCase{"a race beyond the list", 6, kNone, [](GameSystem&) {},
+                                    "a race that the rules in force do not have and any class"},
+                    NeverRolledCase{"a class beyond the list", kDwarf, 16, [](GameSystem&) {},
+                                    "the race \"dwarf\" and a class that the rules in force do not have"},
                     NeverRolledCase{"a class the race no longer allows", kDwarf, kThief,
-                                    [](GameSystem& r) { r.Races[kDwarf].AllowedClasses[kThief] = false; }},
+                                    [](GameSystem& r) { r.Races[kDwarf].AllowedClasses[kThief] = false; },
+                                    "the race \"dwarf\" and the class \"Thief\""},
                     NeverRolledCase{"a class minimum above any adjusted roll", kDwarf, kThief,
-                                    [](GameSystem& r) { r.Classes[kThief].MinScores[2] = 20; }},
+                                    [](GameSystem& r) { r.Classes[kThief].MinScores[2] = 20; },
+                                    "the race \"dwarf\" and the class \"Thief\""},
                     NeverRolledCase{"race bounds that cross", kGnome, kNone,
                                     [](GameSystem& r) {
                                         r.Races[kGnome].MinScores[4] = 17;
                                         r.Races[kGnome].MaxScores[4] = 16;
-                                    }}),
+                                    },
+                                    "the race \"gnome\" and any class"}),
     [](const testing::TestParamInfo<NeverRolledCase>& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(Rolling, RollForOutcomeReachesAPairOfOneInAMillionMillionRollsAtOnce) {

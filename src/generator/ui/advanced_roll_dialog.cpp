@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -20,14 +21,21 @@
 namespace qel::tolvenar {
 namespace {
 
-constexpr int kColumnWidth = 64;
-
+// Wide enough for a die total beside the scroll bar that a full list shows, so a value is never
+// under it; each row whole, so the last one shown is never cut.
 ChoiceList* MakeDiceList(const QString& name, int rows, QWidget* parent) {
     auto* list = new ChoiceList(name, parent);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const int rowHeight = list->fontMetrics().height() + 2;
-    list->setFixedSize(kColumnWidth, rows * rowHeight + 2 * list->frameWidth() + 2);
+    list->setUniformItemSizes(true);
+    list->addItem(QStringLiteral(" 18"));
+    const int rowHeight = list->sizeHintForRow(0);
+    const int valueWidth = list->sizeHintForColumn(0);
+    list->clear();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int frame = 2 * list->frameWidth();
+    list->setFixedSize(valueWidth + scrollBar + frame + 8, rows * rowHeight + frame);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
@@ -39,11 +47,13 @@ QLabel* MakeCentredLabel(const QString& name, QWidget* parent) {
     return label;
 }
 
+// A list without values is no Tab stop: there is nothing in it to see or to choose.
 void Fill(QListWidget* list, const std::vector<std::string>& values) {
     QSignalBlocker quiet(list);
     list->clear();
     for (const std::string& value : values)
         list->addItem(ui::ToQt(value));
+    list->setFocusPolicy(values.empty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 }  // namespace
@@ -92,7 +102,34 @@ void AdvancedRollDialog::Render() {
         abilityLabels_[i]->setText(ui::ToQt(roll_.AbilityLabel(i)));
         totalLabels_[i]->setText(ui::ToQt(roll_.TotalLabel(i)));
         Fill(abilityLists_[i], roll_.Assigned(i));
+        abilityLists_[i]->scrollToBottom();  // Method VI: the die added last is in sight
         Fill(reserveLists_[i], roll_.Reserve(i));
+    }
+    KeepFocusOnValues();
+}
+
+// A list emptied by the last move gives the keyboard to the nearest list that still holds values,
+// from its own column on, the reserve first; its first value gets the keyboard frame.
+void AdvancedRollDialog::KeepFocusOnValues() {
+    auto* focused = qobject_cast<QListWidget*>(focusWidget());
+    if (focused == nullptr || focused->count() > 0)
+        return;
+    int start = 0;
+    for (int i = 0; i < kAbilityCount; ++i)
+        if (focused == abilityLists_[i] || focused == reserveLists_[i])
+            start = i;
+    for (int step = 0; step < kAbilityCount; ++step) {
+        const int column = (start + step) % kAbilityCount;
+        for (QListWidget* list : std::array<QListWidget*, 2>{reserveLists_[column], abilityLists_[column]}) {
+            if (list->count() == 0)
+                continue;
+            list->setFocus(Qt::OtherFocusReason);
+            if (list->currentRow() < 0) {
+                QSignalBlocker quiet(list);
+                list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            }
+            return;
+        }
     }
 }
 

@@ -35,6 +35,7 @@ class AdvancedRollDialog : public QDialog {
     bool PressSpace(QListWidget* list);
     void ClickValue(QListWidget* list, int row);
     void Render();
+    void KeepFocusOnValues();
 
     generator::AdvancedRollState& roll_;
     QGroupBox* rollsFrame_;

@@ -104,6 +104,8 @@ QWidget* ColoursDialog::BuildControls() {
         choice_.Default();
         swatches_->FollowTarget();
         RefreshPreview();
+        // Back to the colours, where Enter presses Done as it does everywhere in the dialog.
+        swatches_->setFocus(Qt::OtherFocusReason);
     });
     connect(applyButton_, &QPushButton::clicked, this, [this] { choice_.Apply(); });
     connect(cancelButton_, &QPushButton::clicked, this, &ColoursDialog::reject);

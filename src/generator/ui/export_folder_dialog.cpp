@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "generator/ui/focus_shade.h"
 #include "generator/ui/help_topics.h"
 #include "ui/browser_lists.h"
 #include "ui/dialog_frame.h"
@@ -43,6 +44,7 @@ ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* par
 
     browser_->Start(exportFolder);
     // The player's first move is through the folders.
+    ShadeSelectionByFocus(browser_->Folders());
     browser_->Folders()->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "generator/ui/choice_list.h"
 #include "generator/ui/documents_folder.h"
@@ -24,15 +27,23 @@
 namespace qel::tolvenar {
 namespace {
 
+// Sizes at the usual font, in pixels; a larger font scales them, so the lists show as many rows
+// and the side labels as many words a line.
 constexpr int kListWidth = 190;
 constexpr int kListHeight = 120;
 constexpr int kSideLabelWidth = 150;
+constexpr int kUsualLineSpacing = 16;
+
+int Scaled(int pixels, const QWidget* widget) {
+    const int spacing = widget->fontMetrics().lineSpacing();
+    return spacing > kUsualLineSpacing ? pixels * spacing / kUsualLineSpacing : pixels;
+}
 
 QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setFixedWidth(kSideLabelWidth);
+    label->setFixedWidth(Scaled(kSideLabelWidth, label));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
     // The class sentence names a race from the rules file: text, never markup.
@@ -42,7 +53,7 @@ QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
 
 ChoiceList* MakeList(const char* name, QWidget* parent) {
     auto* list = new ChoiceList(name, parent);
-    list->setFixedSize(kListWidth, kListHeight);
+    list->setFixedSize(Scaled(kListWidth, list), Scaled(kListHeight, list));
     return list;
 }
 
@@ -56,8 +67,7 @@ MainWindow::MainWindow(generator::RandomSource& random, generator::Clock& clock,
     BuildControls();
     BuildMenus();
     RenderMenus();
-    adjustSize();
-    setFixedSize(sizeHint());
+    FitScoreLabels();
 }
 
 MainWindow::~MainWindow() = default;
@@ -75,7 +85,6 @@ void MainWindow::BuildControls() {
         scoreLabels_[i]->setTextFormat(Qt::PlainText);
         scoreLabels_[i]->setFont(fixed);
         scoreLabels_[i]->setAutoFillBackground(true);
-        scoreLabels_[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(12, 'W')));
         scores->addWidget(scoreLabels_[i]);
     }
     scores->addStretch();
@@ -148,10 +157,55 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
+// Each score label is as wide as the longest ability name of the rules in force with the widest
+// score a byte holds, and never narrower than twelve characters; so a roll never resizes the
+// window, while rules with other names re-fit it. Only a name too long for half the screen is cut
+// short (its end elided, the whole in the tooltip), so the score itself always shows.
+void MainWindow::FitScoreLabels() {
+    const QFontMetrics metrics(scoreLabels_[0]->font());
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const int widest = std::max(metrics.horizontalAdvance(QString(12, 'W')),
+                                shown != nullptr ? shown->availableGeometry().width() / 2 : 640);
+    int width = metrics.horizontalAdvance(QString(12, 'W'));
+    for (const std::string& name : session_.ActiveRules().Names.AbilityNames)
+        width = std::max(width, metrics.horizontalAdvance(ui::ToQt(name) + QStringLiteral(":  255")));
+    width = std::min(width, widest);
+    if (width == fittedScoreWidth_)
+        return;
+    fittedScoreWidth_ = width;
+    for (QLabel* label : scoreLabels_)
+        label->setFixedWidth(width);
+    // The window has a fixed size: free it, let the layouts take the new widths, fix it again.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+    setFixedSize(sizeHint());
+}
+
+void MainWindow::RenderScoreLabels() {
+    FitScoreLabels();
+    for (int i = 0; i < kAbilityCount; ++i) {
+        const QString whole = ui::ToQt(session_.ScoreLabels()[i]);
+        const QFontMetrics metrics(scoreLabels_[i]->font());
+        if (metrics.horizontalAdvance(whole) <= fittedScoreWidth_) {
+            scoreLabels_[i]->setText(whole);
+            scoreLabels_[i]->setToolTip(QString());
+            continue;
+        }
+        // The label begins with the ability's name; what follows it (": " and the score) stays whole.
+        const QString name = ui::ToQt(session_.ActiveRules().Names.AbilityNames[static_cast<std::size_t>(i)]);
+        const QString score = whole.mid(name.size());
+        const int room = fittedScoreWidth_ - metrics.horizontalAdvance(score);
+        scoreLabels_[i]->setText(metrics.elidedText(name, Qt::ElideRight, room) + score);
+        scoreLabels_[i]->setToolTip(whole);
+    }
+}
+
 void MainWindow::Render() {
     setWindowTitle(ui::ToQt(session_.Caption()));
-    for (int i = 0; i < kAbilityCount; ++i)
-        scoreLabels_[i]->setText(ui::ToQt(session_.ScoreLabels()[i]));
+    RenderScoreLabels();
     classLabel_->setText(ui::ToQt(session_.ClassSentence()));
     RenderNameBox();
     RenderLists();

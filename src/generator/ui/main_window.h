@@ -67,6 +67,8 @@ class MainWindow : public QMainWindow {
     void BuildCharacterMenu();
     void BuildRulesAndOptionsMenus();
     void BuildHelpMenu();
+    void FitScoreLabels();
+    void RenderScoreLabels();
     void RenderLists();
     void RenderMenus();
     void RenderHistoryItems();
@@ -79,6 +81,7 @@ class MainWindow : public QMainWindow {
     generator::GeneratorSession session_;
     bool rendering_ = false;
     bool settingsSaved_ = false;
+    int fittedScoreWidth_ = 0;
 
     std::array<QLabel*, kAbilityCount> scoreLabels_{};
     QLabel* nameLabel_ = nullptr;

@@ -1,5 +1,7 @@
 #include "generator/ui/rolling_method_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -34,7 +36,14 @@ RollingMethodDialog::RollingMethodDialog(generator::RollingMethodState& choice, 
     methodLabel_->setWordWrap(true);
     methodLabel_->setTextFormat(Qt::PlainText);
     methodLabel_->setMargin(6);
-    methodLabel_->setFixedSize(260, 150);
+    // As tall as the longest description needs at this width and font, so none is ever cut.
+    const int width = std::max(260, methodLabel_->fontMetrics().averageCharWidth() * 36);
+    int height = 150;
+    for (int method = 0; method < generator::kMethodCount; ++method) {
+        methodLabel_->setText(QString::fromUtf8(generator::MethodDescription(method)));
+        height = std::max(height, methodLabel_->heightForWidth(width));
+    }
+    methodLabel_->setFixedSize(width, height);
 
     revertRollBox_->setObjectName("chkRevertRoll");
     revertRollBox_->setText(tr("Revert to Method I after each roll"));

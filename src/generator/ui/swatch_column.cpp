@@ -81,8 +81,6 @@ void SwatchColumn::keyPressEvent(QKeyEvent* event) {
             highlighted_ = generator::kSwatchCount - 1;
             break;
         case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
             choice_.PickSwatch(highlighted_);
             emit Picked();
             break;

@@ -1,7 +1,8 @@
 // The colours dialog's palette: thirteen swatches in a column and the marker on the swatch of the
 // colour being set. A mouse press picks the swatch under it, measured in twips from the dialog's
 // corner, which is also this widget's corner. From the keyboard, Up, Down, Home and End move a dotted
-// frame over the swatches, and Space or Enter picks the framed one.
+// frame over the swatches, and Space picks the framed one; Enter is left to the dialog, whose
+// default button is Done.
 #pragma once
 
 #include <QWidget>

@@ -9,6 +9,8 @@
 
 #include "generator/rules_file_preview.h"
 #include "generator/session.h"
+#include "generator/ui/fitted_label.h"
+#include "generator/ui/focus_shade.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
 #include "ui/browser_lists.h"
@@ -18,18 +20,22 @@
 #include "ui/qt_text.h"
 
 namespace qel::tolvenar {
+namespace {
+
+// A rules-set name is one line of a file, of any length: this many lines show it, or its start.
+constexpr int kNameLines = 3;
+
+}  // namespace
 
 SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent)
     : QDialog(parent),
       session_(session),
       browser_(new ui::FileBrowser(this, "*.Qel", ui::FileBrowser::DriveFailure::ShowDriveOfFolder)),
-      systemNameLabel_(new QLabel(this)),
+      systemNameLabel_(new FittedLabel(kNameLines, this)),
       activateButton_(new QPushButton(tr("&Activate"), this)) {
     ui::MakeFixedDialog(*this, "frmSystem", tr("Choose Custom Rules"), kHelpCustomRules, Qt::WindowModal);
     systemNameLabel_->setObjectName("lblSystemName");
-    systemNameLabel_->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
-    systemNameLabel_->setAlignment(Qt::AlignCenter);
-    systemNameLabel_->setFixedWidth(240);
+    systemNameLabel_->setAlignment(Qt::AlignCenter);  // plain text: an ampersand shows as itself
     activateButton_->setObjectName("cmdActivate");
     activateButton_->setDefault(true);
     auto* cancel = new QPushButton(tr("&Cancel"), this);
@@ -47,8 +53,14 @@ SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     browser_->Start(ui::ToQt(session_.RulesFolder()));
-    // The player comes here to pick a rules file: the cursor starts in the file list.
-    files->setFocus();
+    ShadeSelectionByFocus(browser_->Folders());
+    ShadeSelectionByFocus(files);
+    // The player comes here to pick a rules file: the cursor starts in the file list, or, in a
+    // folder without rules files, in the folder list, where Enter opens the highlighted folder.
+    if (files->count() > 0)
+        files->setFocus();
+    else
+        browser_->Folders()->setFocus();
     ui::FixSize(*this);
 }
 
@@ -66,9 +78,7 @@ void SystemDialog::LayOut(QPushButton* cancel) {
     layout->addWidget(browser_->Files(), 0, 1, 2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(activateButton_);
-    bottom->addStretch();
-    bottom->addWidget(systemNameLabel_);
-    bottom->addStretch();
+    bottom->addWidget(systemNameLabel_, 1);  // all the room between the buttons
     bottom->addWidget(cancel);
     layout->addLayout(bottom, 2, 0, 1, 2);
     setTabOrder(browser_->Folders(), browser_->Drives());
@@ -93,7 +103,7 @@ void SystemDialog::ShowVerdict(const QString& text, bool usable) {
     colours.setColor(QPalette::WindowText,
                      usable ? ResolveColour(generator::kButtonTextColour, palette()) : QColor(255, 0, 0));
     systemNameLabel_->setPalette(colours);
-    systemNameLabel_->setText(text);
+    systemNameLabel_->SetWholeText(text);
     activateButton_->setEnabled(usable);
 }
 

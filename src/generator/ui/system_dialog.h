@@ -16,6 +16,8 @@ class FileBrowser;
 
 namespace qel::tolvenar {
 
+class FittedLabel;
+
 class SystemDialog : public QDialog {
     Q_OBJECT
 
@@ -31,7 +33,7 @@ class SystemDialog : public QDialog {
 
     generator::GeneratorSession& session_;
     ui::FileBrowser* browser_;
-    QLabel* systemNameLabel_;
+    FittedLabel* systemNameLabel_;
     QPushButton* activateButton_;
 };
 

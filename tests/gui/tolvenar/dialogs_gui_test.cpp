@@ -205,7 +205,10 @@ class DialogTest : public QObject {
         Click(app.Window(), "cmdReroll");
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Roll for specific outcome"));
         QCOMPARE(LastMessage(app.dialogs).Text,
-                 std::string("No character can be rolled with this race and class under the rules in force."));
+                 std::string("No character can be rolled with the race \"dwarf\" and the class \"Fighter\" under the "
+                             "rules in force. "
+                             "To choose another race and class, open \"Rolling method...\" on the Character menu, "
+                             "mark \"Roll for outcome\" and press OK."));
         QVERIFY(LastMessage(app.dialogs).Beep);
         QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
         QCOMPARE(app.Session().CurrentCharacter(), before);

@@ -67,6 +67,38 @@ class DiceTest : public QObject {
         QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmAdvRoll"});
     }
 
+    // Method VI: an ability can hold the base and several dice; its three-row list shows whole
+    // rows, the die placed last in sight, and no value under the scroll bar.
+    void MethodSixListShowsItsValuesWhole() {
+        Tolvenar app;
+        app.Start();
+        app.Session().SetRollingMethod(5);
+        app.random.Dice({1, 1, 1, 1, 2, 3, 4});
+        app.dialogs.QueueDialog([](QDialog& roll) {
+            auto* reserve = Find<QListWidget>(roll, "lstReserve_0");
+            for (int die = 0; die < 4; ++die)
+                gui_input::ClickRow(reserve, 0);
+            auto* assigned = Find<QListWidget>(roll, "lstAbility_0");
+            QCOMPARE(Items(roll, "lstAbility_0"), (QStringList{"8", " 1", " 1", " 1", " 1"}));
+            QCOMPARE(LabelText(roll, "lblTotal_0"), QString("12"));
+            const QRect view = assigned->viewport()->rect();
+            QVERIFY(view.width() >= assigned->fontMetrics().horizontalAdvance(" 18"));
+            QVERIFY(view.contains(assigned->visualItemRect(assigned->item(4))));
+            int shown = 0;
+            for (int row = 0; row < assigned->count(); ++row) {
+                const QRect drawn = assigned->visualItemRect(assigned->item(row));
+                if (!view.intersects(drawn))
+                    continue;
+                QVERIFY2(view.contains(drawn), qPrintable(QString("row %1 is cut").arg(row)));
+                ++shown;
+            }
+            QCOMPARE(shown, 3);
+            QTest::keyClick(&roll, Qt::Key_Escape);
+        });
+        Click(app.Window(), "cmdReroll");
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmAdvRoll"});
+    }
+
     // The dice of Method III from the keyboard: arrows move the highlight, Space moves the die.
     void DiceAreAssignedWithSpace() {
         Tolvenar app;
@@ -97,6 +129,7 @@ class DiceTest : public QObject {
             assigned->setFocus(Qt::TabFocusReason);
             QTest::keyClick(assigned, Qt::Key_Space);
             QVERIFY(Items(roll, "lstAbility_0").isEmpty());
+            QCOMPARE(roll.focusWidget(), reserve);  // the emptied list gives the keyboard away
             QCOMPARE(Items(roll, "lstReserve_2").last(), QString(" 17"));
             QTest::keyClick(&roll, Qt::Key_Escape);
         });

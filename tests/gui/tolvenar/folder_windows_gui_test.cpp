@@ -1,6 +1,9 @@
 // "Choose Custom Rules" and "Choose export folder" driven by mouse and keyboard: which file the
 // label names and which one "&Activate" installs, and which folder OK takes.
+#include <QApplication>
+#include <QFileInfo>
 #include <QListWidget>
+#include <cstdlib>
 
 #include "../browser_test_support.h"
 #include "rules/builtin_rules.h"
@@ -210,6 +213,55 @@ class FolderWindowsTest : public QObject {
             QCOMPARE(chooser.focusWidget(), List(chooser, "File1"));
             PressKeys(chooser.focusWidget(), {Qt::Key_Down});
             QCOMPARE(TabWalk(chooser), QStringList({"File1", "cmdActivate", "cmbCancel", "Dir1", "Drive1"}));
+        });
+    }
+
+    // In a folder without rules files the cursor starts on the highlighted folder, where Enter
+    // opens it; with rules files it starts in the file list.
+    void theRulesChooserStartsWhereEnterWorks() {
+        Tolvenar app;
+        app.Start();
+        MakeFolder(app.FilePath("house rules"));
+        WriteRules(app.FilePath("house rules/house.Qel"), "House");
+        InRulesChooser(app, [&](QDialog& chooser) {
+            QVERIFY(Entries(List(chooser, "File1")).isEmpty());
+            QCOMPARE(chooser.focusWidget(), List(chooser, "Dir1"));
+            QCOMPARE(List(chooser, "Dir1")->currentItem()->text(), QString(".."));
+            PressKeys(chooser.focusWidget(), {Qt::Key_Return});
+            QVERIFY(chooser.isVisible());
+            QVERIFY(Entries(List(chooser, "Dir1")).contains(QFileInfo(app.Folder()).fileName()));
+            Press(chooser, "cmbCancel");
+        });
+        app.Session().SetRulesFolder(app.FilePath("house rules").toStdString());
+        app.dialogs.QueueDialog([](QDialog& chooser) {
+            QCOMPARE(chooser.focusWidget(), List(chooser, "File1"));
+            Press(chooser, "cmbCancel");
+        });
+        Trigger(app.Window(), "itmCustomSys");
+        QVERIFY(app.dialogs.AllUsed());
+    }
+
+    // The highlighted folder is drawn pale while the file list has the keyboard, and in the full
+    // highlight once the folder list has it.
+    void theFolderListShowsWhenItHasTheKeyboard() {
+        Tolvenar app;
+        app.Start();
+        WriteRulesFiles(app);
+        InRulesChooser(app, [&](QDialog& chooser) {
+            chooser.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&chooser));
+            QListWidget* folders = List(chooser, "Dir1");
+            QCOMPARE(QApplication::focusWidget(), List(chooser, "File1"));
+            const QRect row = folders->visualItemRect(folders->currentItem());
+            const QPoint beside(row.right() - 10, row.center().y());
+            const QColor pale = folders->viewport()->grab().toImage().pixelColor(beside);
+            ClickEntry(folders, "..");
+            QCOMPARE(QApplication::focusWidget(), folders);
+            const QColor full = folders->viewport()->grab().toImage().pixelColor(beside);
+            const int difference = std::abs(pale.red() - full.red()) + std::abs(pale.green() - full.green()) +
+                                   std::abs(pale.blue() - full.blue());
+            QVERIFY2(difference >= 60, qPrintable(pale.name() + " and " + full.name()));
+            Press(chooser, "cmbCancel");
         });
     }
 

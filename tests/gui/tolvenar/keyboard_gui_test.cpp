@@ -23,11 +23,18 @@ QStringList ModifyTabOrder() {
                  << "cmdKeep";
 }
 
-QStringList AdvancedRollTabOrder() {
+// Column by column; an assigned list that holds nothing (before any die is placed in Methods II
+// to V) is no Tab stop.
+QStringList AdvancedRollTabOrder(bool assignedHoldValues) {
     QStringList order{"lstReserve_0"};
-    for (int i = 1; i < kAbilityCount; ++i)
-        order << QString("lstAbility_%1").arg(i) << QString("lstReserve_%1").arg(i);
-    return order << "lstAbility_0";
+    for (int i = 1; i < kAbilityCount; ++i) {
+        if (assignedHoldValues)
+            order << QString("lstAbility_%1").arg(i);
+        order << QString("lstReserve_%1").arg(i);
+    }
+    if (assignedHoldValues)
+        order << "lstAbility_0";
+    return order;
 }
 
 // Opens the window by the menu item (or the Reroll button for the dice) and walks its Tab order.
@@ -64,7 +71,8 @@ class KeyboardTest : public QObject {
         QTest::newRow("modify") << "itmModifyCharacter" << 0 << ModifyTabOrder();
         QTest::newRow("rolling method") << "itmRollingMethod" << 3
                                         << QStringList{"radMethod_3", "chkRevertRoll", "cmdOK", "cmdCancel"};
-        QTest::newRow("advanced rolls") << "cmdReroll" << 2 << AdvancedRollTabOrder();
+        QTest::newRow("advanced rolls, III") << "cmdReroll" << 2 << AdvancedRollTabOrder(false);
+        QTest::newRow("advanced rolls, VI") << "cmdReroll" << 5 << AdvancedRollTabOrder(true);
         QTest::newRow("colours") << "itmColours" << 0
                                  << QStringList{"shpSwatches", "radColour_0", "chkBold", "cmdDefault",
                                                 "cmdApply",    "cmdCancel",   "cmdDone"};
@@ -135,10 +143,12 @@ class KeyboardTest : public QObject {
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  9"));
     }
 
+    // Space (as a click) picks the framed swatch; Enter presses Done, even from the swatches.
     void SwatchesAreChosenWithTheKeyboard() {
         Tolvenar app;
         app.Start();
-        app.dialogs.QueueDialog([&app](QDialog& colours) {
+        const generator::ColourValue scores = app.Session().Colours().ScoreColour;
+        app.dialogs.QueueDialog([](QDialog& colours) {
             QWidget* swatches = Find<QWidget>(colours, "shpSwatches");
             QCOMPARE(colours.focusWidget(), swatches);
             // The frame starts on the background's swatch (button face, 1): three down is red.
@@ -147,15 +157,33 @@ class KeyboardTest : public QObject {
             QTest::keyClick(swatches, Qt::Key_Space);
             Click(colours, "radColour_2");
             swatches->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(swatches, Qt::Key_End);
+            QTest::keyClick(swatches, Qt::Key_End);  // purple framed for the scores, not picked
             QTest::keyClick(swatches, Qt::Key_Return);
-            QVERIFY(colours.isVisible());  // Enter picked the swatch, it did not press Done
-            Click(colours, "cmdDone");
-            QCOMPARE(app.Session().Colours().BackColour, generator::ColourValue{0x000000FF});
-            QCOMPARE(app.Session().Colours().ScoreColour, generator::ColourValue{0x00800080});
+            QVERIFY(!colours.isVisible());
+            QCOMPARE(colours.result(), int(QDialog::Accepted));
         });
         Trigger(app.Window(), "itmColours");
-        QCOMPARE(Find<QLabel>(app.Window(), "lblStat_0")->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+        QCOMPARE(app.Session().Colours().BackColour, generator::ColourValue{0x000000FF});
+        QCOMPARE(app.Session().Colours().ScoreColour, scores);
+        QCOMPARE(Find<QLabel>(app.Window(), "lblStat_0")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+
+    // After Default, focus is back on the swatches and Enter there presses Done.
+    void EnterAfterDefaultPressesDone() {
+        Tolvenar app;
+        app.Start();
+        app.Session().ApplyColours(generator::DisplaySettings{0x000000FF, 0x00FF0000, 0x0000FF00, true});
+        app.dialogs.QueueDialog([](QDialog& colours) {
+            colours.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&colours));
+            Click(colours, "cmdDefault");
+            QWidget* swatches = Find<QWidget>(colours, "shpSwatches");
+            QCOMPARE(colours.focusWidget(), swatches);
+            QTest::keyClick(colours.focusWidget(), Qt::Key_Enter);
+            QVERIFY(!colours.isVisible());
+        });
+        Trigger(app.Window(), "itmColours");
+        QCOMPARE(app.Session().Colours(), app.Session().DefaultColours());
     }
 
     // A press on a swatch with the mouse lands on the swatch column and is measured from the

@@ -1,7 +1,9 @@
 // Every single-choice list of Tolvenar, driven as the player drives it: by a click, a double-click
 // and the keyboard. Each way of moving the selection must have the effect of a click, and none may
 // leave the list without a selection.
+#include <QApplication>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "tolvenar_gui_support.h"
@@ -288,6 +290,31 @@ class ListsTest : public QObject {
         Click(app.Window(), "cmdExport");
         QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
         QCOMPARE(app.Session().CurrentCharacter().ClassIndex, 0);
+    }
+
+    // The chosen race is drawn in another colour while its list has the keyboard, so the player
+    // sees where the arrows will go.
+    void TheListWithTheKeyboardShowsIt() {
+        Tolvenar app;
+        app.Start();
+        app.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.Window()));
+        auto* races = Find<QListWidget>(app.Window(), "lstRace");
+        ClickRow(*races, 0);
+        QCOMPARE(QApplication::focusWidget(), races);
+        const QRect row = races->visualItemRect(races->item(0));
+        const QPoint besideText(row.right() - 10, row.center().y());  // the selection, not the letters
+        const QColor focused = races->viewport()->grab().toImage().pixelColor(besideText);
+        Key(*races, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != races);
+        QCOMPARE(SelectedRow(app.Window(), "lstRace"), 0);
+        const QColor unfocused = races->viewport()->grab().toImage().pixelColor(besideText);
+        // Plainly different to the eye, not a shade apart.
+        const int difference = std::abs(focused.red() - unfocused.red()) +
+                               std::abs(focused.green() - unfocused.green()) +
+                               std::abs(focused.blue() - unfocused.blue());
+        QVERIFY2(difference >= 60, qPrintable(focused.name() + " and " + unfocused.name()));
+        QCOMPARE(unfocused == races->palette().color(QPalette::Base), false);  // still shown as chosen
     }
 
     // A class chosen and then Ctrl+clicked stays the class that is exported.

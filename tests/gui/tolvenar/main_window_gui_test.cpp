@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBrowser>
 
 #include "generator/ui/details_dialog.h"
 
@@ -208,6 +209,11 @@ class MainWindowTest : public QObject {
                 QTest::mouseClick(whatsNew, Qt::LeftButton);
                 QCOMPARE(viewer.CurrentTopic(), int(kHelpWhatsNew));
             }
+            // The page names what this version added, Quillorn's part included.
+            const QString page = Find<QTextBrowser>(viewer, "HelpText")->toPlainText();
+            for (const char* added : {"Why not?", "Previous character", "Next character", "Print...", "Save as PDF...",
+                                      "Odds...", "Check rules", "undo and redo"})
+                QVERIFY2(page.contains(added), added);
             QTest::keyClick(&about, Qt::Key_F1);
             QCOMPARE(viewer.CurrentTopic(), int(kHelpContents));
             QTest::keyClick(&about, Qt::Key_Escape);

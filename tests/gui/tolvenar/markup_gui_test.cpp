@@ -3,6 +3,7 @@
 // whole title as text.
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -67,6 +68,8 @@ struct ShownBox {
     Qt::TextFormat Format = Qt::AutoText;
     QString Detail;
     int Width = 0;
+    bool TextFits = false;  // every line of the text inside the label, the label inside the box
+    bool OnScreen = false;  // the box inside the screen's free area
 };
 
 ShownBox ShowRealMessage(const Message& message) {
@@ -84,6 +87,10 @@ ShownBox ShowRealMessage(const Message& message) {
             if (auto* details = box->findChild<QTextEdit*>())
                 shown.Detail = details->toPlainText();
             shown.Width = box->width();
+            const QRect onBox(label->mapTo(box, QPoint(0, 0)), label->size());
+            shown.TextFits = label->height() >= label->heightForWidth(label->width()) &&
+                             label->width() >= label->minimumSizeHint().width() && box->rect().contains(onBox);
+            shown.OnScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
         }
@@ -164,6 +171,17 @@ class MarkupTest : public QObject {
         QCOMPARE(shown.Text, Q(message.Text));
         QCOMPARE(shown.Format, Qt::PlainText);
         QCOMPARE(shown.Detail, Q(message.Detail));
+    }
+
+    // A name of 300 characters in the failed export's message wraps inside the box, on the screen;
+    // the words read as they were.
+    void MessageBoxWrapsALongPath() {
+        const std::string path = "/home/player/Characters/" + std::string(300, 'N') + ".doc";
+        const ShownBox shown = ShowRealMessage(MakeMessage("Export unsuccessful", "Could not write to " + path, ""));
+        QVERIFY(shown.TextFits);
+        QVERIFY(shown.OnScreen);
+        QCOMPARE(QString(shown.Text).remove(QChar(0x200B)), Q("Could not write to " + path));
+        QVERIFY2(shown.Width <= 700, qPrintable(QString("the box is %1 pixels wide").arg(shown.Width)));
     }
 
     // A short text under a long title: the box is as wide as the whole title.

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
     failures += qel::tolvenar::test::RunMarkupTests(argc, argv);
     failures += qel::tolvenar::test::RunPrintTests(argc, argv);
     failures += qel::tolvenar::test::RunHistoryTests(argc, argv);
+    failures += qel::tolvenar::test::RunLongNameTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

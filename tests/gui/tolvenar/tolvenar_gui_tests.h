@@ -24,5 +24,6 @@ int RunKeyboardTests(int argc, char** argv);
 int RunMarkupTests(int argc, char** argv);
 int RunPrintTests(int argc, char** argv);
 int RunHistoryTests(int argc, char** argv);
+int RunLongNameTests(int argc, char** argv);
 
 }  // namespace qel::tolvenar::test

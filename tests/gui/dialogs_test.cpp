@@ -200,6 +200,40 @@ class DialogsTest : public QObject {
         QCOMPARE(Items(window, "lstRaces"), QStringList({"giant"}));
         QCOMPARE(window.State().Rules.Races[0].MaxScores[0], std::uint8_t{25});
     }
+
+    // A name a rules file cannot hold is refused at Accept, before Save could meet it, and the
+    // window goes back to the name box; the rules name box refuses the character as it is typed.
+    void aNameAFileCannotHoldIsRefusedAtItsBox() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        QWidget* focusAfterRefusal = nullptr;
+        dialogs.QueueDialog([&](QDialog& race) {
+            Type(race, "txtRaceName", QString::fromUtf8("Dragon \u9f8d kin"));
+            Type(race, "txtRaceMax_0", "18");
+            Click(race, "cmdAccept");
+            QVERIFY(race.isVisible());
+            QTest::qWait(20);
+            focusAfterRefusal = race.focusWidget();
+            QCOMPARE(focusAfterRefusal, Find<QWidget>(race, "txtRaceName"));
+            Type(race, "txtRaceName", "Dragon kin");
+            Click(race, "cmdAccept");
+        });
+        Click(window, "cmdAddRace");
+        QVERIFY(focusAfterRefusal);
+        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(dialogs.Messages().front().Text),
+                 QString::fromUtf8("The race name holds the character \"\u9f8d\", which a rules file cannot store."));
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"Dragon kin"}));
+
+        Type(window, "txtSystemName", QString::fromUtf8("Wyrm \u9f8d"));
+        QCOMPARE(dialogs.Messages().size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(dialogs.Messages().back().Text),
+                 QString::fromUtf8("The name of the rules holds the character \"\u9f8d\", which a rules file cannot "
+                                   "store."));
+        QCOMPARE(Text(window, "txtSystemName"), QString("Wyrm "));
+        QCOMPARE(window.State().Rules.SystemName, std::string("Wyrm "));
+    }
 };
 
 QTEST_MAIN(DialogsTest)

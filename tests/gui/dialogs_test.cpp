@@ -13,6 +13,11 @@ using namespace qel::gui_test;
 using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
+// The key of a keyboard that types a character beyond ASCII, as an input method delivers it.
+static void TypeDragonCharacter(QLineEdit* box) {
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("\u9f8d"), Qt::NoModifier);
+}
+
 class DialogsTest : public QObject {
     Q_OBJECT
 
@@ -209,7 +214,9 @@ class DialogsTest : public QObject {
         MainWindow window(dialogs, folder.path());
         QWidget* focusAfterRefusal = nullptr;
         dialogs.QueueDialog([&](QDialog& race) {
-            Type(race, "txtRaceName", QString::fromUtf8("Dragon \u9f8d kin"));
+            Type(race, "txtRaceName", "Dragon ");
+            TypeDragonCharacter(Find<QLineEdit>(race, "txtRaceName"));
+            QTest::keyClicks(Find<QLineEdit>(race, "txtRaceName"), " kin");
             Type(race, "txtRaceMax_0", "18");
             Click(race, "cmdAccept");
             QVERIFY(race.isVisible());
@@ -226,7 +233,8 @@ class DialogsTest : public QObject {
                  QString::fromUtf8("The race name holds the character \"\u9f8d\", which a rules file cannot store."));
         QCOMPARE(Items(window, "lstRaces"), QStringList({"Dragon kin"}));
 
-        Type(window, "txtSystemName", QString::fromUtf8("Wyrm \u9f8d"));
+        Type(window, "txtSystemName", "Wyrm ");
+        TypeDragonCharacter(Find<QLineEdit>(window, "txtSystemName"));
         QCOMPARE(dialogs.Messages().size(), std::size_t{2});
         QCOMPARE(QString::fromStdString(dialogs.Messages().back().Text),
                  QString::fromUtf8("The name of the rules holds the character \"\u9f8d\", which a rules file cannot "

@@ -215,6 +215,15 @@ TEST(CheckRulesState, WhatStopsSaveAndWhatTheReaderRefusesAreProblems) {
          {"error: the rules cannot be saved: the name of race 1 holds the character \"\u9f8d\", which a rules file "
           "cannot store"},
          "Save will refuse these rules. 1 problem, 0 warnings."},
+        // Save refuses the character, so it must not first ask whether to save despite the gold.
+        {"a name a file cannot hold among values Tolvenar refuses",
+         [](EditorState& s) {
+             s.Rules.Races[0].Name = "\u9f8d";
+             s.Rules.Classes[1].GoldDice = {300, 4, 0};
+         },
+         {"error: the rules cannot be saved: the name of race 1 holds the character \"\u9f8d\", which a rules file "
+          "cannot store"},
+         "Save will refuse these rules. 2 problems, 0 warnings."},
         {"nothing stops Save", [](EditorState&) {}, {}, "No problems"},
     };
     for (const Case& c : cases) {

@@ -241,6 +241,24 @@ class DialogsTest : public QObject {
                                    "store."));
         QCOMPARE(Text(window, "txtSystemName"), QString("Wyrm "));
         QCOMPARE(window.State().Rules.SystemName, std::string("Wyrm "));
+
+        bool stayedOpenAtTheBox = false;
+        dialogs.QueueDialog([&](QDialog& terminology) {
+            Type(terminology, "txtAbilityName_0", "Might");
+            Type(terminology, "txtAbilityName_1", "Dex");
+            TypeDragonCharacter(Find<QLineEdit>(terminology, "txtAbilityName_1"));
+            Click(terminology, "cmdAccept");
+            QTest::qWait(20);
+            stayedOpenAtTheBox =
+                terminology.isVisible() && terminology.focusWidget() == Find<QWidget>(terminology, "txtAbilityName_1");
+            Click(terminology, "cmdCancel");
+        });
+        Click(window, "cmdTerminology");
+        QVERIFY(stayedOpenAtTheBox);
+        QCOMPARE(QString::fromStdString(dialogs.Messages().back().Text),
+                 QString::fromUtf8("The name of ability 2 holds the character \"\u9f8d\", which a rules file cannot "
+                                   "store."));
+        QCOMPARE(window.State().Rules.Names.AbilityNames[0], std::string("Str"));
     }
 };
 

@@ -70,9 +70,9 @@ int CheckCommand(const std::vector<std::string>& args, Streams io) {
         "Prints 'FILE: ok: ...' and exits 0 when it can be used, or 'FILE:LINE: error: REASON' for each\n"
         "reason the generator refuses it and exits 1. Once nothing is refused, rules that load but are\n"
         "almost certainly a mistake (a race whose minimum exceeds its maximum, a race that allows no\n"
-        "class, a class no race allows, a class listed twice by one race, a class whose minimums no race\n"
-        "can reach) are reported as 'FILE:LINE: warning: REASON', LINE being where the race or class\n"
-        "begins; warnings alone exit 0.\n\n"
+        "class, a class no race allows, a class listed twice by one race, a race listing a class no roll of\n"
+        "it can give, a class whose minimums no race listing it can reach) are reported as\n"
+        "'FILE:LINE: warning: REASON', LINE being where the race or class begins; warnings alone exit 0.\n\n"
         "  --editor   read the file as the rules editor does, not as the character generator does\n",
         {"--editor"}, {}, [&](const Arguments& parsed) {
             if (parsed.Positional.size() != 1)

@@ -43,7 +43,8 @@ int OddsCommand(const std::vector<std::string>& args, Streams io) {
         args, io, "qel odds [--rules FILE] --race R [--class C] | qel odds --all [--rules FILE] [--json]",
         "Prints the exact probability that one Method I roll (3d6 for each ability in order) allows race R\n"
         "and, with --class, class C for that race, then the same as \"1 in N rolls (P %)\" to two significant\n"
-        "digits. R and C are names (any case) or indices.\n\n"
+        "digits (\"every roll (100 %)\" when every roll gives it, \"never (0 %)\" when none does). R and C\n"
+        "are names (any case) or indices.\n\n"
         "With --all, prints every race and every race with each class it allows.\n\n"
         "  --rules FILE  use a custom rules file instead of the built-in rules\n"
         "  --all         the odds of every race and every allowed race and class\n"

@@ -13,29 +13,46 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string SummaryOf(const std::vector<RulesProblem>& problems) {
+// Save's own refusals come first in the verdict: rules that cannot be saved never reach Tolvenar.
+std::string SummaryOf(const std::vector<RulesProblem>& problems, bool saveStopped) {
     const auto refusals = static_cast<std::size_t>(std::count_if(
         problems.begin(), problems.end(), [](const RulesProblem& p) { return p.Level == ProblemLevel::Refusal; }));
     const std::size_t warnings = problems.size() - refusals;
     if (problems.empty())
         return "No problems: Tolvenar will load these rules, and nothing looks like a mistake.";
-    std::string verdict = refusals > 0 ? "Tolvenar will refuse these rules. " : "Tolvenar will load these rules. ";
+    std::string verdict = saveStopped    ? "Save will refuse these rules. "
+                          : refusals > 0 ? "Tolvenar will refuse these rules. "
+                                         : "Tolvenar will load these rules. ";
     return verdict + Counted(refusals, "problem", "problems") + ", " + Counted(warnings, "warning", "warnings") +
            ". Double-click one to open its race or class at the box.";
+}
+
+// A problem of the file as a whole opens no window: it is listed at the whole set of races.
+CheckRulesRow FileRow(const Problem& problem) {
+    std::string text = problem.Line > 0 ? "line " + std::to_string(problem.Line) + ": error: " : "error: ";
+    return {text + problem.Reason,
+            RulesProblem{ProblemLevel::Refusal, {RulesPlace::Kind::RaceCount, 0}, {}, problem.Reason}};
 }
 
 }  // namespace
 
 CheckRulesState CheckRules(const EditorState& state) {
     CheckRulesState check;
-    std::vector<RulesProblem> problems = CheckEditorRules(state.Rules);
-    for (const RulesProblem& problem : problems) {
+    std::vector<RulesProblem> problems;
+    bool saveStopped = false;
+    for (const Problem& problem : SaveAndReadProblems(state.Rules)) {
+        check.Rows.push_back(FileRow(problem));
+        problems.push_back(check.Rows.back().Problem);
+        saveStopped = saveStopped || problem.Line == 0;
+    }
+    for (const RulesProblem& problem : CheckEditorRules(state.Rules)) {
+        problems.push_back(problem);
         const char* level = problem.Level == ProblemLevel::Refusal ? "error" : "warning";
         check.Rows.push_back({"line " + std::to_string(LineOfPlace(state.Rules, problem.Place)) + ": " + level + ": " +
                                   ProblemText(state.Rules, problem),
                               problem});
     }
-    check.Summary = SummaryOf(problems);
+    check.Summary = SummaryOf(problems, saveStopped);
     return check;
 }
 

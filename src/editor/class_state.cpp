@@ -3,6 +3,7 @@
 #include "editor/list_operations.h"
 #include "editor/number_boxes.h"
 #include "editor/rules_questions.h"
+#include "editor/text_boxes.h"
 
 namespace qel::editor {
 namespace {
@@ -109,6 +110,8 @@ void ImportClass(ClassState& dialog, const EditorRules& rules, int index) {
 AcceptResult AcceptClass(const ClassState& dialog, EditorState& state, ProblemHandling handling) {
     if (dialog.Name.empty())
         return {};
+    if (std::optional<Message> refusal = CheckTextBox("The class name", dialog.Name))
+        return {AcceptOutcome::Refused, refusal, std::nullopt, RulesBox{RulesBox::Field::ClassName, 0}};
     if (std::optional<Message> refusal = CheckNumberBoxes(ClassNumberBoxes(dialog)))
         return {AcceptOutcome::Refused, refusal};
     if (dialog.Mode == DialogMode::New)

@@ -28,6 +28,8 @@ struct AcceptResult {
     AcceptOutcome Outcome = AcceptOutcome::StayOpen;
     std::optional<Message> Refusal;
     std::optional<ProblemQuestion> Question{};
+    // The box a refusal is about, which the window returns to; nothing for a refusal of no box.
+    std::optional<RulesBox> RefusedBox{};
 };
 
 // Whether Accept asks about values the generator refuses, or stores them as they are because the

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/text_boxes.h"
 #include "rules/builtin_rules.h"
 
 namespace qel::editor {
@@ -38,11 +39,14 @@ void RestoreDefaultModifiers(EditorState& state) {
     state.Rules.Tables = state.Defaults.Tables;
 }
 
-void SetSystemName(EditorState& state, const std::string& name) {
+std::optional<Message> SetSystemName(EditorState& state, const std::string& name) {
+    if (std::optional<Message> refusal = CheckTextBox("The name of the rules", name))
+        return refusal;
     if (state.Rules.SystemName == name)
-        return;
+        return std::nullopt;
     state.Rules.SystemName = name;
     state.Modified = true;
+    return std::nullopt;
 }
 
 void CommitChange(EditorState& state, ChangeKind kind) {

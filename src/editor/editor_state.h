@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/edit_history.h"
 #include "rules/editor_model.h"
+#include "rules/message.h"
 
 namespace qel::editor {
 
@@ -46,8 +48,9 @@ void RestoreDefaultNames(EditorState& state);
 // Copies the default selectors and both default tables into the current rules.
 void RestoreDefaultModifiers(EditorState& state);
 
-// The name box's text becomes the rules' name; a real change marks the rules modified.
-void SetSystemName(EditorState& state, const std::string& name);
+// The name box's text becomes the rules' name; a real change marks the rules modified. Text a
+// rules file cannot hold is refused (the message says why) and the name stays as it was.
+std::optional<Message> SetSystemName(EditorState& state, const std::string& name);
 
 // The window calls this once after each action of the user that may have changed the rules (a
 // dialog accepted or cancelled, a removal, a key in the name box), so that the action, whatever it

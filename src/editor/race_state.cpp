@@ -3,6 +3,7 @@
 #include "editor/list_operations.h"
 #include "editor/number_boxes.h"
 #include "editor/rules_questions.h"
+#include "editor/text_boxes.h"
 
 namespace qel::editor {
 namespace {
@@ -107,6 +108,8 @@ void RemoveClassFromRace(RaceState& dialog, int row) {
 AcceptResult AcceptRace(const RaceState& dialog, EditorState& state, ProblemHandling handling) {
     if (dialog.Name.empty())
         return {};
+    if (std::optional<Message> refusal = CheckTextBox("The race name", dialog.Name))
+        return {AcceptOutcome::Refused, refusal, std::nullopt, RulesBox{RulesBox::Field::RaceName, 0}};
     if (std::optional<Message> refusal = CheckNumberBoxes(RaceNumberBoxes(dialog)))
         return {AcceptOutcome::Refused, refusal};
     if (dialog.Mode == DialogMode::New)

@@ -35,7 +35,8 @@ std::optional<ProblemQuestion> AcceptProblemQuestion(const EditorRules& tried, c
 }
 
 std::optional<Message> SaveProblemQuestion(const EditorState& state) {
-    if (!MissingInformation(state.Rules).empty())
+    // A save that is refused anyway asks nothing first.
+    if (!MissingInformation(state.Rules).empty() || !BuildRulesFile(state.Rules))
         return std::nullopt;
     std::vector<RulesProblem> problems = EditorRulesRefusals(state.Rules);
     if (problems.empty())

@@ -24,7 +24,7 @@ std::optional<ProblemQuestion> AcceptProblemQuestion(const EditorRules& tried, c
 
 // The question before saving rules the generator refuses, listing every problem: "Save anyway" /
 // "Cancel". Nothing when the generator would load the rules, or when the save is refused anyway
-// for want of a name, a race or a class.
+// for want of a name, a race or a class, or for a value a rules file cannot hold.
 std::optional<Message> SaveProblemQuestion(const EditorState& state);
 
 }  // namespace qel::editor

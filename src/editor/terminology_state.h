@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "editor/editor_state.h"
+#include "rules/message.h"
 
 namespace qel::editor {
 
@@ -21,7 +23,15 @@ TerminologyState ResetNames(const EditorRules& rules);
 // the boxes show them.
 TerminologyState ResetNamesToDefault(EditorState& state);
 
-// Copies every box unchanged into the rules' names.
-void AcceptNames(const TerminologyState& dialog, EditorState& state);
+// A name box Accept refuses: the message naming it, and its place in the dialog's tab order (the
+// eight thief-skill names, then the six ability names, then the five saving-throw names).
+struct NameRefusal {
+    Message Refusal;
+    int Box = 0;
+};
+
+// Copies every box unchanged into the rules' names; refuses, changing nothing, when a rules file
+// cannot hold the text of a box (the first such box in tab order).
+std::optional<NameRefusal> AcceptNames(const TerminologyState& dialog, EditorState& state);
 
 }  // namespace qel::editor

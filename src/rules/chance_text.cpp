@@ -38,6 +38,9 @@ std::string TwoSignificantDigits(double value) {
 std::string FormatChance(double probability) {
     if (!(probability > 0.0))
         return "never (0 %)";
+    // Only a certain outcome: a chance that merely rounds to 100 % still reads "1 in 1.0 rolls".
+    if (probability >= 1.0)
+        return "every roll (100 %)";
     std::string rolls = TwoSignificantDigits(1.0 / probability);
     if (rolls.find('.') == std::string::npos)
         rolls = WithThousandsSeparators(rolls);

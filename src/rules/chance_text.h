@@ -6,7 +6,8 @@
 
 namespace qel {
 
-// A chance per roll, 0 to 1. Zero reads "never (0 %)".
+// A chance per roll, 0 to 1. Zero reads "never (0 %)", certainty "every roll (100 %)". Every
+// program words a chance through this one function.
 std::string FormatChance(double probability);
 
 // A positive number rounded to two significant digits, in plain decimals ("0.13", "750",

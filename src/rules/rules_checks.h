@@ -6,9 +6,17 @@
 #include <vector>
 
 #include "rules/editor_model.h"
+#include "rules/result.h"
 #include "rules/rules_problem.h"
 
 namespace qel {
+
+// What stops the editor's Save, then why the generator's reader would refuse the file Save would
+// write (the reader qel check runs), each as a line of that file (0: no line): the save check's
+// sentences ("You need at least 1 class."), or the writer's reason the rules do not fit a file, or
+// the reader's refusal ("a race block follows, but the class count is 0"). A class line naming no
+// class, which the reader also refuses, is left to the refusals below, which name every race.
+std::vector<Problem> SaveAndReadProblems(const EditorRules& rules);
 
 // Refusals first (in the order the generator meets them), then warnings.
 std::vector<RulesProblem> CheckEditorRules(const EditorRules& rules);

@@ -37,6 +37,8 @@ std::string DescribeBox(const Terminology& names, const RulesBox& box) {
             return "Max of " + AbilityName(names, box.Index);
         case RulesBox::Field::RaceAdj:
             return "Adj of " + AbilityName(names, box.Index);
+        case RulesBox::Field::RaceName:
+            return "race name";
         case RulesBox::Field::RaceClasses:
             return "class list";
         case RulesBox::Field::ClassName:

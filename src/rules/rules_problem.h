@@ -15,6 +15,7 @@ namespace qel {
 struct RulesBox {
     enum class Field {
         None,
+        RaceName,
         RaceMin,
         RaceMax,
         RaceAdj,

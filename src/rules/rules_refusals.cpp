@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "rules/chance_text.h"
 #include "rules/die_range.h"
 #include "rules/generator_reader.h"
 #include "rules/odds.h"
@@ -99,8 +100,8 @@ std::optional<RulesProblem> RollsTooUnlikely(const GameSystem& rules) {
     }
     if (best.Probability() >= kLeastLikelyRace)
         return std::nullopt;
-    return WholeSetRefusal("even the likeliest race, " + RaceLabel(rules, likeliest) + ", accepts only about 1 in " +
-                           std::to_string(RollsPerSuccess(best)) + " rolls, so rolling a character could take hours");
+    return WholeSetRefusal("even the likeliest race, " + RaceLabel(rules, likeliest) + ", accepts only " +
+                           FormatChance(best.Probability()) + ", so rolling a character could take hours");
 }
 
 // Every sheet looks up the languages row, and every sheet with thief skills the thief-skill row,

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
+
+#include "rules/odds.h"
+#include "rules/rules_conversion.h"
 
 namespace qel {
 namespace {
@@ -49,10 +53,12 @@ void WarnOfClassList(const EditorRules& rules, int r, std::vector<RulesProblem>&
                                         std::to_string(count) + " times in the class list"));
 }
 
+bool Lists(const EditorRace& race, int c) {
+    return std::find(race.Classes.begin(), race.Classes.end(), c) != race.Classes.end();
+}
+
 bool SomeRaceAllows(const EditorRules& rules, int c) {
-    return std::any_of(rules.Races.begin(), rules.Races.end(), [c](const EditorRace& race) {
-        return std::find(race.Classes.begin(), race.Classes.end(), c) != race.Classes.end();
-    });
+    return std::any_of(rules.Races.begin(), rules.Races.end(), [c](const EditorRace& race) { return Lists(race, c); });
 }
 
 // The highest score a race's accepted rolls reach in each ability after its adjustment; nothing
@@ -77,6 +83,30 @@ int MissedMinimum(const EditorClass& cls, const std::array<int, kAbilityCount>& 
     return -1;
 }
 
+// A race that accepts some roll and lists a class no roll of it can give: the Odds window's
+// figure for the pair is 0. A race that accepts no roll at all is left to its own warning.
+void WarnOfImpossiblePairs(const EditorRules& rules, const GameSystem& asLoaded, int r,
+                           std::vector<RulesProblem>& found) {
+    const EditorRace& race = rules.Races[static_cast<std::size_t>(r)];
+    std::optional<std::array<int, kAbilityCount>> best = BestScores(race);
+    if (!best)
+        return;
+    std::set<int> seen;
+    for (std::int16_t c : race.Classes) {
+        if (c < 0 || c >= rules.ClassCount() || !seen.insert(c).second || !MethodOneOdds(asLoaded, r, c).Never())
+            continue;
+        const EditorClass& cls = rules.Classes[static_cast<std::size_t>(c)];
+        const auto missed = static_cast<std::size_t>(std::max(MissedMinimum(cls, *best), 0));
+        found.push_back(Warning(RulesPlace::Kind::Race, r, {RulesBox::Field::RaceClasses, 0},
+                                RaceLabel(race.Name, r) + ": " + ClassLabel(cls.Name, c) + " needs " +
+                                    Ability(rules, static_cast<int>(missed)) + " " +
+                                    std::to_string(cls.MinScores[missed]) + ", but this race reaches at most " +
+                                    std::to_string((*best)[missed]) +
+                                    ", so no roll gives this race that class (never, 0 %)"));
+    }
+}
+
+// A class that every race listing it misses (and some such race rolls at all).
 std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c) {
     const EditorClass& cls = rules.Classes[c];
     std::array<int, kAbilityCount> bestOfAll;
@@ -85,7 +115,7 @@ std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c)
     bool anyRace = false;
     for (const EditorRace& race : rules.Races) {
         std::optional<std::array<int, kAbilityCount>> best = BestScores(race);
-        if (!best)
+        if (!best || !Lists(race, c))
             continue;
         anyRace = true;
         int missed = MissedMinimum(cls, *best);
@@ -97,18 +127,18 @@ std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c)
             bestOfAll[k] = std::max(bestOfAll[k], (*best)[k]);
     }
     if (!anyRace)
-        return std::nullopt;  // no race rolls at all: the generator refuses such rules anyway
+        return std::nullopt;  // no listing race rolls at all: their own warnings say so
     const std::string label = ClassLabel(cls.Name, c);
     int alone = MissedMinimum(cls, bestOfAll);
     if (alone >= 0)
         return Warning(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassMin, alone},
                        label + ": no race can reach its Min Scores: the Min of " + Ability(rules, alone) + " (" +
-                           std::to_string(cls.MinScores[alone]) + ") is above the best any race reaches (" +
+                           std::to_string(cls.MinScores[alone]) + ") is above the best any race listing it reaches (" +
                            std::to_string(bestOfAll[alone]) + ")");
     return Warning(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassMin, firstMissed},
                    label +
-                       ": no race can reach all its Min Scores at once; each race misses at least one, the "
-                       "first race that rolls misses " +
+                       ": no race can reach all its Min Scores at once; each race listing it misses at least one, "
+                       "the first such race that rolls misses " +
                        Ability(rules, firstMissed));
 }
 
@@ -116,9 +146,11 @@ std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c)
 
 std::vector<RulesProblem> FindWarnings(const EditorRules& rules) {
     std::vector<RulesProblem> found;
+    const GameSystem asLoaded = GameSystemFrom(rules);
     for (int r = 0; r < rules.RaceCount(); ++r) {
         WarnOfReversedLimits(rules, r, found);
         WarnOfClassList(rules, r, found);
+        WarnOfImpossiblePairs(rules, asLoaded, r, found);
     }
     for (int c = 0; c < rules.ClassCount(); ++c) {
         if (!SomeRaceAllows(rules, c))

@@ -1,6 +1,7 @@
 // Rules the generator loads but that are almost always mistakes: a race that accepts no roll
 // because a minimum exceeds its maximum, a race that allows no class, a class no race allows, a
-// class listed twice by one race, a class whose minimums no race can reach.
+// class listed twice by one race, a race listing a class no roll of it can give (the pair's odds
+// are 0), and a class whose minimums no race listing it can reach.
 #pragma once
 
 #include <vector>

@@ -19,13 +19,9 @@ class CannotWrite : public std::runtime_error {
 class LineWriter {
   public:
     void Text(std::string_view utf8, const std::string& field) {
-        if (utf8.find_first_of("\r\n") != std::string_view::npos)
-            throw CannotWrite(field + " holds a line break, which a rules file cannot store");
-        std::optional<std::string> bytes = EncodeWindows1252(utf8);
-        if (!bytes)
-            throw CannotWrite(field + " holds the character \"" + FirstUnencodableCharacter(utf8) +
-                              "\", which a rules file cannot store");
-        Line(*bytes);
+        if (std::optional<std::string> why = WhyTextCannotBeStored(utf8))
+            throw CannotWrite(field + " " + *why);
+        Line(*EncodeWindows1252(utf8));
     }
     void S(std::int64_t value) { Line(FormatSignPadded(value)); }
     void P(std::int64_t value) { Line(FormatSignPadded(value) + " "); }
@@ -106,14 +102,29 @@ void CheckLimits(const EditorRules& rules) {
 
 }  // namespace
 
+std::optional<std::string> WhyTextCannotBeStored(std::string_view utf8) {
+    if (utf8.find_first_of("\r\n") != std::string_view::npos)
+        return "holds a line break, which a rules file cannot store";
+    if (!EncodeWindows1252(utf8))
+        return "holds the character \"" + FirstUnencodableCharacter(utf8) + "\", which a rules file cannot store";
+    return std::nullopt;
+}
+
+std::vector<std::string> MissingInformationItems(const EditorRules& rules) {
+    std::vector<std::string> missing;
+    if (rules.SystemName.empty())
+        missing.emplace_back("You need a name for this system.");
+    if (rules.RaceCount() == 0)
+        missing.emplace_back("You need at least 1 race.");
+    if (rules.ClassCount() == 0)
+        missing.emplace_back("You need at least 1 class.");
+    return missing;
+}
+
 std::string MissingInformation(const EditorRules& rules) {
     std::string message;
-    if (rules.SystemName.empty())
-        message += "You need a name for this system. ";
-    if (rules.RaceCount() == 0)
-        message += "You need at least 1 race. ";
-    if (rules.ClassCount() == 0)
-        message += "You need at least 1 class. ";
+    for (const std::string& sentence : MissingInformationItems(rules))
+        message += sentence + " ";
     return message;
 }
 

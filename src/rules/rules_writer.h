@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "rules/editor_model.h"
 #include "rules/result.h"
@@ -26,6 +28,13 @@ struct SaveFailure {
 // The three sentences of the save check, in the order name, race, class; empty when nothing is
 // missing.
 std::string MissingInformation(const EditorRules& rules);
+// The same sentences one by one, each without its trailing blank.
+std::vector<std::string> MissingInformationItems(const EditorRules& rules);
+
+// Why a rules file cannot hold this text ("holds the character "龍", which a rules file cannot
+// store", or a line break), or nothing when it can. The writer and every box that takes a name
+// judge text by this one rule.
+std::optional<std::string> WhyTextCannotBeStored(std::string_view utf8);
 
 // The bytes of the file, or why the rules cannot be written (a count above 255, a character that
 // Windows-1252 cannot hold, a line break inside a text). Runs no save check.

@@ -60,7 +60,7 @@ TEST(QelOddsAll, TextLinesUpItsColumnsUnderAHeading) {
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(run.out,
               "Race      Class    Chance per roll\n"
-              "Half-elf           1 in 1.0 rolls (100 %)\n"
+              "Half-elf           every roll (100 %)\n"
               "Half-elf  Paragon  1 in 220 rolls (0.46 %)\n");
 }
 

@@ -60,7 +60,8 @@ TEST(QelCheckLines, LoadTimeRefusalsNameTheLineAtFault) {
                  race.MaxScores.fill(3);
              }
          },
-         kRaceCountLine, nullptr, "even the likeliest race, race \"human\", accepts only about 1 in"},
+         kRaceCountLine, nullptr,
+         "even the likeliest race, race \"human\", accepts only 1 in 100,000,000,000,000 rolls (0.00000000000098 %)"},
         {"an adjusted score beyond a byte", [](EditorRules& r) { r.Races[5].AbilityAdj[2] = 250; }, 0, "halfling",
          "race \"halfling\": an accepted Con of"},
         {"a gold dice count beyond a byte",
@@ -137,6 +138,46 @@ TEST(QelConvert, AFailedWriteNamesThePathOnce) {
     QelRun run = Qel({"convert", in, out});
     EXPECT_EQ(run.exit, 1);
     EXPECT_EQ(run.err, "qel: could not write " + out + ": No such file or directory\n");
+}
+
+// A class only a race that cannot reach it lists is warned of for that race and class, although
+// another race (which does not list it) could reach it; qel odds --all shows the same pair, and
+// only that pair, as never.
+TEST(QelCheckLines, ARaceListingAClassItNeverGivesIsNamedWithTheClass) {
+    EditorRules rules = test::BuiltInEditorRules();
+    int dwarf = 0;
+    while (rules.Races[static_cast<std::size_t>(dwarf)].Name != "dwarf")
+        ++dwarf;
+    EditorClass strong = rules.Classes[0];
+    strong.Name = "Strongman";
+    strong.MinScores = {17, 0, 0, 0, 0, 0};
+    rules.Classes.push_back(strong);
+    EditorRace& race = rules.Races[static_cast<std::size_t>(dwarf)];
+    race.MaxScores[0] = 16;
+    race.AbilityAdj[0] = 0;
+    race.Classes.push_back(static_cast<std::int16_t>(rules.ClassCount() - 1));
+    test::TempFolder folder;
+    const std::string bytes = test::WrittenBytes(rules);
+    const std::string file = folder.Write("strongman.Qel", bytes).string();
+    QelRun run = Qel({"check", file});
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.err, file + ":" + std::to_string(NameLine(bytes, "dwarf")) +
+                           ": warning: race \"dwarf\": class \"Strongman\" needs Str 17, but this race reaches at most "
+                           "16, so no roll gives this race that class (never, 0 %)\n" +
+                           file + ":" + std::to_string(NameLine(bytes, "Strongman")) +
+                           ": warning: class \"Strongman\": no race can reach its Min Scores: the Min of Str (17) is "
+                           "above the best any race listing it reaches (16)\n");
+    QelRun odds = Qel({"odds", "--all", "--rules", file});
+    ASSERT_EQ(odds.exit, 0) << odds.err;
+    std::vector<std::string> never;
+    std::size_t start = 0;
+    for (std::size_t end; (end = odds.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = odds.out.substr(start, end - start);
+        if (line.find("never (0 %)") != std::string::npos)
+            never.push_back(line.substr(0, line.find("  ")) + "/" +
+                            (line.find("Strongman") != std::string::npos ? "Strongman" : "?"));
+    }
+    EXPECT_EQ(never, std::vector<std::string>({"dwarf/Strongman"}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "editor/class_state.h"
 #include "editor/race_state.h"
 #include "editor_test_support.h"
+#include "rules/rules_writer.h"
+#include "rules_fixtures.h"
 
 namespace qel::editor {
 namespace {
@@ -186,6 +188,59 @@ TEST(CheckRulesState, AProblemOfTheWholeSetOpensNothing) {
     ASSERT_FALSE(check.Rows.empty());
     EXPECT_EQ(check.Rows[0].Text.rfind("line 167: error: no race accepts any roll of 3 to 18", 0), 0u);
     EXPECT_FALSE(TargetOfRow(check, 0));
+}
+
+// The rows Save's own refusals and the reader's refusal of the file Save would write add, judged
+// against Save itself: rules with such a row are exactly the rules Save does not write.
+TEST(CheckRulesState, WhatStopsSaveAndWhatTheReaderRefusesAreProblems) {
+    struct Case {
+        const char* what;
+        void (*edit)(EditorState&);
+        std::vector<std::string> fileRows;  // the rows before those of the races and classes
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"a new set with one race and no class",
+         [](EditorState& s) {
+             s.Rules.SystemName.clear();
+             s.Rules.Classes.clear();
+             s.Rules.Races[0].Classes.clear();
+         },
+         {"error: You need a name for this system.", "error: You need at least 1 class.",
+          // 187 header lines, then the race block the reader meets with no class to size it by.
+          "line 188: error: a race block follows, but the class count is 0"},
+         "Save will refuse these rules. 3 problems, 1 warning."},
+        {"a race name a rules file cannot hold",
+         [](EditorState& s) { s.Rules.Races[0].Name = "Dragon \u9f8d kin"; },
+         {"error: the rules cannot be saved: the name of race 1 holds the character \"\u9f8d\", which a rules file "
+          "cannot store"},
+         "Save will refuse these rules. 1 problem, 0 warnings."},
+        // Save refuses the character, so it must not first ask whether to save despite the gold.
+        {"a name a file cannot hold among values Tolvenar refuses",
+         [](EditorState& s) {
+             s.Rules.Races[0].Name = "\u9f8d";
+             s.Rules.Classes[1].GoldDice = {300, 4, 0};
+         },
+         {"error: the rules cannot be saved: the name of race 1 holds the character \"\u9f8d\", which a rules file "
+          "cannot store"},
+         "Save will refuse these rules. 2 problems, 0 warnings."},
+        {"nothing stops Save", [](EditorState&) {}, {}, "No problems"},
+    };
+    for (const Case& c : cases) {
+        EditorState state = SmallRulesState();
+        c.edit(state);
+        CheckRulesState check = CheckRules(state);
+        ASSERT_GE(check.Rows.size(), c.fileRows.size()) << c.what;
+        for (std::size_t i = 0; i < c.fileRows.size(); ++i) {
+            EXPECT_EQ(check.Rows[i].Text, c.fileRows[i]) << c.what;
+            EXPECT_FALSE(TargetOfRow(check, static_cast<int>(i))) << c.what;
+        }
+        EXPECT_EQ(check.Summary.rfind(c.verdict, 0), 0u) << c.what << ": " << check.Summary;
+        test::TempFolder folder;
+        const bool saved = !SaveGameSystem(state.Rules, folder.Path() / "try.Qel");
+        EXPECT_EQ(saved, c.fileRows.empty()) << c.what;
+        EXPECT_FALSE(SaveProblemQuestion(state)) << c.what << ": a save refused anyway asks nothing first";
+    }
 }
 
 }  // namespace

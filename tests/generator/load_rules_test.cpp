@@ -123,7 +123,7 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
                  race.MaxScores.fill(3);
              }
          },
-         "accepts only about 1 in 101559956668416 rolls", nullptr},
+         "accepts only 1 in 100,000,000,000,000 rolls (0.00000000000098 %), so", nullptr},
         {"adjusted score below 0", [](EditorRules& r) { r.Races[0].AbilityAdj[4] = -4; },
          "race \"elf\": an accepted Wis of 3 with the adjustment -4 gives -1", "elf"},
         {"adjusted score above 255", [](EditorRules& r) { r.Races[1].AbilityAdj[0] = 238; },

@@ -10,7 +10,7 @@ namespace {
 
 TEST(OddsLine, SaysHowOftenOrNever) {
     GameSystem rules = BuildBuiltInRules();
-    EXPECT_EQ(RollForOddsLine(rules, 0, -1), "Chance per Method I roll: 1 in 1.0 rolls (100 %)");
+    EXPECT_EQ(RollForOddsLine(rules, 0, -1), "Chance per Method I roll: every roll (100 %)");
     // A dwarf: Str 8 up (181 of 216), Dex and Cha 17 down (215 each), Con 11 up (108): 0.415.
     // A dwarf Fighter needs Str 9 up (160 of 216): 0.367.
     EXPECT_EQ(RollForOddsLine(rules, 1, -1), "Chance per Method I roll: 1 in 2.4 rolls (42 %)");

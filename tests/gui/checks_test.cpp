@@ -193,7 +193,7 @@ class ChecksTest : public QObject {
             ActivateDialog(check);
             rows = Items(check, "lstProblems");
             auto* list = Find<QListWidget>(check, "lstProblems");
-            ClickRow(list, 0);
+            ClickRow(list, 1);
             QTest::keyClick(list, Qt::Key_Return);
         });
         dialogs.QueueDialog([&](QDialog& cls) {
@@ -202,8 +202,12 @@ class ChecksTest : public QObject {
         });
         Activate(&window);
         QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
-        QCOMPARE(rows.size(), 1);
-        QVERIFY(rows[0].contains(": warning: class \"Giant-slayer\": no race can reach its Min Scores"));
+        // The one race listing the class never gives it, so the pair is named and the class too.
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(
+            rows[0].contains(": warning: race \"human\": class \"Giant-slayer\" needs Str 25, but this race "
+                             "reaches at most 18"));
+        QVERIFY(rows[1].contains(": warning: class \"Giant-slayer\": no race can reach its Min Scores"));
         QCOMPARE(dialogs.DialogsRun(), QStringList({"dlgCheckRules", "frmClass"}));
         QVERIFY(strengthFocused);
     }

@@ -14,6 +14,11 @@ using namespace qel::gui_test;
 using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
+// The key of a keyboard that types a character beyond ASCII, as an input method delivers it.
+static void TypeDragonCharacter(QLineEdit* box) {
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("\u9f8d"), Qt::NoModifier);
+}
+
 class DialogsTest : public QObject {
     Q_OBJECT
 
@@ -324,6 +329,61 @@ class DialogsTest : public QObject {
                  std::string("The maximum score for Str must be a number from 0 to 255."));
         QCOMPARE(Items(window, "lstRaces"), QStringList({"giant"}));
         QCOMPARE(window.State().Rules.Races[0].MaxScores[0], std::uint8_t{25});
+    }
+
+    // A name a rules file cannot hold is refused at Accept, before Save could meet it, and the
+    // window goes back to the name box; the rules name box refuses the character as it is typed.
+    void aNameAFileCannotHoldIsRefusedAtItsBox() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        QWidget* focusAfterRefusal = nullptr;
+        dialogs.QueueDialog([&](QDialog& race) {
+            Type(race, "txtRaceName", "Dragon ");
+            TypeDragonCharacter(Find<QLineEdit>(race, "txtRaceName"));
+            QTest::keyClicks(Find<QLineEdit>(race, "txtRaceName"), " kin");
+            Type(race, "txtRaceMax_0", "18");
+            Click(race, "cmdAccept");
+            QVERIFY(race.isVisible());
+            QTest::qWait(20);
+            focusAfterRefusal = race.focusWidget();
+            QCOMPARE(focusAfterRefusal, Find<QWidget>(race, "txtRaceName"));
+            Type(race, "txtRaceName", "Dragon kin");
+            Click(race, "cmdAccept");
+        });
+        Click(window, "cmdAddRace");
+        QVERIFY(focusAfterRefusal);
+        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(dialogs.Messages().front().Text),
+                 QString::fromUtf8("The race name holds the character \"\u9f8d\", which a rules file cannot store."));
+        QCOMPARE(Items(window, "lstRaces"), QStringList({"Dragon kin"}));
+
+        Type(window, "txtSystemName", "Wyrm ");
+        TypeDragonCharacter(Find<QLineEdit>(window, "txtSystemName"));
+        QCOMPARE(dialogs.Messages().size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(dialogs.Messages().back().Text),
+                 QString::fromUtf8("The name of the rules holds the character \"\u9f8d\", which a rules file cannot "
+                                   "store."));
+        QCOMPARE(Text(window, "txtSystemName"), QString("Wyrm "));
+        QCOMPARE(window.State().Rules.SystemName, std::string("Wyrm "));
+
+        bool stayedOpenAtTheBox = false;
+        dialogs.QueueDialog([&](QDialog& terminology) {
+            Type(terminology, "txtAbilityName_0", "Might");
+            Type(terminology, "txtAbilityName_1", "Dex");
+            TypeDragonCharacter(Find<QLineEdit>(terminology, "txtAbilityName_1"));
+            Click(terminology, "cmdAccept");
+            QTest::qWait(20);
+            stayedOpenAtTheBox =
+                terminology.isVisible() && terminology.focusWidget() == Find<QWidget>(terminology, "txtAbilityName_1");
+            Click(terminology, "cmdCancel");
+        });
+        Click(window, "cmdTerminology");
+        QVERIFY(stayedOpenAtTheBox);
+        QCOMPARE(QString::fromStdString(dialogs.Messages().back().Text),
+                 QString::fromUtf8("The name of ability 2 holds the character \"\u9f8d\", which a rules file cannot "
+                                   "store."));
+        QCOMPARE(window.State().Rules.Names.AbilityNames[0], std::string("Str"));
     }
 };
 

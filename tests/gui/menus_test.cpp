@@ -302,11 +302,58 @@ class MenusTest : public QObject {
         QCOMPARE(dialogs.DialogsRun(), QStringList({"dlgOdds"}));
         // Ascending by the chance itself: "1 in 54" before "1 in 1.4", which a sort by the words
         // would put the other way round.
-        QCOMPARE(chances, QStringList({"1 in 54 rolls (1.9 %)", "1 in 1.4 rolls (74 %)", "1 in 1.0 rolls (100 %)"}));
+        QCOMPARE(chances, QStringList({"1 in 54 rolls (1.9 %)", "1 in 1.4 rolls (74 %)", "every roll (100 %)"}));
         QCOMPARE(copied, QString("Race\tClass\tChance per roll\n"
                                  "r\tRare\t1 in 54 rolls (1.9 %)\n"
                                  "r\tCommon\t1 in 1.4 rolls (74 %)\n"
-                                 "r\t\t1 in 1.0 rolls (100 %)\n"));
+                                 "r\t\tevery roll (100 %)\n"));
+    }
+
+    // Names sort without regard to letter case, a second click reverses, and a row clicked in the
+    // sorted table is the row Ctrl+C copies; equal names keep their rules order.
+    void oddsWindowSortsByNameAndCopiesTheClickedRow() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        qel::EditorRules rules = qel::editor::StartEditor().Rules;
+        rules.SystemName = "Odds";
+        rules.Classes = {MakeClass("Mage")};
+        rules.Races = {MakeRace("elf", {0}), MakeRace("Dwarf", {}), MakeRace("gnome", {0})};
+        rules.Races[2].MaxScores[0] = 10;  // 8 of 16 Str totals: half the rolls
+        WriteRules(folder.path() + "/odds.Qel", rules);
+        window.OpenCommandLine((folder.path() + "/odds.Qel").toStdString());
+        QStringList ascending, descending;
+        QString copied;
+        dialogs.QueueDialog([&](QDialog& odds) {
+            auto* table = Find<QTableView>(odds, "tblOdds");
+            ShowOnScreen(table);
+            QHeaderView* header = table->horizontalHeader();
+            const auto clickHeading = [&] {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+            };
+            const auto shown = [&] {
+                QStringList rows;
+                for (int row = 0; row < table->model()->rowCount(); ++row)
+                    rows << table->model()->index(row, 0).data().toString() + "/" +
+                                table->model()->index(row, 1).data().toString();
+                return rows;
+            };
+            clickHeading();
+            ascending = shown();
+            clickHeading();
+            descending = shown();
+            const QRect cell = table->visualRect(table->model()->index(1, 2));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            Click(odds, "cmdClose");
+        });
+        ChooseByKeys(window, "mnuRules", Qt::Key_R, Qt::Key_O);
+        QCOMPARE(ascending, QStringList({"Dwarf/", "elf/", "elf/Mage", "gnome/", "gnome/Mage"}));
+        QCOMPARE(descending, QStringList({"gnome/", "gnome/Mage", "elf/", "elf/Mage", "Dwarf/"}));
+        // The gnome's Str of 3 to 10 is 108 of the 216 outcomes of 3d6 (1+3+6+10+15+21+25+27).
+        QCOMPARE(copied, QString("Race\tClass\tChance per roll\ngnome\tMage\t1 in 2.0 rolls (50 %)\n"));
     }
 
     // Check rules leads the Rules menu, by its access key as by Ctrl+K.

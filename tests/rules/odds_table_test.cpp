@@ -84,9 +84,9 @@ TEST(OddsTable, ARaceWhoseBoundsCrossIsNeverRolledAndNoRacesGiveNoRows) {
 TEST(OddsTable, TextHasAHeadingAndOneTabbedLineARow) {
     EXPECT_EQ(OddsTableText(OddsTable(GameSystemFrom(ThreeClassRules()))),
               "Race\tClass\tChance per roll\n"
-              "Human\t\t1 in 1.0 rolls (100 %)\n"
+              "Human\t\tevery roll (100 %)\n"
               "Human\tFighter\t1 in 220 rolls (0.46 %)\n"
-              "Human\tMage\t1 in 1.0 rolls (100 %)\n"
+              "Human\tMage\tevery roll (100 %)\n"
               "Giant\t\t1 in 220 rolls (0.46 %)\n");
     EXPECT_EQ(OddsTableText({}), "Race\tClass\tChance per roll\n");
 }

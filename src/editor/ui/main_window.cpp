@@ -74,7 +74,12 @@ MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder, QSetting
                    races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
 
     connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {
-        editor::SetSystemName(state_, FromQt(name));
+        if (std::optional<Message> refusal = editor::SetSystemName(state_, FromQt(name))) {
+            systemName_->setText(ToQt(state_.Rules.SystemName));  // the box keeps what the rules hold
+            dialogs_.ShowMessage(this, *refusal);
+            systemName_->setFocus();
+            return;
+        }
         editor::CommitChange(state_, editor::ChangeKind::NameTyping);
         ShowTitle();
     });
@@ -222,7 +227,7 @@ void MainWindow::RunClassDialog(editor::DialogMode mode, int target) {
 }
 
 void MainWindow::OpenTerminology() {
-    TerminologyDialog dialog(state_, this);
+    TerminologyDialog dialog(state_, dialogs_, this);
     dialogs_.RunDialog(dialog);
     AfterChange();
 }

@@ -10,37 +10,18 @@
 
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
-#include "rules/chance_text.h"
 #include "rules/rules_conversion.h"
 
 namespace qel::quillorn {
-namespace {
 
-// Each cell sorts by this role: names without regard to letter case, chances by their value (a
-// sort by the words would put "1 in 1,200" before "1 in 81").
-constexpr int kSortRole = Qt::UserRole;
-// The row's place in the table as built, kept in its first cell.
-constexpr int kRowRole = Qt::UserRole + 1;
-
-QStandardItem* Cell(const QString& text, const QVariant& sortKey) {
-    auto* item = new QStandardItem(text);
-    item->setData(sortKey, kSortRole);
-    item->setEditable(false);
-    return item;
-}
-
-}  // namespace
-
-OddsDialog::OddsDialog(const EditorRules& rules, QWidget* parent)
-    : QDialog(parent), rows_(OddsTable(GameSystemFrom(rules))) {
+OddsDialog::OddsDialog(const EditorRules& rules, QWidget* parent) : QDialog(parent) {
     MakeFixedDialog(*this, "dlgOdds", tr("Odds"), kHelpOdds, Qt::ApplicationModal);
     QLabel* intro = MakeLabel(this,
                               tr("The chance that one Method I roll (3d6 for each ability, in order) gives each "
                                  "race, and each race with each class it allows. Click a heading to sort."),
                               "lblOdds");
     intro->setWordWrap(true);
-    model_ = new QStandardItemModel(this);
-    model_->setSortRole(kSortRole);
+    model_ = new OddsModel(OddsTable(GameSystemFrom(rules)), this);
     table_ = new QTableView(this);
     table_->setObjectName("tblOdds");
     table_->setModel(model_);
@@ -49,7 +30,9 @@ OddsDialog::OddsDialog(const EditorRules& rules, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setMinimumSize(620, 360);
-    FillTable();
+    // The widths follow the names of the first rows the view measures, not of all 65,281 a
+    // maximal rules set has.
+    table_->resizeColumnsToContents();
     // The rows start in rules order; a click on a heading sorts by that column.
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
@@ -77,28 +60,12 @@ OddsDialog::OddsDialog(const EditorRules& rules, QWidget* parent)
     FixSize(*this);
 }
 
-void OddsDialog::FillTable() {
-    model_->setHorizontalHeaderLabels({tr("Race"), tr("Class"), tr("Chance per roll")});
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const OddsRow& row = rows_[i];
-        const QString race = ToQt(row.RaceName);
-        const QString cls = ToQt(row.ClassName);
-        QStandardItem* first = Cell(race, race.toCaseFolded());
-        first->setData(static_cast<int>(i), kRowRole);
-        model_->appendRow({first, Cell(cls, cls.toCaseFolded()),
-                           Cell(ToQt(FormatChance(row.Chance.Probability())), row.Chance.Probability())});
-    }
-    table_->resizeColumnsToContents();
-}
-
 QString OddsDialog::TextToCopy() const {
     QModelIndexList selected = table_->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::vector<OddsRow> shown;
-    const auto take = [&](int viewRow) {
-        shown.push_back(rows_.at(static_cast<std::size_t>(model_->item(viewRow, 0)->data(kRowRole).toInt())));
-    };
+    const auto take = [&](int viewRow) { shown.push_back(model_->RowAt(viewRow)); };
     if (selected.isEmpty()) {
         for (int viewRow = 0; viewRow < model_->rowCount(); ++viewRow)
             take(viewRow);

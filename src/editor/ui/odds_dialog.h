@@ -3,12 +3,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QStandardItemModel>
 #include <QTableView>
-#include <vector>
 
+#include "editor/ui/odds_model.h"
 #include "rules/editor_model.h"
-#include "rules/odds_table.h"
 
 namespace qel::quillorn {
 
@@ -21,12 +19,10 @@ class OddsDialog : public QDialog {
     QString TextToCopy() const;
 
   private:
-    void FillTable();
     // Ctrl+C and Copy: what TextToCopy gives.
     void CopyToClipboard() const;
 
-    std::vector<OddsRow> rows_;
-    QStandardItemModel* model_ = nullptr;
+    OddsModel* model_ = nullptr;
     QTableView* table_ = nullptr;
 };
 

@@ -186,6 +186,8 @@ void RaceDialog::Accept() {
     editor::AcceptResult result = AcceptRace(work_, state_);
     if (result.Refusal)
         dialogs_.ShowMessage(this, *result.Refusal);
+    if (result.RefusedBox)
+        FocusBox(*result.RefusedBox);
     if (result.Outcome == editor::AcceptOutcome::Asked) {
         if (dialogs_.ShowMessage(this, result.Question->Question) != MessageAnswer::Yes) {
             FocusBox(result.Question->Box);

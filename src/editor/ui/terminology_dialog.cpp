@@ -7,6 +7,7 @@
 
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/focus_when_shown.h"
 
 namespace qel::quillorn {
 namespace {
@@ -32,7 +33,8 @@ QGroupBox* NameFrame(QWidget* parent, const char* frameName, const QString& capt
 
 }  // namespace
 
-TerminologyDialog::TerminologyDialog(editor::EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+TerminologyDialog::TerminologyDialog(editor::EditorState& state, ui::DialogService& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs) {
     MakeFixedDialog(*this, "frmTerminology", "Terminology Form", kHelpTerminology, Qt::ApplicationModal);
     auto* frames = new QHBoxLayout;
     frames->addWidget(
@@ -101,7 +103,11 @@ editor::TerminologyState TerminologyDialog::BoxNames() const {
 }
 
 void TerminologyDialog::Accept() {
-    editor::AcceptNames(BoxNames(), state_);
+    if (std::optional<editor::NameRefusal> refused = editor::AcceptNames(BoxNames(), state_)) {
+        dialogs_.ShowMessage(this, refused->Refusal);
+        ui::FocusWhenShown(*this, *BoxesInTabOrder().at(static_cast<std::size_t>(refused->Box)));
+        return;
+    }
     accept();
 }
 

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "editor/terminology_state.h"
+#include "ui/dialog_service.h"
 
 namespace qel::quillorn {
 
 class TerminologyDialog : public QDialog {
   public:
-    TerminologyDialog(editor::EditorState& state, QWidget* parent);
+    TerminologyDialog(editor::EditorState& state, ui::DialogService& dialogs, QWidget* parent);
 
   private:
     std::vector<QLineEdit*> BoxesInTabOrder() const;
@@ -21,6 +22,7 @@ class TerminologyDialog : public QDialog {
     void Accept();
 
     editor::EditorState& state_;
+    ui::DialogService& dialogs_;
     std::array<QLineEdit*, kThiefSkillCount> thief_{};
     std::array<QLineEdit*, kAbilityCount> ability_{};
     std::array<QLineEdit*, kSavingThrowCount> saving_{};

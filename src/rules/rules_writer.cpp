@@ -25,6 +25,10 @@ class LineWriter {
         if (!bytes)
             throw CannotWrite(field + " holds the character \"" + FirstUnencodableCharacter(utf8) +
                               "\", which a rules file cannot store");
+        // What is written must read back, and the readers take no longer name.
+        if (bytes->size() > static_cast<std::size_t>(kLongestName))
+            throw CannotWrite(field + " is " + std::to_string(bytes->size()) + " characters long, above the limit of " +
+                              std::to_string(kLongestName));
         Line(*bytes);
     }
     void S(std::int64_t value) { Line(FormatSignPadded(value)); }

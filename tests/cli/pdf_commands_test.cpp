@@ -260,6 +260,8 @@ TEST(QelParty, TheLongestLegalNamesLayOutAsQuicklyAsShortOnes) {
                                   (folder.Path() / "short.pdf").string()});
     const double longest = seconds({"--count", "4", "--seed", "3", "--rules", rules.string(), "--names", names.string(),
                                     "--pdf", longPdf.string()});
+    RecordProperty("short_names_seconds", std::to_string(floor));
+    RecordProperty("longest_names_seconds", std::to_string(longest));
     EXPECT_LT(longest, 4 * floor + 1.0) << "short names " << floor << " s";
     EXPECT_EQ(InfoField(Poppler("pdfinfo", longPdf), "Pages"), "4");
     // Each long name begins its page.

@@ -54,11 +54,55 @@ EditorRules MaximalRules() {
     return rules;
 }
 
-std::string MaximalRulesFile() {
-    Result<std::string> bytes = BuildRulesFile(MaximalRules());
+namespace {
+
+std::string Written(const EditorRules& rules) {
+    Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes)
         throw std::runtime_error("the largest rules set cannot be written: " + bytes.Error().Message());
     return bytes.Value();
+}
+
+std::string Longest(const std::string& start) {
+    std::string name = start;
+    while (name.size() < static_cast<std::size_t>(kLongestName))
+        name += static_cast<char>('a' + name.size() % 26);
+    return name;
+}
+
+}  // namespace
+
+std::string MaximalRulesFile() {
+    return Written(MaximalRules());
+}
+
+EditorRules WorstLegalRules() {
+    EditorRules rules = MaximalRules();
+    rules.SystemName = Longest("The worst legal rules set ");
+    const auto lengthen = [](auto& names) {
+        for (std::string& name : names)
+            name = Longest(name + " ");
+    };
+    lengthen(rules.Names.AbilityNames);
+    lengthen(rules.Names.ThiefSkillNames);
+    lengthen(rules.Names.SavingThrowNames);
+    std::vector<std::int16_t> even;
+    for (int c = 0; c < kEditorListLimit; c += 2)
+        even.push_back(static_cast<std::int16_t>(c));
+    for (int r = 0; r < rules.RaceCount(); ++r) {
+        EditorRace& race = rules.Races[r];
+        race.Name = Longest(race.Name + " ");
+        race.Classes = even;
+        if (r > 0)
+            race.MinScores[0] = 19, race.MaxScores[0] = 18;
+    }
+    for (EditorClass& cls : rules.Classes)
+        cls.Name = Longest(cls.Name + " ");
+    return rules;
+}
+
+std::string WorstLegalRulesFile() {
+    return Written(WorstLegalRules());
 }
 
 }  // namespace qel::bench

@@ -13,4 +13,11 @@ EditorRules MaximalRules();
 // The rules above as the bytes of a version-2 rules file.
 std::string MaximalRulesFile();
 
+// The worst file the readers take: the rules above with every name (of the set, the abilities,
+// thief skills, saving throws, races and classes) at the longest a file holds (kLongestName), and
+// something to warn of in nearly every block: every race but the first accepts no roll, and no
+// race lists the odd classes.
+EditorRules WorstLegalRules();
+std::string WorstLegalRulesFile();
+
 }  // namespace qel::bench

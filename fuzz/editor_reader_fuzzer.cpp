@@ -1,5 +1,6 @@
 // The editor's reader: any bytes are either refused with a line or read into rules within the
-// editor's limits.
+// editor's limits, names included.
+#include "name_limits.h"
 #include "refusal_check.h"
 #include "rules/editor_reader.h"
 
@@ -19,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const qel::EditorRace& race : rules.Races)
         Require(race.Classes.size() <= static_cast<std::size_t>(qel::kEditorListLimit),
                 "a race lists 255 classes at most");
+    qel::fuzz::RequireNamesAndCountsWithinLimits(rules);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets: rules files of both versions made from the same
 // rules sets the tests use, settings files and number texts.
 //
-//   qel_fuzz_seeds OUTPUT_FOLDER   -> OUTPUT_FOLDER/rules, OUTPUT_FOLDER/settings, OUTPUT_FOLDER/number
+//   qel_fuzz_seeds OUTPUT_FOLDER   -> OUTPUT_FOLDER/rules, OUTPUT_FOLDER/settings, OUTPUT_FOLDER/number,
+//                                     OUTPUT_FOLDER/names
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,32 @@ std::string WithoutCarriageReturns(std::string bytes) {
     return bytes;
 }
 
+// Every name at the longest a reader takes.
+EditorRules LongestNames() {
+    EditorRules rules = OddRules();
+    const auto longest = [](char letter) { return std::string(static_cast<std::size_t>(qel::kLongestName), letter); };
+    rules.SystemName = longest('s');
+    for (std::string& name : rules.Names.AbilityNames)
+        name = longest('a');
+    for (std::string& name : rules.Names.ThiefSkillNames)
+        name = longest('t');
+    for (std::string& name : rules.Names.SavingThrowNames)
+        name = longest('v');
+    for (qel::EditorRace& race : rules.Races)
+        race.Name = longest('r');
+    for (qel::EditorClass& cls : rules.Classes)
+        cls.Name = longest('c');
+    return rules;
+}
+
+// The same file with one race name a character too long, which both readers refuse.
+std::string OneNameTooLong() {
+    std::string bytes = Written(LongestNames());
+    const std::string race(static_cast<std::size_t>(qel::kLongestName), 'r');
+    bytes.insert(bytes.find(race), "r");
+    return bytes;
+}
+
 std::vector<Seed> RulesSeeds() {
     return {
         {"builtin.Qel", Written(BuiltInRules())},
@@ -79,6 +106,8 @@ std::vector<Seed> RulesSeeds() {
         {"smallest.Qel", Written(SmallestRules())},
         {"smallest-v1.Qel", qel::fuzz::Version1Bytes(SmallestRules())},
         {"odd.Qel", Written(OddRules())},
+        {"longest-names.Qel", Written(LongestNames())},
+        {"name-too-long.Qel", OneNameTooLong()},
         {"header-only-v1.Qel", "Qel System 1\r\nOld rules\r\n"},
         {"not-rules.txt", "Hello\r\n"},
     };
@@ -102,6 +131,22 @@ std::vector<Seed> SettingsSeeds() {
         {"four-lines.cfg", "0\r\n/e\r\n/r\r\n\r\n"},
         {"line-feeds.cfg", "0\n\n\n\n255\n255\n255\ntrue\n"},
         {"out-of-range.cfg", "300\r\n\r\n\r\n\r\n99999999999\r\n-2147483649\r\n2147483647\r\n"},
+        {"nul-in-folder.cfg", std::string("3\r\n/e\0/x\r\n/r\r\n\r\n", 16)},
+        {"long-path.cfg", "3\r\n/" + std::string(4096, 'p') + "\r\n/r\r\n\r\n"},
+    };
+}
+
+std::vector<Seed> NameSeeds() {
+    const std::string longest(static_cast<std::size_t>(qel::kLongestName), 'n');
+    return {
+        {"party.txt", "Maren\nTobin Ashgrove\r\n\n  \nCaf\u00e9 \u20ac\n"},
+        {"bom.txt",
+         "\xEF\xBB\xBF"
+         "Anna\r\nBert"},
+        {"longest.txt", longest + "\n" + longest + "\r\n"},
+        {"too-long.txt", "Anna\n" + longest + "n\n"},
+        {"control.txt", "Anna\tBert\n"},
+        {"not-utf8.txt", "Ren\xE9\n"},
     };
 }
 
@@ -152,6 +197,6 @@ int main(int argc, char** argv) {
     }
     const fs::path out = argv[1];
     bool written = WriteAll(out / "rules", RulesSeeds()) && WriteAll(out / "settings", SettingsSeeds()) &&
-                   WriteAll(out / "number", NumberSeeds());
+                   WriteAll(out / "number", NumberSeeds()) && WriteAll(out / "names", NameSeeds());
     return written ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "rules/file_io.h"
 #include "rules/generator_reader.h"
 #include "rules/rules_conversion.h"
+#include "rules/rules_places.h"
 #include "rules/rules_refusals.h"
 #include "rules/rules_warnings.h"
 
@@ -22,11 +23,15 @@ void PrintSummary(std::ostream& out, const std::string& file, const Versioned<Ru
 }
 
 // "FILE:LINE: error: REASON" for a refusal, "FILE:LINE: warning: REASON" for a warning; the line
-// is where the race or class at fault begins in this file.
+// is where the race or class at fault begins in this file. The file is gone through once for all
+// the lines, since a large file may hold tens of thousands of problems.
 void PrintProblems(std::ostream& err, const std::string& file, std::string_view bytes,
                    const std::vector<RulesProblem>& problems) {
+    if (problems.empty())
+        return;
+    const RulesFileLines lines(bytes);
     for (const RulesProblem& problem : problems)
-        err << ForTerminal(file) << ":" << LineOfPlace(bytes, problem.Place) << ": "
+        err << ForTerminal(file) << ":" << lines.LineOf(problem.Place) << ": "
             << (problem.Level == ProblemLevel::Refusal ? "error" : "warning") << ": " << ForTerminal(problem.Reason)
             << "\n";
 }
@@ -71,8 +76,10 @@ int CheckCommand(const std::vector<std::string>& args, Streams io) {
         "reason the generator refuses it and exits 1. Once nothing is refused, rules that load but are\n"
         "almost certainly a mistake (a race whose minimum exceeds its maximum, a race that allows no\n"
         "class, a class no race allows, a class listed twice by one race, a race listing a class no roll of\n"
-        "it can give, a class whose minimums no race listing it can reach) are reported as\n"
-        "'FILE:LINE: warning: REASON', LINE being where the race or class begins; warnings alone exit 0.\n\n"
+        "it can give, a class whose minimums no race listing it can reach, a name holding a control\n"
+        "character that no sheet can print) are reported as 'FILE:LINE: warning: REASON', LINE being\n"
+        "where the race, class or name stands; warnings alone exit 0. A file with more than 255 races or\n"
+        "classes, or a name longer than 255 characters, is refused.\n\n"
         "  --editor   read the file as the rules editor does, not as the character generator does\n",
         {"--editor"}, {}, [&](const Arguments& parsed) {
             if (parsed.Positional.size() != 1)

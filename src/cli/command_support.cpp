@@ -39,6 +39,11 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
     } catch (const UsageError& error) {
         io.Err << "qel: " << ForTerminal(error.what()) << "\nqel: usage: " << OneLine(usage) << "\n";
         return kExitUsage;
+    } catch (const std::exception& failure) {
+        // What the libraries throw (a folder that vanished, memory running out) ends the command
+        // with its reason, never with an abort.
+        io.Err << "qel: " << ForTerminal(failure.what()) << "\n";
+        return kExitRefused;
     }
 }
 

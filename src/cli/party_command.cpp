@@ -28,7 +28,8 @@ const char* const kHelp =
     "  --count N     how many characters (1 to 1000)\n"
     "  --seed S      seed of the dice (default: the seconds since midnight)\n"
     "  --rules FILE  use a custom rules file instead of the built-in rules\n"
-    "  --names FILE  one name a line (UTF-8, CRLF or LF line ends); blank lines are skipped\n"
+    "  --names FILE  one name a line (UTF-8, CRLF or LF line ends, at most 255 characters a name);\n"
+    "                blank lines are skipped\n"
     "  --pdf FILE    write the party's sheets as a PDF file, one a page\n"
     "  --json        print one JSON object per character and line\n";
 

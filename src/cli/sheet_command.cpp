@@ -35,7 +35,8 @@ const char* const kHelp =
     "  --scores LIST      the six rolled scores, comma-separated, in ability order\n"
     "  --race R           a race name (any case) or index\n"
     "  --class C          a class name (any case) or index\n"
-    "  --name NAME        the character's name, which is also the file's name\n"
+    "  --name NAME        the character's name, which is also the file's name (at most 255\n"
+    "                     characters, not dots alone)\n"
     "  --format F         txt, htm, rtf or doc (default doc, the generator's first format), or pdf:\n"
     "                     the sheet as the HTML export shows it, on one page (Letter or A4 by locale)\n"
     "  --out DIR          the export folder (default: the current folder)\n"
@@ -130,6 +131,8 @@ int WritePdfSheet(const generator::GeneratorSession& session, const std::string&
     std::optional<std::string> failure;
     if (prepared.Refusal)
         failure = prepared.Refusal->Detail;
+    else if (folder.empty())
+        failure = sheet::kNoExportFolder;
     else if (std::optional<std::string> unsafe = sheet::UnsafeNameReason(name))
         failure = unsafe;
     else
@@ -140,6 +143,17 @@ int WritePdfSheet(const generator::GeneratorSession& session, const std::string&
     }
     io.Out << "Character saved as " << ForTerminal(path) << "\n";
     return kExitOk;
+}
+
+// --out, or else the working folder, which may have been removed since the command started.
+std::string ExportFolder(const Arguments& args) {
+    if (std::optional<std::string> out = args.Option("--out"))
+        return *out;
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    if (error)
+        throw InputRefused("the current folder cannot be found (" + error.message() + "); give --out DIR");
+    return here.string();
 }
 
 int RunSheet(const Arguments& args, Streams io) {
@@ -189,7 +203,7 @@ int RunSheet(const Arguments& args, Streams io) {
     session.SetAddLanguages(args.Has("--add-languages"));
     session.SetMonospace(args.Has("--monospace"));
     session.ChooseExportFormat(format);
-    session.SetExportFolder(args.Option("--out").value_or(std::filesystem::current_path().string()));
+    session.SetExportFolder(ExportFolder(args));
     if (pdf)
         return WritePdfSheet(session, name, session.ExportFolder(),
                              {args.Has("--add-languages"), args.Has("--monospace")}, io);

@@ -69,6 +69,7 @@ std::optional<CheckTarget> TargetOfRow(const CheckRulesState& check, int row) {
         case RulesPlace::Kind::LanguagesAbility:
             return CheckTarget{CheckTarget::Window::Modifiers, 0, problem.Box};
         case RulesPlace::Kind::RaceCount:
+        case RulesPlace::Kind::Term:
             break;
     }
     return std::nullopt;

@@ -17,23 +17,37 @@ int Pick(RandomSource& random, int count) {
     return std::min(count - 1, static_cast<int>(random.NextFraction() * count));
 }
 
-bool RaceOffersAClass(const GameSystem& rules, const Character& rolled, int race) {
+// The classes each race lists, found once for the rules: a roll then judges only those, not every
+// class of every race.
+using OfferedClasses = std::vector<std::vector<int>>;
+
+OfferedClasses ClassesOfEachRace(const GameSystem& rules) {
+    OfferedClasses offered;
+    for (const Race& race : rules.Races) {
+        std::vector<int>& classes = offered.emplace_back();
+        const int listed = std::min(rules.ClassCount(), static_cast<int>(race.AllowedClasses.size()));
+        for (int cls = 0; cls < listed; ++cls)
+            if (race.AllowedClasses[static_cast<std::size_t>(cls)])
+                classes.push_back(cls);
+    }
+    return offered;
+}
+
+bool RaceOffersAClass(const GameSystem& rules, const OfferedClasses& offered, const Character& rolled, int race) {
     Character probe = rolled;
     probe.RaceIndex = static_cast<std::int16_t>(race);
     if (!ApplyRaceAdjustments(rules, probe))
         return false;
-    for (int cls = 0; cls < rules.ClassCount(); ++cls)
-        if (ClassAllowed(rules, probe, cls))
-            return true;
-    return false;
+    const std::vector<int>& classes = offered[static_cast<std::size_t>(race)];
+    return std::any_of(classes.begin(), classes.end(), [&](int cls) { return ClassAllowed(rules, probe, cls); });
 }
 
 // Positions in the race list of the races that offer these scores a class.
-std::vector<int> RacesWithClasses(const GeneratorSession& session) {
+std::vector<int> RacesWithClasses(const GeneratorSession& session, const OfferedClasses& offered) {
     std::vector<int> positions;
     const ListModel& races = session.RaceList();
     for (int position = 0; position < races.Count(); ++position)
-        if (RaceOffersAClass(session.ActiveRules(), session.CurrentCharacter(), races.ItemValue(position)))
+        if (RaceOffersAClass(session.ActiveRules(), offered, session.CurrentCharacter(), races.ItemValue(position)))
             positions.push_back(position);
     return positions;
 }
@@ -44,13 +58,14 @@ std::string MemberName(const std::vector<std::string>& names, int member) {
     return "Character " + std::to_string(member + 1);
 }
 
-std::optional<PartyMember> RollMember(GeneratorSession& session, const std::string& name) {
+std::optional<PartyMember> RollMember(GeneratorSession& session, const OfferedClasses& offered,
+                                      const std::string& name) {
     std::vector<int> races;
     for (int roll = 0; races.empty(); ++roll) {
         if (roll == kMostRollsPerMember)
             return std::nullopt;
         session.RollMethod1();
-        races = RacesWithClasses(session);
+        races = RacesWithClasses(session, offered);
     }
     session.SelectRace(races[static_cast<std::size_t>(Pick(session.Random(), static_cast<int>(races.size())))]);
     session.SelectClass(Pick(session.Random(), session.ClassList().Count()));
@@ -75,8 +90,9 @@ std::optional<std::string> PartyImpossibleReason(const GameSystem& rules) {
 std::optional<std::vector<PartyMember>> RollParty(GeneratorSession& session, int count,
                                                   const std::vector<std::string>& names) {
     std::vector<PartyMember> party;
+    const OfferedClasses offered = ClassesOfEachRace(session.ActiveRules());
     for (int member = 0; member < count; ++member) {
-        std::optional<PartyMember> rolled = RollMember(session, MemberName(names, member));
+        std::optional<PartyMember> rolled = RollMember(session, offered, MemberName(names, member));
         if (!rolled)
             return std::nullopt;
         party.push_back(*rolled);

@@ -1,6 +1,7 @@
 #include "generator/party_names.h"
 
 #include "rules/code_page.h"
+#include "rules/model.h"
 
 namespace qel::generator {
 namespace {
@@ -13,13 +14,17 @@ bool IsBlank(std::string_view line) {
 
 // Why the line cannot be a name, or an empty string.
 std::string NameProblem(std::string_view line) {
-    for (std::size_t pos = 0; pos < line.size();) {
+    int characters = 0;
+    for (std::size_t pos = 0; pos < line.size(); ++characters) {
         std::optional<char32_t> c = NextCodePoint(line, pos);
         if (!c)
             return "the name is not UTF-8 text";
         if (*c < 0x20 || *c == 0x7F || (*c >= 0x80 && *c < 0xA0))
             return "a name cannot hold a tab or another control character";
     }
+    if (characters > kLongestName)
+        return "the name is " + std::to_string(characters) + " characters long, above the limit of " +
+               std::to_string(kLongestName);
     return "";
 }
 

@@ -11,7 +11,8 @@ namespace qel::generator {
 
 // The names in file order. Blank lines (empty or only blanks) hold no name and are skipped; a
 // leading UTF-8 byte-order mark is dropped. A line that is not UTF-8 or holds a tab or another
-// control character is refused with its line number, since no sheet could print it.
+// control character, or is longer than 255 characters (kLongestName), is refused with its line
+// number, since no sheet could print it.
 Result<std::vector<std::string>> PartyNamesFromText(std::string_view text);
 
 }  // namespace qel::generator

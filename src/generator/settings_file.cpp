@@ -13,6 +13,9 @@ namespace {
 constexpr int kMonospaceBit = 128;
 constexpr int kRevertRollBit = 64;
 constexpr int kAddLanguagesBit = 32;
+// The longest folder or file path a settings line may hold (the system's own limit on a path);
+// a longer line is damage and keeps the value it would replace.
+constexpr std::size_t kLongestPath = 4096;
 
 // Reads lines while there are any; a missing line is simply not there.
 class SettingsLines {
@@ -37,9 +40,13 @@ void ReadColour(std::optional<std::string_view> line, ColourValue& colour) {
     colour = static_cast<ColourValue>(static_cast<std::int32_t>(value));
 }
 
-void ReadText(std::optional<std::string_view> line, std::string& text) {
-    if (line)
-        text = std::string(*line);
+// A path ends at a NUL, as it does for the system: what follows one could never name a folder.
+void ReadPath(std::optional<std::string_view> line, std::string& path) {
+    if (!line)
+        return;
+    const std::string_view value = line->substr(0, line->find('\0'));
+    if (value.size() <= kLongestPath)
+        path = std::string(value);
 }
 
 void ApplyFlags(int flags, SavedSettings& settings) {
@@ -51,9 +58,12 @@ void ApplyFlags(int flags, SavedSettings& settings) {
     settings.Options.AddLanguages = (flags & kAddLanguagesBit) != 0;
 }
 
-// A path with a line break in it would shift every later line; it is left out instead.
+// A path with a line break in it would shift every later line, and one with a NUL or beyond the
+// longest path would not be read back as written; it is left out instead.
 std::string PathLine(const std::string& path) {
-    return path.find_first_of("\r\n") == std::string::npos ? path : std::string();
+    const bool readsBack =
+        path.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos && path.size() <= kLongestPath;
+    return readsBack ? path : std::string();
 }
 
 std::string ColourLine(ColourValue colour) {
@@ -82,10 +92,10 @@ void ReadSettings(std::string_view bytes, SavedSettings& settings) {
         flags = ReadNumber(*first);
     if (flags < 0 || flags > 255)
         flags = 0;
-    ReadText(lines.Next(), settings.ExportFolder);
+    ReadPath(lines.Next(), settings.ExportFolder);
     ApplyFlags(static_cast<int>(flags), settings);
-    ReadText(lines.Next(), settings.RulesFolder);
-    ReadText(lines.Next(), settings.ActiveRulesPath);
+    ReadPath(lines.Next(), settings.RulesFolder);
+    ReadPath(lines.Next(), settings.ActiveRulesPath);
     ReadColour(lines.Next(), settings.Colours.BackColour);
     ReadColour(lines.Next(), settings.Colours.TextColour);
     ReadColour(lines.Next(), settings.Colours.ScoreColour);

@@ -36,7 +36,8 @@ struct SavedSettings {
 int SettingsFlags(const SavedSettings& settings);
 
 // Reads the bytes of a settings file over settings: lines that are missing or unreadable leave
-// their values as they were. An empty text changes nothing.
+// their values as they were. An empty text changes nothing. A path line ends at a NUL; one longer
+// than 4096 bytes is unreadable.
 void ReadSettings(std::string_view bytes, SavedSettings& settings);
 
 // Reads the file if it exists and is not empty; a file that cannot be read changes nothing.

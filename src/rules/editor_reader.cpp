@@ -7,7 +7,7 @@ namespace {
 
 // The editor holds at most 255 races, classes, or classes in one race.
 void CheckCount(int count, int line, const std::string& what, bool zeroAllowed) {
-    std::string problem = count > kEditorListLimit       ? " is above 255"
+    std::string problem = count > kEditorListLimit       ? " is above the limit of 255"
                           : (count <= 0 && !zeroAllowed) ? " is not at least 1"
                                                          : "";
     if (!problem.empty())
@@ -15,7 +15,7 @@ void CheckCount(int count, int line, const std::string& what, bool zeroAllowed) 
 }
 
 void ReadRace(LineReader& in, int index, EditorRace& race, int version) {
-    race.Name = in.ReadText();
+    race.Name = in.ReadText("the race's name");
     in.SetSection(RaceSection(index, race.Name));
     for (int a = 0; a < kAbilityCount; ++a) {
         race.MinScores[a] = in.ReadByte("minimum score");
@@ -38,7 +38,7 @@ void ReadRace(LineReader& in, int index, EditorRace& race, int version) {
 }
 
 void ReadClass(LineReader& in, int index, EditorClass& cls) {
-    cls.Name = in.ReadText();
+    cls.Name = in.ReadText("the class's name");
     in.SetSection(ClassSection(index, cls.Name));
     for (std::uint8_t& min : cls.MinScores)
         min = in.ReadByte("minimum score");

@@ -1,12 +1,13 @@
 #include "rules/generator_reader.h"
 
+#include "rules/editor_model.h"
 #include "rules/rules_format.h"
 
 namespace qel {
 namespace {
 
 void ReadRace(LineReader& in, int index, Race& race, int classCount, int version) {
-    race.Name = in.ReadText();
+    race.Name = in.ReadText("the race's name");
     in.SetSection(RaceSection(index, race.Name));
     for (int a = 0; a < kAbilityCount; ++a) {
         race.MinScores[a] = in.ReadByte("minimum score");
@@ -29,7 +30,7 @@ void ReadRace(LineReader& in, int index, Race& race, int classCount, int version
 }
 
 void ReadClass(LineReader& in, int index, CharacterClass& cls) {
-    cls.Name = in.ReadText();
+    cls.Name = in.ReadText("the class's name");
     in.SetSection(ClassSection(index, cls.Name));
     for (std::uint8_t& min : cls.MinScores)
         min = in.ReadByte("minimum score");
@@ -46,10 +47,20 @@ void ReadClass(LineReader& in, int index, CharacterClass& cls) {
     cls.NonweaponProficiencies = in.ReadInt16("nonweapon proficiency slots");
 }
 
+// The generator takes no more races or classes than the editor can hold: a roll judges every class
+// of every race, and the editor could not open a larger file to mend it.
+void RefuseCountAboveLimit(int count, int line, const char* what) {
+    if (count > kEditorListLimit)
+        throw LineReadFailure(Problem{line, std::string(what) + " " + std::to_string(count) +
+                                                " is above the limit of " + std::to_string(kEditorListLimit)});
+}
+
 GameSystem ReadLayout(LineReader& in, int version) {
     GameSystem rules;
     ReadFirstLine(in, version);
     DeclaredCounts counts = ReadHeader(in, rules, NumberType::Byte);
+    RefuseCountAboveLimit(counts.Races, counts.RacesLine, "race count");
+    RefuseCountAboveLimit(counts.Classes, counts.ClassesLine, "class count");
     // A count of 0 or less sizes nothing; races cannot be read without classes to allow.
     if (counts.Classes > 0)
         rules.ResizeClasses(counts.Classes);

@@ -12,7 +12,8 @@ namespace qel {
 
 // Reads the bytes of a version-1 or version-2 file; the two differ only at the end of each race
 // block. The rules come back only when the whole layout was read; otherwise the reason, naming
-// the line.
+// the line. Beyond the types of each field, a race or class count above 255 (kEditorListLimit) and
+// a name longer than 255 characters (kLongestName) are refused.
 Result<GameSystem> ParseGeneratorRules(std::string_view bytes, int version);
 
 // Reads a file of either version, chosen by its first line: what the generator installs and `qel`

@@ -3,12 +3,17 @@
 #include <cstring>
 
 #include "rules/code_page.h"
+#include "rules/model.h"
 
 namespace qel {
 namespace {
 
+// A number is quoted whole up to this many characters; a longer one is cut and marked.
+constexpr std::size_t kLongestQuotedNumber = 40;
+
 // The number at the start of a line as it is written there ("  300.5 xyz" gives "300.5"), so that
-// a value too large for any field is reported as the file has it, not as the reader capped it.
+// a value too large for any field is reported as the file has it, not as the reader capped it; a
+// line of a million digits is quoted by its first few.
 std::string NumberAsWritten(std::string_view line) {
     std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string_view::npos)
@@ -25,13 +30,21 @@ std::string NumberAsWritten(std::string_view line) {
         ++end;
         skipDigits();
     }
-    return std::string(line.substr(start, end - start));
+    std::string_view number = line.substr(start, end - start);
+    if (number.size() > kLongestQuotedNumber)
+        return std::string(number.substr(0, kLongestQuotedNumber)) + "... (" + std::to_string(number.size()) +
+               " characters)";
+    return std::string(number);
 }
 
 }  // namespace
 
-std::string LineReader::ReadText() {
-    return DecodeWindows1252(NextLine());
+std::string LineReader::ReadText(std::string_view what) {
+    const std::string_view line = NextLine();
+    if (line.size() > static_cast<std::size_t>(kLongestName))
+        Fail(std::string(what) + " is " + std::to_string(line.size()) + " characters long, above the limit of " +
+             std::to_string(kLongestName));
+    return DecodeWindows1252(line);
 }
 
 void LineReader::FailAtEnd() const {

@@ -48,8 +48,9 @@ class LineReader {
         ++line_;
         return line;
     }
-    // The next line as UTF-8 text.
-    std::string ReadText();
+    // The next line as UTF-8 text; what names the text in the refusal of a line longer than
+    // kLongestName characters (one byte is one character in a rules file).
+    std::string ReadText(std::string_view what);
     // The next line as a number of the given type; what names the value in messages.
     std::int64_t ReadNumber(NumberType type, std::string_view what, int classCount = 0) {
         std::int64_t value = qel::ReadNumber(NextLine());

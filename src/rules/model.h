@@ -19,6 +19,10 @@ inline constexpr int kHighestTableScore = 19;
 inline constexpr int kTableRows = kHighestTableScore - kLowestTableScore + 1;  // 18
 inline constexpr int kNone = -1;                                               // "no race" / "no class"
 
+// The longest name or other text a rules file, a names file or a name box may hold, in characters:
+// as much as a sheet shows on a line, and little enough that laying a sheet out stays quick.
+inline constexpr int kLongestName = 255;
+
 using Scores = std::array<std::uint8_t, kAbilityCount>;
 using AbilityAdjustments = std::array<std::int16_t, kAbilityCount>;
 using ThiefFigures = std::array<std::int16_t, kThiefSkillCount>;

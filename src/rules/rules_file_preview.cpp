@@ -1,5 +1,6 @@
 #include "rules/rules_file_preview.h"
 
+#include "rules/code_page.h"
 #include "rules/file_io.h"
 #include "rules/line_reader.h"
 #include "rules/rules_format.h"
@@ -17,10 +18,11 @@ RulesFilePreview PreviewRulesFile(const std::filesystem::path& path) {
         return unreadable;
     std::string_view first = lines.NextLine();
     if (RulesFileVersion(first) == 0)
-        return {PreviewKind::UnknownFirstLine, std::string(first)};
+        return {PreviewKind::UnknownFirstLine, std::string(first.substr(0, kLongestName))};
     if (lines.AtEnd())
         return unreadable;
-    return {PreviewKind::RulesName, lines.ReadText()};
+    // A name longer than any reader takes is shown by its start; loading it says what is wrong.
+    return {PreviewKind::RulesName, DecodeWindows1252(lines.NextLine().substr(0, kLongestName))};
 }
 
 }  // namespace qel

@@ -33,7 +33,7 @@ struct DeclaredCounts {
 template <class Rules>
 DeclaredCounts ReadHeader(LineReader& in, Rules& rules, NumberType selectorType) {
     in.SetSection("the header");
-    rules.SystemName = in.ReadText();
+    rules.SystemName = in.ReadText("the name of the rules set");
     rules.WhichDex = static_cast<decltype(rules.WhichDex)>(in.ReadNumber(selectorType, "thief-skill ability"));
     rules.WhichInt = static_cast<decltype(rules.WhichInt)>(in.ReadNumber(selectorType, "languages ability"));
     in.SetSection("the modifier tables");
@@ -50,11 +50,11 @@ DeclaredCounts ReadHeader(LineReader& in, Rules& rules, NumberType selectorType)
     counts.ClassesLine = in.LineNumber();
     in.SetSection("the name lists");
     for (std::string& name : rules.Names.AbilityNames)
-        name = in.ReadText();
+        name = in.ReadText("an ability name");
     for (std::string& name : rules.Names.ThiefSkillNames)
-        name = in.ReadText();
+        name = in.ReadText("a thief-skill name");
     for (std::string& name : rules.Names.SavingThrowNames)
-        name = in.ReadText();
+        name = in.ReadText("a saving-throw name");
     return counts;
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr int kThiefSkillAbilityLine = 3;
 constexpr int kLanguagesAbilityLine = 4;
 constexpr int kRaceCountLine = 167;
+constexpr int kFirstTermLine = 169;
 constexpr int kFirstBlockLine = 188;
 
 // Lines of a race block before its count of class lines, and after those class lines.
@@ -27,29 +28,6 @@ void Skip(LineReader& in, int lines) {
         in.NextLine();
 }
 
-void SkipRaceBlocks(LineReader& in, int version, int races) {
-    for (int r = 0; r < races; ++r) {
-        Skip(in, kRaceLinesBeforeClassList);
-        const std::int64_t listed = ReadNumber(in.NextLine());
-        Skip(in, RaceBlockLength(version, static_cast<int>(listed > 0 ? listed : 0)) - kRaceLinesBeforeClassList - 1);
-    }
-}
-
-int RaceBlockLine(LineReader& in, int version, int race) {
-    Skip(in, kFirstBlockLine - 1);
-    SkipRaceBlocks(in, version, race);
-    return in.LineNumber() + 1;
-}
-
-int ClassBlockLine(LineReader& in, int version, int cls) {
-    Skip(in, kRaceCountLine - 1);
-    const std::int64_t races = ReadNumber(in.NextLine());
-    Skip(in, kFirstBlockLine - 1 - kRaceCountLine);
-    SkipRaceBlocks(in, version, static_cast<int>(races > 0 ? races : 0));
-    Skip(in, cls * kClassBlockLines);
-    return in.LineNumber() + 1;
-}
-
 // The line of a place that stands at the same line in every file; 0 for a race or class block.
 int FixedLine(const RulesPlace& place) {
     switch (place.What) {
@@ -59,6 +37,8 @@ int FixedLine(const RulesPlace& place) {
             return kThiefSkillAbilityLine;
         case RulesPlace::Kind::LanguagesAbility:
             return kLanguagesAbilityLine;
+        case RulesPlace::Kind::Term:
+            return kFirstTermLine + place.Index;
         default:
             return 0;
     }
@@ -66,20 +46,44 @@ int FixedLine(const RulesPlace& place) {
 
 }  // namespace
 
+RulesFileLines::RulesFileLines(std::string_view bytes) {
+    const int version = RulesFileVersion(FirstLineOf(bytes));
+    if (version == 0)
+        return;
+    LineReader in(bytes);
+    try {
+        Skip(in, kRaceCountLine - 1);
+        const std::int64_t races = ReadNumber(in.NextLine());
+        Skip(in, kFirstBlockLine - 1 - kRaceCountLine);
+        for (std::int64_t r = 0; r < races; ++r) {
+            raceLines_.push_back(in.LineNumber() + 1);
+            Skip(in, kRaceLinesBeforeClassList);
+            const std::int64_t listed = ReadNumber(in.NextLine());
+            Skip(in,
+                 RaceBlockLength(version, static_cast<int>(listed > 0 ? listed : 0)) - kRaceLinesBeforeClassList - 1);
+        }
+        firstClassLine_ = in.LineNumber() + 1;
+    } catch (const LineReadFailure&) {
+        // The file ends early: the places found so far keep their lines, the others have none.
+    }
+}
+
+int RulesFileLines::LineOf(const RulesPlace& place) const {
+    if (int fixed = FixedLine(place))
+        return fixed;
+    if (place.What == RulesPlace::Kind::Race)
+        return place.Index >= 0 && place.Index < static_cast<int>(raceLines_.size())
+                   ? raceLines_[static_cast<std::size_t>(place.Index)]
+                   : 0;
+    if (firstClassLine_ == 0 || place.Index < 0)
+        return 0;
+    return firstClassLine_ + place.Index * kClassBlockLines;
+}
+
 int LineOfPlace(std::string_view bytes, const RulesPlace& place) {
     if (int fixed = FixedLine(place))
         return fixed;
-    const int version = RulesFileVersion(FirstLineOf(bytes));
-    if (version == 0)
-        return 0;
-    LineReader in(bytes);
-    try {
-        if (place.What == RulesPlace::Kind::Race)
-            return RaceBlockLine(in, version, place.Index);
-        return ClassBlockLine(in, version, place.Index);
-    } catch (const LineReadFailure&) {
-        return 0;  // the reader accepted the file, so this cannot happen; no line is better than a wrong one
-    }
+    return RulesFileLines(bytes).LineOf(place);
 }
 
 int LineOfPlace(const EditorRules& rules, const RulesPlace& place) {

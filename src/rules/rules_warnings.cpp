@@ -1,6 +1,7 @@
 #include "rules/rules_warnings.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -142,6 +143,53 @@ std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c)
                        Ability(rules, firstMissed));
 }
 
+// A name that holds a tab, a line break or another control character loads, but every sheet that
+// prints it is refused, so the rules are as good as broken for that race, class or name.
+bool HoldsControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+const char* const kNoSheetCanPrint =
+    " holds a tab, a line break or another control character, which no sheet can print";
+
+// The names of one list of the header; term counts the names of the three lists in file order.
+template <std::size_t Count>
+void WarnOfTermNames(const std::array<std::string, Count>& names, const char* kind, int& term,
+                     std::vector<RulesProblem>& found) {
+    int number = 1;
+    for (const std::string& name : names) {
+        if (HoldsControlCharacter(name))
+            found.push_back(
+                Warning(RulesPlace::Kind::Term, term, {},
+                        std::string("the name of ") + kind + " " + std::to_string(number) + kNoSheetCanPrint));
+        ++term, ++number;
+    }
+}
+
+void WarnOfControlCharacters(const EditorRules& rules, std::vector<RulesProblem>& found) {
+    int term = 0;
+    WarnOfTermNames(rules.Names.AbilityNames, "ability", term, found);
+    WarnOfTermNames(rules.Names.ThiefSkillNames, "thief skill", term, found);
+    WarnOfTermNames(rules.Names.SavingThrowNames, "saving throw", term, found);
+    int r = 0;
+    for (const EditorRace& race : rules.Races) {
+        if (HoldsControlCharacter(race.Name))
+            found.push_back(
+                Warning(RulesPlace::Kind::Race, r, {}, RaceLabel(race.Name, r) + ": the name" + kNoSheetCanPrint));
+        ++r;
+    }
+    int c = 0;
+    for (const EditorClass& cls : rules.Classes) {
+        if (HoldsControlCharacter(cls.Name))
+            found.push_back(Warning(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassName, 0},
+                                    ClassLabel(cls.Name, c) + ": the name" + kNoSheetCanPrint));
+        ++c;
+    }
+}
+
 }  // namespace
 
 std::vector<RulesProblem> FindWarnings(const EditorRules& rules) {
@@ -160,6 +208,7 @@ std::vector<RulesProblem> FindWarnings(const EditorRules& rules) {
         if (auto unreachable = UnreachableMinimums(rules, c))
             found.push_back(*unreachable);
     }
+    WarnOfControlCharacters(rules, found);
     return found;
 }
 

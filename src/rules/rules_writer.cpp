@@ -107,6 +107,9 @@ std::optional<std::string> WhyTextCannotBeStored(std::string_view utf8) {
         return "holds a line break, which a rules file cannot store";
     if (!EncodeWindows1252(utf8))
         return "holds the character \"" + FirstUnencodableCharacter(utf8) + "\", which a rules file cannot store";
+    // What is written must read back, and the readers take no longer name (one byte a character).
+    if (const std::size_t length = EncodeWindows1252(utf8)->size(); length > static_cast<std::size_t>(kLongestName))
+        return "is " + std::to_string(length) + " characters long, above the limit of " + std::to_string(kLongestName);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -157,6 +158,8 @@ TEST(QelPdf, ASheetPdfIsRefusedAsTheExportRefuses) {
         {"a/b", "qel: Could not write to "},
         {"", "qel: Choose a name.\n"},
         {"Ta\tb", "qel: Could not write to "},
+        {"..", "qel: Could not write to "},
+        {std::string(256, 'n'), "qel: Could not write to "},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
@@ -166,6 +169,29 @@ TEST(QelPdf, ASheetPdfIsRefusedAsTheExportRefuses) {
         EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
         EXPECT_EQ(fs::directory_iterator(folder.Path()), fs::directory_iterator()) << c.name;
     }
+}
+
+TEST(QelPdf, AnEmptyOutFolderIsRefusedAsInEveryFormat) {
+    for (const char* format : {"txt", "htm", "rtf", "doc", "pdf"}) {
+        const QelRun run = Qel({"sheet", "--scores", "12,12,12,12,12,12", "--race", "human", "--class", "fighter",
+                                "--name", "Ann", "--format", format, "--out", ""});
+        EXPECT_EQ(run.exit, 1) << format;
+        EXPECT_EQ(run.err, std::string("qel: Could not write to Ann.") + format + ": no export folder is chosen\n");
+        EXPECT_FALSE(fs::exists(std::string("Ann.") + format));
+    }
+}
+
+TEST(QelPdf, ASheetPdfIsWrittenIntoTheOutFolderWhenTheWorkingFolderIsGone) {
+    test::TempFolder folder;
+    const fs::path previous = fs::current_path();
+    fs::create_directory(folder.Path() / "gone");
+    fs::current_path(folder.Path() / "gone");
+    fs::remove(folder.Path() / "gone");
+    const QelRun run = Qel(
+        SheetArgs({{"--scores", "12,12,12,12,12,12", "--race", "human", "--class", "fighter"}, "Ann"}, folder, "pdf"));
+    fs::current_path(previous);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(InfoField(Poppler("pdfinfo", folder.Path() / "Ann.pdf"), "Pages"), "1");
 }
 
 QelRun Party(const std::vector<std::string>& args) {
@@ -210,6 +236,38 @@ TEST(QelParty, ThePdfHasASheetAPageForTheSamePartyAsTheJson) {
             << words;
     }
     EXPECT_EQ(page, party.size());
+}
+
+// The largest rules a file may hold, every name 255 characters long, and names as long: the sheets
+// are laid out about as fast as those of the built-in rules with short names.
+TEST(QelParty, TheLongestLegalNamesLayOutAsQuicklyAsShortOnes) {
+    test::TempFolder folder;
+    const EditorRules worst = test::WorstLegalRules();
+    const fs::path rules = folder.Write("worst.Qel", test::WrittenBytes(worst));
+    std::string longNames;
+    for (int m = 0; m < 4; ++m)
+        longNames += test::NameOfLength("Member" + std::to_string(m) + " ") + "\n";
+    const fs::path names = folder.Write("long.txt", longNames);
+    const fs::path shortNames = folder.Write("short.txt", "Ann\nBo\nCy\nDi\n");
+    const auto seconds = [&](const std::vector<std::string>& args) {
+        const auto start = std::chrono::steady_clock::now();
+        const QelRun run = Party(args);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const fs::path longPdf = folder.Path() / "long.pdf";
+    const double floor = seconds({"--count", "4", "--seed", "3", "--names", shortNames.string(), "--pdf",
+                                  (folder.Path() / "short.pdf").string()});
+    const double longest = seconds({"--count", "4", "--seed", "3", "--rules", rules.string(), "--names", names.string(),
+                                    "--pdf", longPdf.string()});
+    RecordProperty("short_names_seconds", std::to_string(floor));
+    RecordProperty("longest_names_seconds", std::to_string(longest));
+    EXPECT_LT(longest, 4 * floor + 1.0) << "short names " << floor << " s";
+    EXPECT_EQ(InfoField(Poppler("pdfinfo", longPdf), "Pages"), "4");
+    // Each long name begins its page.
+    const std::string text = Squeezed(Poppler("pdftotext", longPdf));
+    for (int m = 0; m < 4; ++m)
+        EXPECT_NE(text.find(test::NameOfLength("Member" + std::to_string(m) + " ", 20)), std::string::npos) << m;
 }
 
 TEST(QelParty, TheSeedReplaysTheParty) {

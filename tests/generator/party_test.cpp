@@ -37,6 +37,21 @@ TEST(PartyNames, ReadOneNameALineOfEitherLineEnd) {
     }
 }
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(PartyNames, TakeNamesOf255Characters) {
+    const std::string letters(255, 'x');
+    const std::string accents = Repeated("\xC3\xA9", 255);
+    Result<std::vector<std::string>> names = PartyNamesFromText(letters + "\r\n" + accents + "\n");
+    ASSERT_TRUE(names.Ok()) << names.Error().Message();
+    EXPECT_EQ(names.Value(), (std::vector<std::string>{letters, accents}));
+}
+
 TEST(PartyNames, RefuseALineNoSheetCouldPrint) {
     struct Case {
         std::string text;
@@ -47,6 +62,11 @@ TEST(PartyNames, RefuseALineNoSheetCouldPrint) {
         {"Ann\n\nB\to\n", 3, "a name cannot hold a tab or another control character"},
         {"Ann\rBo\n", 1, "a name cannot hold a tab or another control character"},
         {"Ann\r\nB\xF6rk\r\n", 2, "the name is not UTF-8 text"},
+        // The limit counts characters, not bytes: 256 letters of two bytes each.
+        {"Ann\n" + std::string(255, 'x') + "\n" + Repeated("\xC3\xA9", 256) + "\n", 3,
+         "the name is 256 characters long, above the limit of 255"},
+        {"\n\n" + std::string(1'000'000, 'w') + "\r\n", 3,
+         "the name is 1000000 characters long, above the limit of 255"},
     };
     for (const Case& c : cases) {
         Result<std::vector<std::string>> names = PartyNamesFromText(c.text);

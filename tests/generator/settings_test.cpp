@@ -2,6 +2,7 @@
 
 #include "generator/settings_file.h"
 #include "rules/file_io.h"
+#include "rules_fixtures.h"
 #include "session_fixture.h"
 
 namespace qel::generator {
@@ -88,6 +89,48 @@ TEST(SettingsFile, APathWithALineBreakIsLeftOutRatherThanShiftingTheLines) {
     EXPECT_EQ(read.ExportFolder, "");
     EXPECT_EQ(read.RulesFolder, settings.RulesFolder);
     EXPECT_EQ(read.Colours, settings.Colours);
+}
+
+TEST(SettingsFile, APathEndsAtANulAndAPathLongerThanTheSystemTakesIsUnreadable) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string folder;  // as read over "/kept"
+    };
+    const Case cases[] = {
+        {"a NUL ends the value", std::string("/home/anna\0/trash", 18), "/home/anna"},
+        {"a NUL first leaves it empty", std::string("\0/home", 6), ""},
+        {"4096 bytes are a path", "/" + std::string(4095, 'p'), "/" + std::string(4095, 'p')},
+        {"4097 bytes keep the value", "/" + std::string(4096, 'p'), "/kept"},
+        {"60 MB keep the value", std::string(60'000'000, 'p'), "/kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedSettings read;
+        read.ExportFolder = "/kept";
+        read.RulesFolder = "/kept";
+        ReadSettings("3\r\n" + c.line + "\r\n" + c.line + "\r\n/r/x.Qel\r\n", read);
+        EXPECT_EQ(read.ExportFolder, c.folder);
+        EXPECT_EQ(read.RulesFolder, c.folder);
+        EXPECT_EQ(read.ActiveRulesPath, "/r/x.Qel");
+        // What is written reads back the same, with no NUL in the file.
+        const std::string written = FormatSettings(read);
+        EXPECT_EQ(written.find('\0'), std::string::npos);
+        SavedSettings again;
+        ReadSettings(written, again);
+        EXPECT_EQ(again, read);
+    }
+}
+
+TEST(SettingsFile, APathThatWouldNotReadBackIsLeftOut) {
+    SavedSettings settings = Sample();
+    settings.ExportFolder = std::string("/tmp/a\0b", 8);
+    settings.RulesFolder = "/" + std::string(4096, 'p');
+    const std::vector<std::string> lines = qel::test::SplitCrlf(FormatSettings(settings));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], settings.ActiveRulesPath);
 }
 
 class Startup : public test::SessionTest {

@@ -385,6 +385,68 @@ class DialogsTest : public QObject {
                                    "store."));
         QCOMPARE(window.State().Rules.Names.AbilityNames[0], std::string("Str"));
     }
+
+    // A box takes 255 characters, the longest name a rules file holds; the rest of what is typed
+    // is not taken.
+    void namesAreCutAt255CharactersAsTheyAreTyped() {
+        QTemporaryDir folder;
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        const QString typed(300, 'x');
+        const QString kept(255, 'x');
+        Type(window, "txtSystemName", typed);
+        QCOMPARE(Text(window, "txtSystemName"), kept);
+        dialogs.QueueDialog([&](QDialog& race) {
+            Type(race, "txtRaceName", typed);
+            QCOMPARE(Text(race, "txtRaceName"), kept);
+            Click(race, "cmdAccept");
+        });
+        Click(window, "cmdAddRace");
+        QCOMPARE(window.State().Rules.Races.at(0).Name, kept.toStdString());
+        dialogs.QueueDialog([&](QDialog& terminology) {
+            Type(terminology, "txtAbilityName_0", typed);
+            Click(terminology, "cmdAccept");
+        });
+        Click(window, "cmdTerminology");
+        QCOMPARE(window.State().Rules.Names.AbilityNames[0], kept.toStdString());
+    }
+
+    // The largest rules a file holds, every name at 255 characters: the file opens, every race
+    // and class is listed, and the last of each opens in its window with its whole name.
+    void theLargestLegalRulesOpenAndEveryWindowShowsThem() {
+        QTemporaryDir folder;
+        const qel::EditorRules worst = qel::test::WorstLegalRules();
+        const QString path = folder.filePath("worst.Qel");
+        WriteRules(path, worst);
+        ScriptedDialogService dialogs;
+        MainWindow window(dialogs, folder.path());
+        window.OpenCommandLine(path.toStdString());
+        QVERIFY(dialogs.Messages().empty());
+        QCOMPARE(Text(window, "txtSystemName").toStdString(), worst.SystemName);
+        QCOMPARE(Items(window, "lstRaces").size(), 255);
+        QCOMPARE(Items(window, "lstClasses").size(), 255);
+        QString raceName;
+        dialogs.QueueDialog([&](QDialog& race) {
+            raceName = Text(race, "txtRaceName");
+            Click(race, "cmdCancel");
+        });
+        DoubleClickRow(Find<QListWidget>(window, "lstRaces"), 254);
+        QCOMPARE(raceName.toStdString(), worst.Races[254].Name);
+        QString className;
+        dialogs.QueueDialog([&](QDialog& cls) {
+            className = Text(cls, "txtClassName");
+            Click(cls, "cmdCancel");
+        });
+        DoubleClickRow(Find<QListWidget>(window, "lstClasses"), 254);
+        QCOMPARE(className.toStdString(), worst.Classes[254].Name);
+        QString abilityName;
+        dialogs.QueueDialog([&](QDialog& terminology) {
+            abilityName = Text(terminology, "txtAbilityName_5");
+            Click(terminology, "cmdCancel");
+        });
+        Click(window, "cmdTerminology");
+        QCOMPARE(abilityName.toStdString(), worst.Names.AbilityNames[5]);
+    }
 };
 
 QTEST_MAIN(DialogsTest)

@@ -127,10 +127,11 @@ TEST(RulesFile, EachProgramRefusesWhatDoesNotFitItsTypes) {
         {kFirstClassLine + 21, " 256", "", "saving throw 256 does not fit 0 to 255"},
         {kFirstClassLine + 17, "40000", "extra thief-skill points 40000 does not fit -32768 to 32767",
          "extra thief-skill points 40000 does not fit -32768 to 32767"},
-        {kRaceCountLine, " 256", "the file ends inside the block of race 3", "race count 256 is above 255"},
+        {kRaceCountLine, " 256", "race count 256 is above the limit of 255",
+         "race count 256 is above the limit of 255"},
         {kClassCountLine, " 0", "a race block follows, but the class count is 0", "class count 0 is not at least 1"},
         {kRaceClassCountLine, " 256 ", "the file ends inside the block of race 1 (\"lonely\")",
-         "number of classes 256 is above 255"},
+         "number of classes 256 is above the limit of 255"},
     };
     for (const Case& c : cases) {
         std::string bytes = WithLine(good, c.line, c.text);

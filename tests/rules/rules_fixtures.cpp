@@ -34,6 +34,37 @@ EditorRules SmallestRules() {
     return rules;
 }
 
+std::string NameOfLength(const std::string& start, int length) {
+    std::string name = start.substr(0, static_cast<std::size_t>(length));
+    for (std::size_t i = 0; name.size() < static_cast<std::size_t>(length); ++i)
+        name += static_cast<char>('a' + i % 26);
+    return name;
+}
+
+EditorRules WorstLegalRules() {
+    EditorRules rules = EditorRulesFrom(BuildDefaultTerminologyAndTables());
+    rules.SystemName = NameOfLength("Largest ");
+    for (int i = 0; i < kAbilityCount; ++i)
+        rules.Names.AbilityNames[i] = NameOfLength("Ability" + std::to_string(i) + " ");
+    for (int i = 0; i < kThiefSkillCount; ++i)
+        rules.Names.ThiefSkillNames[i] = NameOfLength("Skill" + std::to_string(i) + " ");
+    for (int i = 0; i < kSavingThrowCount; ++i)
+        rules.Names.SavingThrowNames[i] = NameOfLength("Save" + std::to_string(i) + " ");
+    std::vector<std::int16_t> every;
+    for (int c = 0; c < kEditorListLimit; ++c)
+        every.push_back(static_cast<std::int16_t>(c));
+    for (int i = 0; i < kEditorListLimit; ++i) {
+        rules.Races.push_back(MakeRace(NameOfLength("Race" + std::to_string(i) + " "), every));
+        EditorClass cls;
+        cls.Name = NameOfLength("Class" + std::to_string(i) + " ");
+        cls.MinScores.fill(3);
+        cls.ThiefSkills = 255;
+        cls.GoldDice = {3, 6, 0};
+        rules.Classes.push_back(cls);
+    }
+    return rules;
+}
+
 EditorRules BuiltInEditorRules() {
     EditorRules rules = EditorRulesFrom(BuildBuiltInRules());
     rules.SystemName = "Standard";

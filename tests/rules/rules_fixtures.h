@@ -15,6 +15,14 @@ EditorRules SmallestRules();
 // A race that takes any roll of 3 to 18 and allows the given classes, in order.
 EditorRace MakeRace(const std::string& name, std::vector<std::int16_t> classes);
 
+// A name of exactly length characters: start, then letters.
+std::string NameOfLength(const std::string& start, int length = kLongestName);
+
+// The largest rules a file may hold: 255 races that take any roll, each listing all 255 classes in
+// order, 255 classes open to any scores, and every name (of the set, the abilities, thief skills,
+// saving throws, races and classes) exactly 255 characters long.
+EditorRules WorstLegalRules();
+
 // The built-in rules in the editor's shape.
 EditorRules BuiltInEditorRules();
 

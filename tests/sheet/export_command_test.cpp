@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "generator/sheet/export_text_checks.h"
 #include "rules/file_io.h"
 #include "sheet_fixtures.h"
 
@@ -123,6 +124,10 @@ TEST_F(ExportCommand, FailuresBeepNameThePathAndLeaveEarlierFilesAlone) {
          "a character's name cannot contain a slash, a backslash or a colon"},
         {"colon", "C:Maren", ok, ExportFormat::PlainText,
          "a character's name cannot contain a slash, a backslash or a colon"},
+        // Dots alone would make a hidden file ("..txt") or one that stands for a folder.
+        {"one dot", ".", ok, ExportFormat::PlainText, "a character's name cannot be only dots"},
+        {"two dots", "..", ok, ExportFormat::Html, "a character's name cannot be only dots"},
+        {"three dots", "...", ok, ExportFormat::WordDocument, "a character's name cannot be only dots"},
         {"no table row",
          "Maren",
          {18, 9, 14, 1, 11, 8},
@@ -195,6 +200,48 @@ TEST_F(ExportCommand, ControlCharactersInTheNameOrThePrintedRulesTextsAreRefused
     EXPECT_TRUE(Export("Maren", kFighter, ExportFormat::PlainText).ExportSucceeded);
     ExportOutcome thief = Export("Maren", kThief, ExportFormat::PlainText);
     EXPECT_EQ(thief.Report.Detail, "the name of thief skill 1 holds a line break, which an export cannot hold");
+}
+
+TEST_F(ExportCommand, TextsLongerThan255CharactersAreRefusedInEveryFormat) {
+    struct Case {
+        std::string name;
+        void (*spoil)(GameSystem&);
+        std::string detail;
+    };
+    const auto keep = [](GameSystem&) {};
+    std::string accents;  // 256 characters of two bytes each
+    for (int i = 0; i < 256; ++i)
+        accents += "\xC3\xA9";
+    const Case cases[] = {
+        {std::string(256, 'x'), keep, "the character's name is 256 characters long, above the limit of 255"},
+        {accents, keep, "the character's name is 256 characters long, above the limit of 255"},
+        {std::string(1'000'000, 'w'), keep, "the character's name is 1000000 characters long, above the limit of 255"},
+        {"Maren", [](GameSystem& r) { r.Races[kDwarf].Name = std::string(256, 'd'); },
+         "the race's name is 256 characters long, above the limit of 255"},
+        {"Maren", [](GameSystem& r) { r.Classes[kFighter].Name = std::string(60'000'000, 'f'); },
+         "the class's name is 60000000 characters long, above the limit of 255"},
+        {"Maren", [](GameSystem& r) { r.Names.AbilityNames[0] = std::string(300, 's'); },
+         "the name of ability 1 is 300 characters long, above the limit of 255"},
+    };
+    for (const Case& c : cases) {
+        GameSystem pristine = rules_;
+        c.spoil(rules_);
+        for (int number = 0; number < 4; ++number) {
+            ExportOutcome outcome = Export(c.name, kFighter, *ExportFormatFromNumber(number));
+            EXPECT_FALSE(outcome.ExportSucceeded) << c.detail;
+            EXPECT_EQ(outcome.Report.Detail, c.detail) << number;
+        }
+        rules_ = pristine;
+    }
+    EXPECT_TRUE(FilesInFolder().empty());
+
+    // 255 characters are within the limit, however many bytes they take.
+    Character longest = maren_;
+    longest.ClassIndex = kFighter;
+    longest.Name = accents.substr(2);
+    rules_.Races[kDwarf].Name = std::string(255, 'd');
+    rules_.Names.AbilityNames[0] = std::string(255, 's');
+    EXPECT_EQ(UnprintableTextReason(rules_, longest), std::nullopt);
 }
 
 TEST_F(ExportCommand, AFolderThatCannotBeWrittenGivesTheSystemsReason) {

@@ -5,6 +5,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "rules/model.h"
+
 namespace qel::quillorn {
 namespace {
 
@@ -93,6 +95,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name) {
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text) {
     auto* box = new QLineEdit(parent);
     box->setValidator(new OneLineValidator(box));
+    // No name, number or file name of a rules file needs more; a longer name no sheet could show.
+    box->setMaxLength(kLongestName);
     box->setText(text);
     box->setObjectName(name);
     return box;

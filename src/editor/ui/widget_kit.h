@@ -23,7 +23,8 @@ namespace qel::quillorn {
 QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name = nullptr);
 
 // A one-line box: line breaks and tabs typed, pasted or dropped into it become blanks at once,
-// so that the box never holds anything it does not show.
+// so that the box never holds anything it does not show. It takes at most 255 characters
+// (kLongestName), the longest name a rules file holds.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text = {});
 
 // The caption of a check box or button for a name from a rules file: an ampersand shows as

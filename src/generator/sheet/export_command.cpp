@@ -37,10 +37,13 @@ std::optional<Message> MissingInformation(const ExportRequest& request) {
 }
 
 // A file is only ever made directly inside the export folder. (A NUL, which would cut the file's
-// name short, is refused with the other control characters before this.)
+// name short, is refused with the other control characters before this.) A name of dots alone
+// would make a hidden file ("..txt") that no file list shows.
 std::optional<std::string> UnsafeNameReason(const std::string& name) {
     if (name.find_first_of("/\\:") != std::string::npos)
         return "a character's name cannot contain a slash, a backslash or a colon";
+    if (!name.empty() && name.find_first_not_of('.') == std::string::npos)
+        return "a character's name cannot be only dots";
     return std::nullopt;
 }
 
@@ -61,7 +64,7 @@ Result<std::string> BuildDocument(const GameSystem& rules, const Character& char
 std::optional<std::string> WriteExport(const GameSystem& rules, const ExportOutcome& outcome,
                                        const ExportRequest& request) {
     if (request.Folder.empty())
-        return "no export folder is chosen";
+        return kNoExportFolder;
     if (auto unprintable = UnprintableTextReason(rules, outcome.Exported))
         return unprintable;
     if (auto unsafe = UnsafeNameReason(outcome.Exported.Name))

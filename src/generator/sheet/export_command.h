@@ -33,6 +33,9 @@ struct ExportOutcome {
     bool ExportSucceeded = false;
 };
 
+// Why an export into an empty folder fails.
+inline constexpr const char* kNoExportFolder = "no export folder is chosen";
+
 // "Choose a name and a class." and its two siblings when the request lacks a name or a class.
 std::optional<Message> MissingInformation(const ExportRequest& request);
 // Why a character's name cannot name a file directly inside the export folder, or nothing.

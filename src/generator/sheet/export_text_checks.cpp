@@ -1,5 +1,6 @@
 #include "generator/sheet/export_text_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qel::sheet {
@@ -26,10 +27,20 @@ std::string DescribeControl(unsigned char c) {
     }
 }
 
+// Characters of a UTF-8 text: every byte but the continuation bytes of a longer character.
+int CharacterCount(const std::string& text) {
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::optional<std::string> Check(const std::string& text, const std::string& whose) {
     for (char c : text)
         if (IsControl(static_cast<unsigned char>(c)))
             return whose + " holds " + DescribeControl(static_cast<unsigned char>(c)) + ", which an export cannot hold";
+    // Laying out a page grows fast with the length of an unbroken text; no name needs more.
+    if (const int length = CharacterCount(text); length > kLongestName)
+        return whose + " is " + std::to_string(length) + " characters long, above the limit of " +
+               std::to_string(kLongestName);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // Texts an export cannot hold: a line break, a tab or another control character in the character's
 // name or in a text of the rules that the document prints would break the document's lines (and
-// the file's name), so the export is refused with the reason instead.
+// the file's name), and so would a text longer than 255 characters (kLongestName) break the page, so
+// the export is refused with the reason instead.
 #pragma once
 
 #include <optional>

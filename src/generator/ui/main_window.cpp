@@ -19,6 +19,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
+#include "rules/model.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
 #include "ui/qt_text.h"
@@ -95,6 +96,7 @@ void MainWindow::BuildControls() {
     nameLabel_->setAutoFillBackground(true);
     nameBox_ = new QLineEdit(central);
     nameBox_->setObjectName("txtName");
+    nameBox_->setMaxLength(kLongestName);  // the longest name a sheet shows
     nameLabel_->setBuddy(nameBox_);
     rerollButton_ = new QPushButton(tr("&Reroll"), central);
     rerollButton_->setObjectName("cmdReroll");

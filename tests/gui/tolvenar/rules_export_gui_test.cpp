@@ -1,10 +1,13 @@
 // Loading custom rules through "Choose Custom Rules", and exporting the character.
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "../browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
+#include "rules_fixtures.h"
 #include "tolvenar_gui_support.h"
 #include "tolvenar_gui_tests.h"
 
@@ -134,6 +137,49 @@ class RulesAndExportTest : public QObject {
         Trigger(app.Window(), "itmFolder");
         QCOMPARE(QString::fromStdString(app.Session().ExportFolder()),
                  QDir::toNativeSeparators(app.FilePath("sheets")));
+    }
+
+    // The name box takes 255 characters, the longest name a sheet shows; the rest of what is typed
+    // is not taken.
+    void TheNameBoxTakes255Characters() {
+        Tolvenar app;
+        app.Start();
+        Type(app.Window(), "txtName", QString(300, 'x'));
+        QCOMPARE(Find<QLineEdit>(app.Window(), "txtName")->text(), QString(255, 'x'));
+    }
+
+    // The largest rules a file holds, every name at 255 characters: they load, every race and
+    // class is listed, and the details and "Why not?" windows open on them.
+    void TheLargestLegalRulesLoadAndEveryWindowOpensOnThem() {
+        Tolvenar app;
+        app.Start();
+        const EditorRules worst = qel::test::WorstLegalRules();
+        QVERIFY(!SaveGameSystem(worst, app.FilePath("worst.Qel").toStdString()));
+        ChooseRulesFile(app, "worst.Qel", [&](QDialog& chooser) {
+            QCOMPARE(LabelText(chooser, "lblSystemName").toStdString(), worst.SystemName);
+            Click(chooser, "cmdActivate");
+        });
+        QVERIFY(app.dialogs.Messages().empty());
+        QCOMPARE(Items(app.Window(), "lstRace").size(), 255);
+        Select(app.Window(), "lstRace", 254);
+        QCOMPARE(Items(app.Window(), "lstClass").size(), 255);
+        Select(app.Window(), "lstClass", 254);
+        QString details;
+        app.dialogs.QueueDialog([&](QDialog& window) {
+            details = Find<QPlainTextEdit>(window, "txtDetails")->toPlainText();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        Trigger(app.Window(), "itmDetails");
+        QVERIFY2(details.contains(QString::fromStdString(worst.Races[254].Name)), qPrintable(details.left(300)));
+        QVERIFY(details.contains(QString::fromStdString(worst.Classes[254].Name)));
+        bool whyNotShown = false;
+        app.dialogs.QueueDialog([&](QDialog& window) {
+            whyNotShown = Find<QWidget>(window, "txtWhyNot")->isVisible();
+            Click(window, "cmdOK");
+        });
+        Trigger(app.Window(), "itmWhyNot");
+        QVERIFY(whyNotShown);
+        QCOMPARE(app.dialogs.Unanswered(), 0);
     }
 };
 

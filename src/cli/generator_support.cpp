@@ -73,7 +73,7 @@ Scores ParseScores(const std::string& text) {
         one.Options["--scores"] = item;
         if (count == kAbilityCount)
             throw UsageError("--scores takes exactly six scores");
-        scores[count++] = static_cast<std::uint8_t>(OptionNumber(one, "--scores", 0, 0, 255));
+        At(scores, count++) = static_cast<std::uint8_t>(OptionNumber(one, "--scores", 0, 0, 255));
     }
     if (count != kAbilityCount || text.empty() || text.back() == ',')
         throw UsageError("--scores takes exactly six scores");

@@ -29,7 +29,7 @@ nlohmann::json ScoresJson(const Scores& scores) {
 std::string ScoresText(const GameSystem& rules, const Scores& scores) {
     std::string text;
     for (int i = 0; i < kAbilityCount; ++i)
-        text += (i ? "  " : "") + ForTerminal(rules.Names.AbilityNames[i]) + " " + std::to_string(scores[i]);
+        text += (i ? "  " : "") + ForTerminal(At(rules.Names.AbilityNames, i)) + " " + std::to_string(At(scores, i));
     return text;
 }
 
@@ -68,9 +68,9 @@ void AimRollFor(generator::GeneratorSession& session, const Arguments& args) {
     int cls = kNone;
     if (std::optional<std::string> named = args.Option("--class")) {
         cls = ResolveClass(rules, *named);
-        if (!rules.Races[race].AllowedClasses[cls])
-            throw InputRefused("race '" + rules.Races[race].Name + "' does not allow class '" +
-                               rules.Classes[cls].Name + "'");
+        if (!At(At(rules.Races, race).AllowedClasses, cls))
+            throw InputRefused("race '" + At(rules.Races, race).Name + "' does not allow class '" +
+                               At(rules.Classes, cls).Name + "'");
     }
     session.SetRollingMethod(generator::kRollForOutcome);
     session.SetRollForRace(race);

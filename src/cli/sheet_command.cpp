@@ -68,7 +68,7 @@ sheet::ExportFormat ParseFormat(const std::optional<std::string>& text) {
 std::string JoinScores(const Scores& scores) {
     std::string text;
     for (int i = 0; i < kAbilityCount; ++i)
-        text += (i ? "," : "") + std::to_string(scores[i]);
+        text += (i ? "," : "") + std::to_string(At(scores, i));
     return text;
 }
 
@@ -90,8 +90,8 @@ void ChooseCharacter(generator::GeneratorSession& session, generator::HeadlessHo
     const std::vector<std::int32_t> classes = session.ClassList().ItemValues();
     auto listed = std::find(classes.begin(), classes.end(), cls);
     if (listed == classes.end())
-        throw InputRefused("the class " + session.ActiveRules().Classes[cls].Name + " is not open to the race " +
-                           session.ActiveRules().Races[race].Name + " with the adjusted scores " +
+        throw InputRefused("the class " + At(session.ActiveRules().Classes, cls).Name + " is not open to the race " +
+                           At(session.ActiveRules().Races, race).Name + " with the adjusted scores " +
                            JoinScores(session.CurrentCharacter().AdjustedScores));
     session.SelectClass(static_cast<int>(listed - classes.begin()));
 }
@@ -177,7 +177,8 @@ int RunSheet(const Arguments& args, Streams io) {
     Character rolled;
     rolled.RolledScores = scores;
     if (!generator::RaceQualifies(rules, rolled, race))
-        throw InputRefused("the race " + rules.Races[race].Name + " does not accept the scores " + JoinScores(scores));
+        throw InputRefused("the race " + At(rules.Races, race).Name + " does not accept the scores " +
+                           JoinScores(scores));
 
     generator::MersenneRandomSource random;
     generator::SystemClock clock;

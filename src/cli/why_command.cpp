@@ -50,14 +50,14 @@ int FirstAllowedRace(const GameSystem& rules, const Character& character) {
 // The race's adjustments on the rolled scores, even for a race the scores do not allow, so that
 // its classes can be judged as they would be.
 void Adjust(const GameSystem& rules, Character& character) {
-    const Race& race = rules.Races[character.RaceIndex];
+    const Race& race = At(rules.Races, character.RaceIndex);
     for (int i = 0; i < kAbilityCount; ++i) {
-        const int sum = character.RolledScores[i] + race.AbilityAdj[i];
+        const int sum = At(character.RolledScores, i) + At(race.AbilityAdj, i);
         if (sum < 0 || sum > 255)
-            throw InputRefused("the " + rules.Names.AbilityNames[i] + " score " +
-                               std::to_string(character.RolledScores[i]) + " with the adjustment of " +
+            throw InputRefused("the " + At(rules.Names.AbilityNames, i) + " score " +
+                               std::to_string(At(character.RolledScores, i)) + " with the adjustment of " +
                                Capitalise(race.Name) + " does not fit 0 to 255");
-        character.AdjustedScores[i] = static_cast<std::uint8_t>(sum);
+        At(character.AdjustedScores, i) = static_cast<std::uint8_t>(sum);
     }
 }
 

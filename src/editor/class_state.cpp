@@ -14,18 +14,18 @@ const std::array<const char*, 3> kGoldLabels = {"The number of starting-gold dic
 std::vector<NumberBox> ClassNumberBoxes(const ClassState& dialog) {
     std::vector<NumberBox> boxes;
     for (int k = 0; k < 3; ++k)
-        boxes.push_back({kGoldLabels[k], dialog.Gold[k], NumberType::Int16});
+        boxes.push_back({At(kGoldLabels, k), At(dialog.Gold, k), NumberType::Int16});
     for (int k = 0; k < kAbilityCount; ++k)
-        boxes.push_back({"The minimum score for " + NameInMessage(dialog.AbilityLabels[k], "ability", k), dialog.Min[k],
-                         NumberType::Byte});
+        boxes.push_back({"The minimum score for " + NameInMessage(At(dialog.AbilityLabels, k), "ability", k),
+                         At(dialog.Min, k), NumberType::Byte});
     for (int k = 0; k < kSavingThrowCount; ++k)
-        boxes.push_back({"The saving throw " + NameInMessage(dialog.SavingThrowLabels[k], "number", k),
-                         dialog.SavingThrows[k], NumberType::Byte});
+        boxes.push_back({"The saving throw " + NameInMessage(At(dialog.SavingThrowLabels, k), "number", k),
+                         At(dialog.SavingThrows, k), NumberType::Byte});
     boxes.push_back({"The number of weapon proficiencies", dialog.WeaponProficiencies, NumberType::Byte});
     boxes.push_back({"The number of nonweapon proficiencies", dialog.NonweaponProficiencies, NumberType::Byte});
     for (int k = 0; k < kThiefSkillCount; ++k)
-        boxes.push_back({"The base value of " + NameInMessage(dialog.ThiefLabels[k], "thief skill", k),
-                         dialog.ThiefBase[k], NumberType::Byte});
+        boxes.push_back({"The base value of " + NameInMessage(At(dialog.ThiefLabels, k), "thief skill", k),
+                         At(dialog.ThiefBase, k), NumberType::Byte});
     boxes.push_back({"The number of extra thief skill points", dialog.Extra, NumberType::Int16});
     return boxes;
 }
@@ -34,17 +34,17 @@ EditorClass ClassFromDialog(const ClassState& dialog) {
     EditorClass cls;
     cls.Name = dialog.Name;
     for (int k = 0; k < 3; ++k)
-        cls.GoldDice[k] = ReadBox<std::int16_t>(dialog.Gold[k]);
+        At(cls.GoldDice, k) = ReadBox<std::int16_t>(At(dialog.Gold, k));
     for (int k = 0; k < kAbilityCount; ++k)
-        cls.MinScores[k] = ReadBox<std::uint8_t>(dialog.Min[k]);
+        At(cls.MinScores, k) = ReadBox<std::uint8_t>(At(dialog.Min, k));
     for (int k = 0; k < kSavingThrowCount; ++k)
-        cls.SavingThrows[k] = ReadBox<std::uint8_t>(dialog.SavingThrows[k]);
+        At(cls.SavingThrows, k) = ReadBox<std::uint8_t>(At(dialog.SavingThrows, k));
     cls.WeaponProficiencies = ReadBox<std::uint8_t>(dialog.WeaponProficiencies);
     cls.NonweaponProficiencies = ReadBox<std::uint8_t>(dialog.NonweaponProficiencies);
     cls.ExceptionalStrength = dialog.ExceptionalStrength ? 1 : 0;
     for (int k = 0; k < kThiefSkillCount; ++k) {
-        cls.ThiefBase[k] = ReadBox<std::uint8_t>(dialog.ThiefBase[k]);
-        if (dialog.HasThiefSkill[k])
+        At(cls.ThiefBase, k) = ReadBox<std::uint8_t>(At(dialog.ThiefBase, k));
+        if (At(dialog.HasThiefSkill, k))
             cls.ThiefSkills = static_cast<std::uint8_t>(cls.ThiefSkills | (1u << k));
     }
     cls.ExtraThiefPoints = ReadBox<std::int16_t>(dialog.Extra);
@@ -84,25 +84,25 @@ ClassState OpenClassDialog(const EditorState& state, DialogMode mode, int target
 }
 
 void LoadClass(ClassState& dialog, const EditorRules& rules, int index) {
-    const EditorClass& cls = rules.Classes.at(index);
+    const EditorClass& cls = rules.Classes.at(static_cast<std::size_t>(index));
     dialog.Name = cls.Name;
     ImportClass(dialog, rules, index);
     for (int k = 0; k < kThiefSkillCount; ++k) {
-        dialog.ThiefBase[k] = FormatPlain(cls.ThiefBase[k]);
-        dialog.HasThiefSkill[k] = ((cls.ThiefSkills >> k) & 1) != 0;
+        At(dialog.ThiefBase, k) = FormatPlain(At(cls.ThiefBase, k));
+        At(dialog.HasThiefSkill, k) = ((cls.ThiefSkills >> k) & 1) != 0;
     }
     dialog.Extra = FormatPlain(cls.ExtraThiefPoints);
     dialog.ExceptionalStrength = cls.ExceptionalStrength != 0;
 }
 
 void ImportClass(ClassState& dialog, const EditorRules& rules, int index) {
-    const EditorClass& cls = rules.Classes.at(index);
+    const EditorClass& cls = rules.Classes.at(static_cast<std::size_t>(index));
     for (int k = 0; k < 3; ++k)
-        dialog.Gold[k] = FormatPlain(cls.GoldDice[k]);
+        At(dialog.Gold, k) = FormatPlain(At(cls.GoldDice, k));
     for (int k = 0; k < kAbilityCount; ++k)
-        dialog.Min[k] = FormatPlain(cls.MinScores[k]);
+        At(dialog.Min, k) = FormatPlain(At(cls.MinScores, k));
     for (int k = 0; k < kSavingThrowCount; ++k)
-        dialog.SavingThrows[k] = FormatPlain(cls.SavingThrows[k]);
+        At(dialog.SavingThrows, k) = FormatPlain(At(cls.SavingThrows, k));
     dialog.WeaponProficiencies = FormatPlain(cls.WeaponProficiencies);
     dialog.NonweaponProficiencies = FormatPlain(cls.NonweaponProficiencies);
 }
@@ -124,7 +124,7 @@ AcceptResult AcceptClass(const ClassState& dialog, EditorState& state, ProblemHa
     if (dialog.Mode == DialogMode::New)
         state.Rules.Classes.emplace_back();
     int target = dialog.Mode == DialogMode::New ? state.Rules.ClassCount() - 1 : dialog.Target;
-    EditorClass& stored = state.Rules.Classes.at(target);
+    EditorClass& stored = state.Rules.Classes.at(static_cast<std::size_t>(target));
     // A class looked at and accepted as it was leaves nothing to save.
     if (dialog.Mode == DialogMode::New || stored != cls) {
         stored = std::move(cls);

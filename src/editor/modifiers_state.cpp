@@ -12,8 +12,8 @@ int ItemFor(std::int16_t which) {
 }
 
 void CopyTables(ModifiersState& dialog, const ModifierTables& tables) {
-    for (int row = 0; row < kTableRows; ++row) {
-        for (int skill = 0; skill < kThiefSkillCount; ++skill)
+    for (std::size_t row = 0; row < tables.DexRows.size(); ++row) {
+        for (std::size_t skill = 0; skill < tables.DexRows[row].size(); ++skill)
             dialog.Dex[row][skill] = tables.DexRows[row][skill];
         dialog.Int[row] = tables.IntRows[row];
     }
@@ -29,13 +29,13 @@ std::optional<Refusal> CheckTables(const ModifiersState& dialog) {
     for (int row = 0; row < kTableRows; ++row) {
         std::string score = " at score " + std::to_string(row + kLowestTableScore);
         for (int skill = 0; skill < kThiefSkillCount; ++skill)
-            if (!FitsNumberType(dialog.Dex[row][skill], NumberType::Int16))
+            if (!FitsNumberType(At(At(dialog.Dex, row), skill), NumberType::Int16))
                 return Refusal{
-                    NumberOutOfRange(
-                        "The adjustment for " + NameInMessage(dialog.SkillLabels[skill], "thief skill", skill) + score,
-                        NumberType::Int16),
+                    NumberOutOfRange("The adjustment for " +
+                                         NameInMessage(At(dialog.SkillLabels, skill), "thief skill", skill) + score,
+                                     NumberType::Int16),
                     {Field::ThiefSkillValue, row, skill}};
-        if (!FitsNumberType(dialog.Int[row], NumberType::Int16))
+        if (!FitsNumberType(At(dialog.Int, row), NumberType::Int16))
             return Refusal{NumberOutOfRange("The number of languages" + score, NumberType::Int16),
                            {Field::Languages, row, 0}};
     }
@@ -70,7 +70,7 @@ ModifiersState OpenModifiersDialog(const EditorState& state) {
 std::array<std::string, kTableRows> ScoreItems() {
     std::array<std::string, kTableRows> items;
     for (int row = 0; row < kTableRows; ++row)
-        items[row] = std::to_string(row + kLowestTableScore);
+        At(items, row) = std::to_string(row + kLowestTableScore);
     return items;
 }
 
@@ -80,25 +80,25 @@ std::array<std::string, kThiefSkillCount> ChooseDexScore(ModifiersState& dialog,
     if (dialog.DexScoreItem == kNoItem)
         return texts;
     for (int skill = 0; skill < kThiefSkillCount; ++skill)
-        texts[skill] = FormatPlain(dialog.Dex[dialog.DexScoreItem][skill]);
+        At(texts, skill) = FormatPlain(At(At(dialog.Dex, dialog.DexScoreItem), skill));
     return texts;
 }
 
 std::string ChooseIntScore(ModifiersState& dialog, int item) {
     dialog.IntScoreItem = item >= 0 && item < kTableRows ? item : kNoItem;
-    return dialog.IntScoreItem == kNoItem ? std::string() : FormatPlain(dialog.Int[dialog.IntScoreItem]);
+    return dialog.IntScoreItem == kNoItem ? std::string() : FormatPlain(At(dialog.Int, dialog.IntScoreItem));
 }
 
 void EditDexBox(ModifiersState& dialog, int skill, std::string_view text) {
     if (dialog.Filling || dialog.DexScoreItem == kNoItem || skill < 0 || skill >= kThiefSkillCount)
         return;
-    dialog.Dex[dialog.DexScoreItem][skill] = ReadNumber(text);
+    At(At(dialog.Dex, dialog.DexScoreItem), skill) = ReadNumber(text);
 }
 
 void EditLanguagesBox(ModifiersState& dialog, std::string_view text) {
     if (dialog.Filling || dialog.IntScoreItem == kNoItem)
         return;
-    dialog.Int[dialog.IntScoreItem] = ReadNumber(text);
+    At(dialog.Int, dialog.IntScoreItem) = ReadNumber(text);
 }
 
 void ResetModifiersToDefault(ModifiersState& dialog, const EditorState& state) {
@@ -126,8 +126,8 @@ ModifiersAcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState&
     EditorRules rules = state.Rules;
     rules.WhichDex = static_cast<std::int16_t>(dialog.WhichDexItem);
     rules.WhichInt = static_cast<std::int16_t>(dialog.WhichIntItem);
-    for (int row = 0; row < kTableRows; ++row) {
-        for (int skill = 0; skill < kThiefSkillCount; ++skill)
+    for (std::size_t row = 0; row < rules.Tables.DexRows.size(); ++row) {
+        for (std::size_t skill = 0; skill < rules.Tables.DexRows[row].size(); ++skill)
             rules.Tables.DexRows[row][skill] = static_cast<std::int16_t>(dialog.Dex[row][skill]);
         rules.Tables.IntRows[row] = static_cast<std::int16_t>(dialog.Int[row]);
     }

@@ -11,14 +11,14 @@ namespace {
 std::vector<NumberBox> RaceNumberBoxes(const RaceState& dialog) {
     std::vector<NumberBox> boxes;
     for (int k = 0; k < kAbilityCount; ++k) {
-        std::string ability = NameInMessage(dialog.AbilityLabels[k], "ability", k);
-        boxes.push_back({"The minimum score for " + ability, dialog.Min[k], NumberType::Byte, true});
-        boxes.push_back({"The maximum score for " + ability, dialog.Max[k], NumberType::Byte, true});
-        boxes.push_back({"The adjustment for " + ability, dialog.Adj[k], NumberType::Int16, true});
+        std::string ability = NameInMessage(At(dialog.AbilityLabels, k), "ability", k);
+        boxes.push_back({"The minimum score for " + ability, At(dialog.Min, k), NumberType::Byte, true});
+        boxes.push_back({"The maximum score for " + ability, At(dialog.Max, k), NumberType::Byte, true});
+        boxes.push_back({"The adjustment for " + ability, At(dialog.Adj, k), NumberType::Int16, true});
     }
     for (int k = 0; k < kThiefSkillCount; ++k)
-        boxes.push_back({"The thief-skill adjustment for " + NameInMessage(dialog.ThiefLabels[k], "thief skill", k),
-                         dialog.ThiefAdj[k], NumberType::Int16, false});
+        boxes.push_back({"The thief-skill adjustment for " + NameInMessage(At(dialog.ThiefLabels, k), "thief skill", k),
+                         At(dialog.ThiefAdj, k), NumberType::Int16, false});
     return boxes;
 }
 
@@ -26,12 +26,12 @@ EditorRace RaceFromDialog(const RaceState& dialog) {
     EditorRace race;
     race.Name = dialog.Name;
     for (int k = 0; k < kAbilityCount; ++k) {
-        race.MinScores[k] = ReadBox<std::uint8_t>(dialog.Min[k]);
-        race.MaxScores[k] = ReadBox<std::uint8_t>(dialog.Max[k]);
-        race.AbilityAdj[k] = ReadBox<std::int16_t>(dialog.Adj[k]);
+        At(race.MinScores, k) = ReadBox<std::uint8_t>(At(dialog.Min, k));
+        At(race.MaxScores, k) = ReadBox<std::uint8_t>(At(dialog.Max, k));
+        At(race.AbilityAdj, k) = ReadBox<std::int16_t>(At(dialog.Adj, k));
     }
     for (int k = 0; k < kThiefSkillCount; ++k)
-        race.ThiefAdj[k] = ReadBox<std::int16_t>(dialog.ThiefAdj[k]);
+        At(race.ThiefAdj, k) = ReadBox<std::int16_t>(At(dialog.ThiefAdj, k));
     race.Classes = dialog.WorkingClasses;
     return race;
 }
@@ -68,15 +68,15 @@ RaceState OpenRaceDialog(const EditorState& state, DialogMode mode, int target) 
 }
 
 void LoadRace(RaceState& dialog, const EditorRules& rules, int index) {
-    const EditorRace& race = rules.Races.at(index);
+    const EditorRace& race = rules.Races.at(static_cast<std::size_t>(index));
     dialog.Name = race.Name;
     for (int k = 0; k < kAbilityCount; ++k) {
-        dialog.Min[k] = FormatPlain(race.MinScores[k]);
-        dialog.Max[k] = FormatPlain(race.MaxScores[k]);
-        dialog.Adj[k] = FormatPlain(race.AbilityAdj[k]);
+        At(dialog.Min, k) = FormatPlain(At(race.MinScores, k));
+        At(dialog.Max, k) = FormatPlain(At(race.MaxScores, k));
+        At(dialog.Adj, k) = FormatPlain(At(race.AbilityAdj, k));
     }
     for (int k = 0; k < kThiefSkillCount; ++k)
-        dialog.ThiefAdj[k] = FormatSigned(FormatPlain(race.ThiefAdj[k]));
+        At(dialog.ThiefAdj, k) = FormatSigned(FormatPlain(At(race.ThiefAdj, k)));
     dialog.WorkingClasses.clear();
     for (std::int16_t entry : race.Classes)
         if (entry >= 0 && entry < rules.ClassCount())
@@ -86,7 +86,7 @@ void LoadRace(RaceState& dialog, const EditorRules& rules, int index) {
 std::vector<std::string> WorkingClassNames(const RaceState& dialog, const EditorRules& rules) {
     std::vector<std::string> names;
     for (std::int16_t entry : dialog.WorkingClasses)
-        names.push_back(rules.Classes.at(entry).Name);
+        names.push_back(rules.Classes.at(static_cast<std::size_t>(entry)).Name);
     return names;
 }
 
@@ -101,7 +101,7 @@ void RemoveClassFromRace(RaceState& dialog, int row) {
     std::vector<std::int16_t>& list = dialog.WorkingClasses;
     if (row < 0 || row >= static_cast<int>(list.size()))
         return;
-    list[row] = list.back();
+    At(list, row) = list.back();
     list.pop_back();
 }
 
@@ -122,7 +122,7 @@ AcceptResult AcceptRace(const RaceState& dialog, EditorState& state, ProblemHand
     if (dialog.Mode == DialogMode::New)
         state.Rules.Races.emplace_back();
     int target = dialog.Mode == DialogMode::New ? state.Rules.RaceCount() - 1 : dialog.Target;
-    EditorRace& stored = state.Rules.Races.at(target);
+    EditorRace& stored = state.Rules.Races.at(static_cast<std::size_t>(target));
     // A race looked at and accepted as it was leaves nothing to save.
     if (dialog.Mode == DialogMode::New || stored != race) {
         stored = std::move(race);

@@ -64,7 +64,7 @@ std::string AdvancedRollState::FrameCaption() const {
 }
 
 std::string AdvancedRollState::AbilityLabel(int ability) const {
-    return session_.ActiveRules().Names.AbilityNames.at(ability);
+    return session_.ActiveRules().Names.AbilityNames.at(static_cast<std::size_t>(ability));
 }
 
 std::string AdvancedRollState::TotalLabel(int ability) const {
@@ -73,7 +73,7 @@ std::string AdvancedRollState::TotalLabel(int ability) const {
 
 int AdvancedRollState::AbTotal(int ability) const {
     int total = 0;
-    for (const std::string& value : assigned_.at(ability))
+    for (const std::string& value : assigned_.at(static_cast<std::size_t>(ability)))
         total += ValueOf(value);
     return static_cast<std::int16_t>(total);
 }
@@ -107,11 +107,11 @@ void AdvancedRollState::RemoveFromPool(int position) {
 void AdvancedRollState::ClickReserve(int ability, int position) {
     if (closed_ || ability < 0 || ability >= kAbilityCount)
         return;
-    std::vector<std::string>& reserve = reserve_[ability];
+    std::vector<std::string>& reserve = At(reserve_, ability);
     if (position < 0 || position >= static_cast<int>(reserve.size()))
         return;
-    std::vector<std::string>& assigned = assigned_[ability];
-    const std::string value = reserve[position];
+    std::vector<std::string>& assigned = At(assigned_, ability);
+    const std::string value = At(reserve, position);
     if (method_ == kMethodII) {
         // Only while both rolls are still there: the player picks one of the two.
         if (reserve.size() != 2)
@@ -129,12 +129,12 @@ void AdvancedRollState::ClickReserve(int ability, int position) {
 void AdvancedRollState::ClickAssigned(int ability, int position) {
     if (closed_ || ability < 0 || ability >= kAbilityCount)
         return;
-    std::vector<std::string>& assigned = assigned_[ability];
+    std::vector<std::string>& assigned = At(assigned_, ability);
     if (position < 0 || position >= static_cast<int>(assigned.size()))
         return;
-    const std::string value = assigned[position];
+    const std::string value = At(assigned, position);
     if (method_ == kMethodII) {
-        reserve_[ability].push_back(value);
+        At(reserve_, ability).push_back(value);
     } else if (SharedPool()) {
         if (method_ == kMethodVI && position == 0)
             return;  // the base 8 stays
@@ -162,7 +162,7 @@ void AdvancedRollState::Accept() {
     const Character saved = session_.CurrentCharacter();
     Scores totals{};
     for (int i = 0; i < kAbilityCount; ++i)
-        totals[i] = static_cast<std::uint8_t>(AbTotal(i));
+        At(totals, i) = static_cast<std::uint8_t>(AbTotal(i));
     session_.SetRolledScores(totals);
     if (!session_.AnyRacePossible()) {
         session_.RestoreCharacter(saved);

@@ -27,8 +27,12 @@ class AdvancedRollState {
     std::string AbilityLabel(int ability) const;
     std::string TotalLabel(int ability) const;
     // Values as shown: die totals in sign-padded form (" 12"), the Method VI base as "8".
-    const std::vector<std::string>& Assigned(int ability) const { return assigned_.at(ability); }
-    const std::vector<std::string>& Reserve(int ability) const { return reserve_.at(ability); }
+    const std::vector<std::string>& Assigned(int ability) const {
+        return assigned_.at(static_cast<std::size_t>(ability));
+    }
+    const std::vector<std::string>& Reserve(int ability) const {
+        return reserve_.at(static_cast<std::size_t>(ability));
+    }
 
     int AbTotal(int ability) const;
     bool IsIncomplete() const;

@@ -45,11 +45,11 @@ ColoursState::ColoursState(GeneratorSession& session) : session_(session), worki
 void ColoursState::FindSwatches() {
     swatchIndex_ = {0, 0, 0};
     for (int i = 0; i < kSwatchCount; ++i) {
-        if (Palette()[i] == working_.BackColour)
+        if (At(Palette(), i) == working_.BackColour)
             swatchIndex_[kBackgroundTarget] = i;
-        if (Palette()[i] == working_.TextColour)
+        if (At(Palette(), i) == working_.TextColour)
             swatchIndex_[kTextTarget] = i;
-        if (Palette()[i] == working_.ScoreColour)
+        if (At(Palette(), i) == working_.ScoreColour)
             swatchIndex_[kScoreTarget] = i;
     }
 }
@@ -62,11 +62,11 @@ void ColoursState::Press(double x, double y) {
 void ColoursState::PickSwatch(int swatch) {
     if (swatch < 0 || swatch >= kSwatchCount)
         return;
-    swatchIndex_[target_] = swatch;
+    At(swatchIndex_, target_) = swatch;
     // All three are taken afresh, so a colour from no swatch gives way to its target's swatch.
-    working_.BackColour = Palette()[swatchIndex_[kBackgroundTarget]];
-    working_.TextColour = Palette()[swatchIndex_[kTextTarget]];
-    working_.ScoreColour = Palette()[swatchIndex_[kScoreTarget]];
+    working_.BackColour = At(Palette(), swatchIndex_[kBackgroundTarget]);
+    working_.TextColour = At(Palette(), swatchIndex_[kTextTarget]);
+    working_.ScoreColour = At(Palette(), swatchIndex_[kScoreTarget]);
 }
 
 void ColoursState::ChooseTarget(int target) {

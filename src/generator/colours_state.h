@@ -34,9 +34,9 @@ class ColoursState {
     // The preview shows these: background, text sample, score sample, bold text sample.
     const DisplaySettings& Working() const { return working_; }
     int Target() const { return target_; }
-    int SwatchIndex(int target) const { return swatchIndex_.at(target); }
+    int SwatchIndex(int target) const { return swatchIndex_.at(static_cast<std::size_t>(target)); }
     // Top of the selection marker, in twips.
-    int MarkerTop() const { return kSwatchTop + kSwatchPitch * swatchIndex_[target_]; }
+    int MarkerTop() const { return kSwatchTop + kSwatchPitch * swatchIndex_[static_cast<std::size_t>(target_)]; }
 
     void Press(double x, double y);
     // The swatch for the colour being set, as a press on it would choose it (0 to 12).

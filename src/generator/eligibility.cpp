@@ -8,14 +8,14 @@ Shortfalls RaceShortfalls(const GameSystem& rules, const Character& character, i
         missing.Add(ShortfallKind::NotARace);
         return missing;
     }
-    const Race& bounds = rules.Races[race];
+    const Race& bounds = At(rules.Races, race);
     for (int i = 0; i < kAbilityCount; ++i) {
-        const int score = character.RolledScores[i];
-        if (score < bounds.MinScores[i])
-            missing.Add(ShortfallKind::BelowRaceMinimum, i, score, bounds.MinScores[i]);
+        const int score = At(character.RolledScores, i);
+        if (score < At(bounds.MinScores, i))
+            missing.Add(ShortfallKind::BelowRaceMinimum, i, score, At(bounds.MinScores, i));
         // Not "else": a race whose minimum exceeds its maximum fails both ends at once.
-        if (score > bounds.MaxScores[i])
-            missing.Add(ShortfallKind::AboveRaceMaximum, i, score, bounds.MaxScores[i]);
+        if (score > At(bounds.MaxScores, i))
+            missing.Add(ShortfallKind::AboveRaceMaximum, i, score, At(bounds.MaxScores, i));
     }
     return missing;
 }
@@ -30,14 +30,14 @@ Shortfalls ClassShortfalls(const GameSystem& rules, const Character& character, 
         missing.Add(ShortfallKind::NotARace);
         return missing;
     }
-    const std::vector<bool>& allowed = rules.Races[character.RaceIndex].AllowedClasses;
-    if (static_cast<std::size_t>(cls) >= allowed.size() || !allowed[cls])
+    const std::vector<bool>& allowed = At(rules.Races, character.RaceIndex).AllowedClasses;
+    if (static_cast<std::size_t>(cls) >= allowed.size() || !At(allowed, cls))
         missing.Add(ShortfallKind::NotOpenToRace);
-    const CharacterClass& needs = rules.Classes[cls];
+    const CharacterClass& needs = At(rules.Classes, cls);
     for (int i = 0; i < kAbilityCount; ++i) {
-        const int score = character.AdjustedScores[i];
-        if (score < needs.MinScores[i])
-            missing.Add(ShortfallKind::BelowClassMinimum, i, score, needs.MinScores[i]);
+        const int score = At(character.AdjustedScores, i);
+        if (score < At(needs.MinScores, i))
+            missing.Add(ShortfallKind::BelowClassMinimum, i, score, At(needs.MinScores, i));
     }
     return missing;
 }
@@ -59,13 +59,13 @@ bool ApplyRaceAdjustments(const GameSystem& rules, Character& character) {
         character.RaceIndex = kNone;
     if (character.RaceIndex < 0)
         return true;
-    const Race& race = rules.Races[character.RaceIndex];
+    const Race& race = At(rules.Races, character.RaceIndex);
     Scores adjusted{};
     for (int i = 0; i < kAbilityCount; ++i) {
-        int sum = character.RolledScores[i] + race.AbilityAdj[i];
+        int sum = At(character.RolledScores, i) + At(race.AbilityAdj, i);
         if (sum < 0 || sum > 255)
             return false;
-        adjusted[i] = static_cast<std::uint8_t>(sum);
+        At(adjusted, i) = static_cast<std::uint8_t>(sum);
     }
     character.AdjustedScores = adjusted;
     return true;

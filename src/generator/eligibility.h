@@ -39,11 +39,11 @@ class Shortfalls {
     static constexpr int kCapacity = 2 * kAbilityCount;
 
     void Add(ShortfallKind kind, int ability = -1, int score = 0, int limit = 0) {
-        items_[count_++] = Shortfall{kind, ability, score, limit};
+        At(items_, count_++) = Shortfall{kind, ability, score, limit};
     }
     bool Empty() const { return count_ == 0; }
     int Count() const { return count_; }
-    const Shortfall& operator[](int n) const { return items_[n]; }
+    const Shortfall& operator[](int n) const { return At(items_, n); }
     const Shortfall* begin() const { return items_.data(); }
     const Shortfall* end() const { return items_.data() + count_; }
 

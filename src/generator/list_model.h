@@ -38,8 +38,8 @@ class ListModel {
     int Count() const { return static_cast<int>(entries_.size()); }
     bool Empty() const { return entries_.empty(); }
     bool Valid(int position) const { return position >= 0 && position < Count(); }
-    const ListEntry& Entry(int position) const { return entries_.at(position); }
-    std::int32_t ItemValue(int position) const { return entries_.at(position).ItemValue; }
+    const ListEntry& Entry(int position) const { return entries_.at(static_cast<std::size_t>(position)); }
+    std::int32_t ItemValue(int position) const { return entries_.at(static_cast<std::size_t>(position)).ItemValue; }
     const std::vector<ListEntry>& Entries() const { return entries_; }
     std::vector<std::int32_t> ItemValues() const {
         std::vector<std::int32_t> values;
@@ -54,7 +54,7 @@ class ListModel {
     std::optional<std::int32_t> SelectedValue() const {
         if (selected_ < 0)
             return std::nullopt;
-        return entries_[selected_].ItemValue;
+        return entries_[static_cast<std::size_t>(selected_)].ItemValue;
     }
 
   private:

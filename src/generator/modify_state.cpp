@@ -31,8 +31,8 @@ ModifyState::ModifyState(GeneratorSession& session) : session_(session), saved_(
 }
 
 std::string ModifyState::AbilityLabel(int ability) const {
-    return session_.ActiveRules().Names.AbilityNames.at(ability) + ": " +
-           FormatSignPadded(session_.CurrentCharacter().RolledScores.at(ability));
+    return session_.ActiveRules().Names.AbilityNames.at(static_cast<std::size_t>(ability)) + ": " +
+           FormatSignPadded(session_.CurrentCharacter().RolledScores.at(static_cast<std::size_t>(ability)));
 }
 
 std::string ModifyState::PointsText() const {
@@ -62,7 +62,7 @@ void ModifyState::FillRaces() {
     for (int r = 0; r < rules.RaceCount(); ++r) {
         if (!session_.RaceQualifies(r))
             continue;
-        int position = races_.Append(rules.Races[r].Name, r);
+        int position = races_.Append(At(rules.Races, r).Name, r);
         if (r == session_.CurrentCharacter().RaceIndex)
             ClickRace(position);
     }
@@ -89,7 +89,7 @@ void ModifyState::FillClasses() {
     const GameSystem& rules = session_.ActiveRules();
     for (int c = 0; c < rules.ClassCount(); ++c)
         if (session_.ClassAllowed(c))
-            classes_.Append(rules.Classes[c].Name, c);
+            classes_.Append(At(rules.Classes, c).Name, c);
 }
 
 void ModifyState::ClickClass(int position) {
@@ -99,7 +99,7 @@ void ModifyState::ClickClass(int position) {
 }
 
 void ModifyState::Decrease(int ability) {
-    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(ability);
+    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(static_cast<std::size_t>(ability));
     if (closed_ || score <= kLowestScore)
         return;
     session_.SetRolledScore(ability, static_cast<std::uint8_t>(score - 1));
@@ -108,7 +108,7 @@ void ModifyState::Decrease(int ability) {
 }
 
 void ModifyState::Increase(int ability) {
-    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(ability);
+    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(static_cast<std::size_t>(ability));
     if (closed_ || score >= kHighestScore)
         return;
     session_.SetRolledScore(ability, static_cast<std::uint8_t>(score + 1));

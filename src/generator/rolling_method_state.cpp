@@ -57,7 +57,7 @@ void RollingMethodState::Ok() {
 
 RollForState::RollForState(GeneratorSession& session) : session_(session) {
     for (int r = 0; r < session.ActiveRules().RaceCount(); ++r)
-        races_.Append(session.ActiveRules().Races[r].Name, r);
+        races_.Append(At(session.ActiveRules().Races, r).Name, r);
 }
 
 void RollForState::ClickRace(int position) {
@@ -73,11 +73,11 @@ void RollForState::ListClassesForRace() {
         return;
     classes_.Append("Any class", kNone);
     const GameSystem& rules = session_.ActiveRules();
-    const std::vector<bool>& allowed = rules.Races[races_.Selected()].AllowedClasses;
+    const std::vector<bool>& allowed = At(rules.Races, races_.Selected()).AllowedClasses;
     // Only the race's list counts here; the roll draws scores that meet the class minimums.
     for (int c = 0; c < rules.ClassCount(); ++c)
-        if (static_cast<std::size_t>(c) < allowed.size() && allowed[c])
-            classes_.Append(rules.Classes[c].Name, c);
+        if (static_cast<std::size_t>(c) < allowed.size() && At(allowed, c))
+            classes_.Append(At(rules.Classes, c).Name, c);
 }
 
 void RollForState::ClickClass(int position) {

@@ -78,7 +78,7 @@ void GeneratorSession::FindRaces() {
     for (int r = 0; r < activeRules_.RaceCount(); ++r) {
         if (!RaceQualifies(r))
             continue;
-        int position = raceList_.Append(Capitalise(activeRules_.Races[r].Name), r);
+        int position = raceList_.Append(Capitalise(At(activeRules_.Races, r).Name), r);
         if (r == currentCharacter_.RaceIndex)
             SelectRace(position);
     }
@@ -101,12 +101,12 @@ void GeneratorSession::FindClasses() {
     int race = currentCharacter_.RaceIndex;
     if (race < 0 || race >= activeRules_.RaceCount())
         return;
-    classSentence_ = "Should this character be " + LowerCase(activeRules_.Races[race].Name) +
+    classSentence_ = "Should this character be " + LowerCase(At(activeRules_.Races, race).Name) +
                      ", the following classes are availible:";
     for (int c = 0; c < activeRules_.ClassCount(); ++c) {
         if (!ClassAllowed(c))
             continue;
-        CharacterClass& cls = activeRules_.Classes[c];
+        CharacterClass& cls = At(activeRules_.Classes, c);
         int position = classList_.Append(Capitalise(cls.Name), c);
         if (c == previous)
             SelectClass(position);
@@ -116,8 +116,8 @@ void GeneratorSession::FindClasses() {
 
 void GeneratorSession::DisplayScores() {
     for (int i = 0; i < kAbilityCount; ++i)
-        scoreLabels_[i] =
-            activeRules_.Names.AbilityNames[i] + ": " + FormatSignPadded(currentCharacter_.AdjustedScores[i]);
+        At(scoreLabels_, i) =
+            At(activeRules_.Names.AbilityNames, i) + ": " + FormatSignPadded(At(currentCharacter_.AdjustedScores, i));
 }
 
 void GeneratorSession::Rejudge() {

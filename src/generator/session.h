@@ -112,7 +112,9 @@ class GeneratorSession {
     // --- The character, as the dialogs change it before the lists are rebuilt. ---
     void SetCharacterName(const std::string& name) { currentCharacter_.Name = name; }
     void SetRolledScores(const Scores& scores) { currentCharacter_.RolledScores = scores; }
-    void SetRolledScore(int ability, std::uint8_t score) { currentCharacter_.RolledScores.at(ability) = score; }
+    void SetRolledScore(int ability, std::uint8_t score) {
+        currentCharacter_.RolledScores.at(static_cast<std::size_t>(ability)) = score;
+    }
     // The modify dialog's own lists choose race and class while the main lists wait for its
     // closing, after which Modify rebuilds them from these indices.
     void SetRaceIndex(int race) { currentCharacter_.RaceIndex = static_cast<std::int16_t>(race); }

@@ -7,11 +7,11 @@ namespace qel::generator {
 namespace {
 
 const std::string& AbilityName(const GameSystem& rules, int ability) {
-    return rules.Names.AbilityNames.at(ability);
+    return rules.Names.AbilityNames.at(static_cast<std::size_t>(ability));
 }
 
 std::string RaceName(const GameSystem& rules, int race) {
-    return Capitalise(rules.Races.at(race).Name);
+    return Capitalise(rules.Races.at(static_cast<std::size_t>(race)).Name);
 }
 
 Refusal MakeRefusal(const GameSystem& rules, const Character& character, int index, const std::string& name,
@@ -65,7 +65,7 @@ WhyNot ExplainWhyNot(const GameSystem& rules, const Character& character) {
     for (int c = 0; c < rules.ClassCount(); ++c) {
         const Shortfalls missing = ClassShortfalls(rules, character, c);
         if (!missing.Empty())
-            why.Classes.push_back(MakeRefusal(rules, character, c, Capitalise(rules.Classes[c].Name), missing));
+            why.Classes.push_back(MakeRefusal(rules, character, c, Capitalise(At(rules.Classes, c).Name), missing));
     }
     return why;
 }

@@ -20,7 +20,7 @@ ModifierTables StandardTables() {
     // Languages by score: 2-8 give 1, 9-11 give 2, 12-13 give 3, 14-15 give 4, then one more per point.
     const std::int16_t languages[kTableRows] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8};
     for (int row = 0; row < kTableRows; ++row)
-        tables.IntRows[row] = languages[row];
+        At(tables.IntRows, row) = languages[row];
 
     // Thief-skill adjustments for skills 0 to 4 at scores 9 to 19; everything else is 0.
     const std::int16_t dex[11][5] = {
@@ -44,9 +44,9 @@ Race MakeRace(const char* name, Scores min, Scores max, AbilityAdjustments adj, 
     race.ThiefAdj = thief;
     race.AllowedClasses.assign(16, false);
     for (int c : {0, 1, 2})
-        race.AllowedClasses[c] = true;  // Fighter, Cleric and Thief are open to all
+        At(race.AllowedClasses, c) = true;  // Fighter, Cleric and Thief are open to all
     for (int c : extraClasses)
-        race.AllowedClasses[c] = true;
+        At(race.AllowedClasses, c) = true;
     return race;
 }
 

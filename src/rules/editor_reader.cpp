@@ -18,8 +18,8 @@ void ReadRace(LineReader& in, int index, EditorRace& race, int version) {
     race.Name = in.ReadText("the race's name");
     in.SetSection(RaceSection(index, race.Name));
     for (int a = 0; a < kAbilityCount; ++a) {
-        race.MinScores[a] = in.ReadByte("minimum score");
-        race.MaxScores[a] = in.ReadByte("maximum score");
+        At(race.MinScores, a) = in.ReadByte("minimum score");
+        At(race.MaxScores, a) = in.ReadByte("maximum score");
     }
     for (std::int16_t& adj : race.ThiefAdj)
         adj = in.ReadInt16("thief-skill adjustment");
@@ -65,11 +65,11 @@ EditorRules ReadLayout(LineReader& in, int version) {
     rules.Classes.resize(static_cast<std::size_t>(counts.Classes));
     for (int r = 0; r < counts.Races; ++r) {
         in.SetSection(RaceSection(r));
-        ReadRace(in, r, rules.Races[r], version);
+        ReadRace(in, r, At(rules.Races, r), version);
     }
     for (int c = 0; c < counts.Classes; ++c) {
         in.SetSection(ClassSection(c));
-        ReadClass(in, c, rules.Classes[c]);
+        ReadClass(in, c, At(rules.Classes, c));
     }
     return rules;
 }

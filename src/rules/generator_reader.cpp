@@ -10,15 +10,16 @@ void ReadRace(LineReader& in, int index, Race& race, int classCount, int version
     race.Name = in.ReadText("the race's name");
     in.SetSection(RaceSection(index, race.Name));
     for (int a = 0; a < kAbilityCount; ++a) {
-        race.MinScores[a] = in.ReadByte("minimum score");
-        race.MaxScores[a] = in.ReadByte("maximum score");
+        At(race.MinScores, a) = in.ReadByte("minimum score");
+        At(race.MaxScores, a) = in.ReadByte("maximum score");
     }
     for (std::int16_t& adj : race.ThiefAdj)
         adj = in.ReadInt16("thief-skill adjustment");
     int listed = in.ReadInt16("number of classes");
     race.AllowedClasses.assign(static_cast<std::size_t>(classCount), false);
     for (int i = 0; i < listed; ++i)
-        race.AllowedClasses[in.ReadNumber(NumberType::ClassIndex, "class index", classCount)] = true;
+        race.AllowedClasses[static_cast<std::size_t>(
+            in.ReadNumber(NumberType::ClassIndex, "class index", classCount))] = true;
     if (version == 2) {
         for (std::int16_t& adj : race.AbilityAdj)
             adj = in.ReadInt16("ability adjustment");
@@ -74,7 +75,7 @@ GameSystem ReadLayout(LineReader& in, int version) {
     }
     for (int c = 0; c < rules.ClassCount(); ++c) {
         in.SetSection(ClassSection(c));
-        ReadClass(in, c, rules.Classes[c]);
+        ReadClass(in, c, At(rules.Classes, c));
     }
     return rules;  // whatever follows the last class block is not looked at
 }

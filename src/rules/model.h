@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ inline constexpr int kNone = -1;                                               /
 // as much as a sheet shows on a line, and little enough that laying a sheet out stays quick.
 inline constexpr int kLongestName = 255;
 
+// The model counts and indexes with signed numbers (-1 is kNone) as its files do; the standard
+// containers index with std::size_t. At is operator[] for an index the caller has already checked.
+template <typename Container>
+constexpr decltype(auto) At(Container& container, int index) {
+    return container[static_cast<std::size_t>(index)];
+}
+
 using Scores = std::array<std::uint8_t, kAbilityCount>;
 using AbilityAdjustments = std::array<std::int16_t, kAbilityCount>;
 using ThiefFigures = std::array<std::int16_t, kThiefSkillCount>;
@@ -33,12 +41,18 @@ struct ModifierTables {
     std::array<ThiefFigures, kTableRows> DexRows{};
     std::array<std::int16_t, kTableRows> IntRows{};
 
-    std::int16_t& DexMod(int score, int skill) { return DexRows.at(score - kLowestTableScore).at(skill); }
-    std::int16_t DexMod(int score, int skill) const { return DexRows.at(score - kLowestTableScore).at(skill); }
-    std::int16_t& IntMod(int score) { return IntRows.at(score - kLowestTableScore); }
-    std::int16_t IntMod(int score) const { return IntRows.at(score - kLowestTableScore); }
+    std::int16_t& DexMod(int score, int skill) { return DexRows.at(Row(score)).at(static_cast<std::size_t>(skill)); }
+    std::int16_t DexMod(int score, int skill) const {
+        return DexRows.at(Row(score)).at(static_cast<std::size_t>(skill));
+    }
+    std::int16_t& IntMod(int score) { return IntRows.at(Row(score)); }
+    std::int16_t IntMod(int score) const { return IntRows.at(Row(score)); }
 
     bool operator==(const ModifierTables&) const = default;
+
+  private:
+    // A score below the table wraps to a huge row, which at() refuses like one above it.
+    static constexpr std::size_t Row(int score) { return static_cast<std::size_t>(score - kLowestTableScore); }
 };
 
 // The three name lists, in the order a GameSystem keeps them.

@@ -16,7 +16,7 @@ std::array<int, 19> CountThreeD6() {
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b)
             for (int c = 1; c <= 6; ++c)
-                ++counts[a + b + c];
+                ++At(counts, a + b + c);
     return counts;
 }
 
@@ -25,8 +25,8 @@ bool PairExists(const GameSystem& rules, int race, int cls) {
         return false;
     if (cls == kAnyClass)
         return true;
-    const std::vector<bool>& allowed = rules.Races[race].AllowedClasses;
-    return cls >= 0 && cls < rules.ClassCount() && static_cast<std::size_t>(cls) < allowed.size() && allowed[cls];
+    const std::vector<bool>& allowed = At(rules.Races, race).AllowedClasses;
+    return cls >= 0 && cls < rules.ClassCount() && static_cast<std::size_t>(cls) < allowed.size() && At(allowed, cls);
 }
 
 }  // namespace
@@ -39,10 +39,11 @@ const std::array<int, 19>& ThreeD6Counts() {
 TotalRange AcceptedTotals(const GameSystem& rules, int race, int cls, int ability) {
     if (!PairExists(rules, race, cls))
         return TotalRange{18, 3};
-    const Race& bounds = rules.Races[race];
-    TotalRange range{std::max<int>(3, bounds.MinScores[ability]), std::min<int>(18, bounds.MaxScores[ability])};
+    const Race& bounds = At(rules.Races, race);
+    TotalRange range{std::max<int>(3, At(bounds.MinScores, ability)), std::min<int>(18, At(bounds.MaxScores, ability))};
     if (cls != kAnyClass)
-        range.Lowest = std::max(range.Lowest, rules.Classes[cls].MinScores[ability] - bounds.AbilityAdj[ability]);
+        range.Lowest =
+            std::max(range.Lowest, At(At(rules.Classes, cls).MinScores, ability) - At(bounds.AbilityAdj, ability));
     return range;
 }
 
@@ -50,7 +51,7 @@ std::array<int, 19> AcceptedTotalCounts(const GameSystem& rules, int race, int c
     std::array<int, 19> accepted{};
     const TotalRange range = AcceptedTotals(rules, race, cls, ability);
     for (int total = range.Lowest; total <= range.Highest; ++total)
-        accepted[total] = ThreeD6Counts()[total];
+        At(accepted, total) = At(ThreeD6Counts(), total);
     return accepted;
 }
 

@@ -27,12 +27,12 @@ bool ListsMissingClass(const EditorRules& rules) {
 // from a file it read, and writes them back.
 void AddClassIndexRefusals(const EditorRules& rules, std::vector<RulesProblem>& found) {
     for (int r = 0; r < rules.RaceCount(); ++r)
-        for (std::int16_t c : rules.Races[r].Classes)
+        for (std::int16_t c : At(rules.Races, r).Classes)
             if (NamesNoClass(rules, c)) {
                 found.push_back({ProblemLevel::Refusal,
                                  {RulesPlace::Kind::Race, r},
                                  {RulesBox::Field::RaceClasses, 0},
-                                 RaceLabel(rules.Races[r].Name, r) + ": class index " + std::to_string(c) +
+                                 RaceLabel(At(rules.Races, r).Name, r) + ": class index " + std::to_string(c) +
                                      " is not below the class count " + std::to_string(rules.ClassCount())});
                 break;
             }

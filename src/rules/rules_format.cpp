@@ -19,9 +19,9 @@ void ReadFirstLine(LineReader& in, int version) {
 AbilityAdjustments AdjustmentsFromVersion1(std::int64_t raised, std::int64_t lowered) {
     AbilityAdjustments adj{};
     if (raised >= 0 && raised < kAbilityCount)
-        adj[raised] = 1;
+        adj[static_cast<std::size_t>(raised)] = 1;
     if (lowered >= 0 && lowered < kAbilityCount)
-        adj[lowered] = -1;
+        adj[static_cast<std::size_t>(lowered)] = -1;
     return adj;
 }
 

@@ -92,7 +92,7 @@ int LineOfPlace(const EditorRules& rules, const RulesPlace& place) {
     const int races = place.What == RulesPlace::Kind::Race ? place.Index : rules.RaceCount();
     int line = kFirstBlockLine;
     for (int r = 0; r < races && r < rules.RaceCount(); ++r)
-        line += RaceBlockLength(kCurrentVersion, static_cast<int>(rules.Races[r].Classes.size()));
+        line += RaceBlockLength(kCurrentVersion, static_cast<int>(At(rules.Races, r).Classes.size()));
     if (place.What == RulesPlace::Kind::Class)
         line += place.Index * kClassBlockLines;
     return line;

@@ -25,7 +25,7 @@ const char* GoldBoxName(int figure) {
 std::string AbilityName(const Terminology& names, int ability) {
     if (ability < 0 || ability >= kAbilityCount)
         return "ability " + std::to_string(ability + 1);
-    const std::string& name = names.AbilityNames[ability];
+    const std::string& name = At(names.AbilityNames, ability);
     return name.empty() ? "ability " + std::to_string(ability + 1) : name;
 }
 

@@ -33,7 +33,8 @@ struct RollRange {
 };
 
 RollRange AcceptedRolls(const Race& race, int ability) {
-    return {std::max<int>(race.MinScores[ability], kLowestRoll), std::min<int>(race.MaxScores[ability], kHighestRoll)};
+    return {std::max<int>(At(race.MinScores, ability), kLowestRoll),
+            std::min<int>(At(race.MaxScores, ability), kHighestRoll)};
 }
 
 bool AcceptsSomeRoll(const Race& race) {
@@ -46,16 +47,17 @@ bool AcceptsSomeRoll(const Race& race) {
 }
 
 std::optional<RulesProblem> AdjustmentOverflow(const GameSystem& rules, int r) {
-    const Race& race = rules.Races[r];
+    const Race& race = At(rules.Races, r);
     for (int i = 0; i < kAbilityCount; ++i) {
         RollRange range = AcceptedRolls(race, i);
         for (int roll : {range.Lowest, range.Highest}) {
-            int sum = roll + race.AbilityAdj[i];
+            int sum = roll + At(race.AbilityAdj, i);
             if (sum < 0 || sum > 255)
                 return Refusal(RulesPlace::Kind::Race, r, {RulesBox::Field::RaceAdj, i},
-                               RaceLabel(rules, r) + ": an accepted " + rules.Names.AbilityNames[i] + " of " +
-                                   std::to_string(roll) + " with the adjustment " + std::to_string(race.AbilityAdj[i]) +
-                                   " gives " + std::to_string(sum) + ", which does not fit 0 to 255");
+                               RaceLabel(rules, r) + ": an accepted " + At(rules.Names.AbilityNames, i) + " of " +
+                                   std::to_string(roll) + " with the adjustment " +
+                                   std::to_string(At(race.AbilityAdj, i)) + " gives " + std::to_string(sum) +
+                                   ", which does not fit 0 to 255");
         }
     }
     return std::nullopt;
@@ -71,7 +73,7 @@ int GoldFigureAtFault(long long diceSum) {
 }
 
 std::optional<RulesProblem> GoldProblem(const GameSystem& rules, int c) {
-    const auto& dice = rules.Classes[c].GoldDice;
+    const auto& dice = At(rules.Classes, c).GoldDice;
     if (dice[0] < 0 || dice[0] > 255)
         return Refusal(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassGold, 0},
                        ClassLabel(rules, c) + ": the starting-gold dice count " + std::to_string(dice[0]) +
@@ -123,10 +125,10 @@ void AddSelectorProblems(const GameSystem& rules, std::vector<RulesProblem>& fou
 }  // namespace
 
 std::string RaceLabel(const GameSystem& rules, int race) {
-    return RaceLabel(rules.Races[race].Name, race);
+    return RaceLabel(At(rules.Races, race).Name, race);
 }
 std::string ClassLabel(const GameSystem& rules, int cls) {
-    return ClassLabel(rules.Classes[cls].Name, cls);
+    return ClassLabel(At(rules.Classes, cls).Name, cls);
 }
 
 std::vector<RulesProblem> FindRefusals(const GameSystem& rules) {
@@ -134,7 +136,7 @@ std::vector<RulesProblem> FindRefusals(const GameSystem& rules) {
     AddSelectorProblems(rules, found);
     bool anyRace = false;
     for (int r = 0; r < rules.RaceCount(); ++r) {
-        if (!AcceptsSomeRoll(rules.Races[r]))
+        if (!AcceptsSomeRoll(At(rules.Races, r)))
             continue;
         anyRace = true;
         if (auto overflow = AdjustmentOverflow(rules, r))

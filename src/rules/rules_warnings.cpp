@@ -26,17 +26,17 @@ std::string Ability(const EditorRules& rules, int ability) {
 }
 
 void WarnOfReversedLimits(const EditorRules& rules, int r, std::vector<RulesProblem>& found) {
-    const EditorRace& race = rules.Races[r];
+    const EditorRace& race = At(rules.Races, r);
     for (int k = 0; k < kAbilityCount; ++k)
-        if (race.MinScores[k] > race.MaxScores[k])
+        if (At(race.MinScores, k) > At(race.MaxScores, k))
             found.push_back(Warning(RulesPlace::Kind::Race, r, {RulesBox::Field::RaceMin, k},
                                     RaceLabel(race.Name, r) + ": the Min of " + Ability(rules, k) + " (" +
-                                        std::to_string(race.MinScores[k]) + ") is above its Max (" +
-                                        std::to_string(race.MaxScores[k]) + "), so this race accepts no roll"));
+                                        std::to_string(At(race.MinScores, k)) + ") is above its Max (" +
+                                        std::to_string(At(race.MaxScores, k)) + "), so this race accepts no roll"));
 }
 
 void WarnOfClassList(const EditorRules& rules, int r, std::vector<RulesProblem>& found) {
-    const EditorRace& race = rules.Races[r];
+    const EditorRace& race = At(rules.Races, r);
     const RulesBox list{RulesBox::Field::RaceClasses, 0};
     if (race.Classes.empty()) {
         found.push_back(Warning(
@@ -50,8 +50,8 @@ void WarnOfClassList(const EditorRules& rules, int r, std::vector<RulesProblem>&
     for (auto [c, count] : times)
         if (count > 1 && c >= 0 && c < rules.ClassCount())
             found.push_back(Warning(RulesPlace::Kind::Race, r, list,
-                                    RaceLabel(race.Name, r) + ": " + ClassLabel(rules.Classes[c].Name, c) + " stands " +
-                                        std::to_string(count) + " times in the class list"));
+                                    RaceLabel(race.Name, r) + ": " + ClassLabel(At(rules.Classes, c).Name, c) +
+                                        " stands " + std::to_string(count) + " times in the class list"));
 }
 
 bool Lists(const EditorRace& race, int c) {
@@ -67,11 +67,11 @@ bool SomeRaceAllows(const EditorRules& rules, int c) {
 std::optional<std::array<int, kAbilityCount>> BestScores(const EditorRace& race) {
     std::array<int, kAbilityCount> best{};
     for (int k = 0; k < kAbilityCount; ++k) {
-        int lowest = std::max<int>(race.MinScores[k], kLowestRoll);
-        int highest = std::min<int>(race.MaxScores[k], kHighestRoll);
+        int lowest = std::max<int>(At(race.MinScores, k), kLowestRoll);
+        int highest = std::min<int>(At(race.MaxScores, k), kHighestRoll);
         if (lowest > highest)
             return std::nullopt;
-        best[k] = highest + race.AbilityAdj[k];
+        At(best, k) = highest + At(race.AbilityAdj, k);
     }
     return best;
 }
@@ -79,7 +79,7 @@ std::optional<std::array<int, kAbilityCount>> BestScores(const EditorRace& race)
 // The first ability of the class's minimums that these best scores miss, or -1.
 int MissedMinimum(const EditorClass& cls, const std::array<int, kAbilityCount>& best) {
     for (int k = 0; k < kAbilityCount; ++k)
-        if (best[k] < cls.MinScores[k])
+        if (At(best, k) < At(cls.MinScores, k))
             return k;
     return -1;
 }
@@ -109,7 +109,7 @@ void WarnOfImpossiblePairs(const EditorRules& rules, const GameSystem& asLoaded,
 
 // A class that every race listing it misses (and some such race rolls at all).
 std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c) {
-    const EditorClass& cls = rules.Classes[c];
+    const EditorClass& cls = At(rules.Classes, c);
     std::array<int, kAbilityCount> bestOfAll;
     bestOfAll.fill(-1);
     int firstMissed = -1;
@@ -125,7 +125,7 @@ std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c)
         if (firstMissed < 0)
             firstMissed = missed;
         for (int k = 0; k < kAbilityCount; ++k)
-            bestOfAll[k] = std::max(bestOfAll[k], (*best)[k]);
+            At(bestOfAll, k) = std::max(At(bestOfAll, k), At(*best, k));
     }
     if (!anyRace)
         return std::nullopt;  // no listing race rolls at all: their own warnings say so
@@ -134,8 +134,9 @@ std::optional<RulesProblem> UnreachableMinimums(const EditorRules& rules, int c)
     if (alone >= 0)
         return Warning(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassMin, alone},
                        label + ": no race can reach its Min Scores: the Min of " + Ability(rules, alone) + " (" +
-                           std::to_string(cls.MinScores[alone]) + ") is above the best any race listing it reaches (" +
-                           std::to_string(bestOfAll[alone]) + ")");
+                           std::to_string(At(cls.MinScores, alone)) +
+                           ") is above the best any race listing it reaches (" + std::to_string(At(bestOfAll, alone)) +
+                           ")");
     return Warning(RulesPlace::Kind::Class, c, {RulesBox::Field::ClassMin, firstMissed},
                    label +
                        ": no race can reach all its Min Scores at once; each race listing it misses at least one, "
@@ -204,7 +205,7 @@ std::vector<RulesProblem> FindWarnings(const EditorRules& rules) {
         if (!SomeRaceAllows(rules, c))
             found.push_back(Warning(
                 RulesPlace::Kind::Class, c, {RulesBox::Field::ClassName, 0},
-                ClassLabel(rules.Classes[c].Name, c) + ": no race lists this class, so no character can take it"));
+                ClassLabel(At(rules.Classes, c).Name, c) + ": no race lists this class, so no character can take it"));
         if (auto unreachable = UnreachableMinimums(rules, c))
             found.push_back(*unreachable);
     }

@@ -55,19 +55,19 @@ void WriteHeader(LineWriter& out, const EditorRules& rules) {
     out.S(rules.ClassCount());
     const Terminology& names = rules.Names;
     for (int i = 0; i < kAbilityCount; ++i)
-        out.Text(names.AbilityNames[i], "ability name " + std::to_string(i + 1));
+        out.Text(At(names.AbilityNames, i), "ability name " + std::to_string(i + 1));
     for (int i = 0; i < kThiefSkillCount; ++i)
-        out.Text(names.ThiefSkillNames[i], "thief-skill name " + std::to_string(i + 1));
+        out.Text(At(names.ThiefSkillNames, i), "thief-skill name " + std::to_string(i + 1));
     for (int i = 0; i < kSavingThrowCount; ++i)
-        out.Text(names.SavingThrowNames[i], "saving-throw name " + std::to_string(i + 1));
+        out.Text(At(names.SavingThrowNames, i), "saving-throw name " + std::to_string(i + 1));
 }
 
 // Races, classes and names are counted from 1 in messages, as the editor's lists show them.
 void WriteRace(LineWriter& out, const EditorRace& race, int index) {
     out.Text(race.Name, "the name of race " + std::to_string(index + 1));
     for (int a = 0; a < kAbilityCount; ++a) {
-        out.S(race.MinScores[a]);
-        out.S(race.MaxScores[a]);
+        out.S(At(race.MinScores, a));
+        out.S(At(race.MaxScores, a));
     }
     out.AllS(race.ThiefAdj);
     out.P(static_cast<std::int64_t>(race.Classes.size()));
@@ -96,7 +96,7 @@ void CheckLimits(const EditorRules& rules) {
         throw CannotWrite("there are " + std::to_string(rules.ClassCount()) +
                           " classes; a rules file holds at most 255");
     for (int r = 0; r < rules.RaceCount(); ++r)
-        if (rules.Races[r].Classes.size() > static_cast<std::size_t>(kEditorListLimit))
+        if (At(rules.Races, r).Classes.size() > static_cast<std::size_t>(kEditorListLimit))
             throw CannotWrite("race " + std::to_string(r + 1) + " lists more than 255 classes");
 }
 
@@ -137,9 +137,9 @@ Result<std::string> BuildRulesFile(const EditorRules& rules) {
         LineWriter out;
         WriteHeader(out, rules);
         for (int r = 0; r < rules.RaceCount(); ++r)
-            WriteRace(out, rules.Races[r], r);
+            WriteRace(out, At(rules.Races, r), r);
         for (int c = 0; c < rules.ClassCount(); ++c)
-            WriteClass(out, rules.Classes[c], c);
+            WriteClass(out, At(rules.Classes, c), c);
         return out.Take();
     } catch (const CannotWrite& problem) {
         return Problem{0, problem.what()};

@@ -11,8 +11,8 @@ bool ValidIndex(int index, int count) {
 
 // A score below the tables' first row has no row at all; only custom rules can produce one.
 std::string MissingRowReason(const GameSystem& rules, int ability, int score) {
-    return "the adjusted " + rules.Names.AbilityNames[ability] + " score of " + std::to_string(score) + " is below " +
-           std::to_string(kLowestTableScore) + ", the lowest score the modifier tables hold";
+    return "the adjusted " + At(rules.Names.AbilityNames, ability) + " score of " + std::to_string(score) +
+           " is below " + std::to_string(kLowestTableScore) + ", the lowest score the modifier tables hold";
 }
 
 }  // namespace
@@ -28,8 +28,8 @@ Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Charac
         return Problem{0, "no class is chosen"};
     if (!ValidIndex(rules.WhichInt, kAbilityCount) || !ValidIndex(rules.WhichDex, kAbilityCount))
         return Problem{0, "the rules name no ability for languages or thief skills"};
-    const Race& race = rules.Races[character.RaceIndex];
-    const CharacterClass& cls = rules.Classes[character.ClassIndex];
+    const Race& race = At(rules.Races, character.RaceIndex);
+    const CharacterClass& cls = At(rules.Classes, character.ClassIndex);
 
     CharacterSheet sheet;
     sheet.Name = character.Name;
@@ -55,7 +55,8 @@ Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Charac
             return Problem{0, MissingRowReason(rules, rules.WhichDex, dexScore)};
         for (int k = 0; k < kThiefSkillCount; ++k)
             if (sheet.HasSkill(k))
-                sheet.SkillValues[k] = cls.ThiefBase[k] + rules.Tables.DexMod(TableRow(dexScore), k) + race.ThiefAdj[k];
+                At(sheet.SkillValues, k) =
+                    At(cls.ThiefBase, k) + rules.Tables.DexMod(TableRow(dexScore), k) + At(race.ThiefAdj, k);
     }
     return sheet;
 }

@@ -14,7 +14,7 @@ std::string DetailsText(const GameSystem& rules, const CharacterSheet& sheet) {
     text += crlf + "Saving Throws" + crlf;
     // Every saving throw gets its line here, even one whose name is empty.
     for (int i = 0; i < kSavingThrowCount; ++i)
-        text += FormatPlain(sheet.Saves[i]) + " " + rules.Names.SavingThrowNames[i] + crlf;
+        text += FormatPlain(At(sheet.Saves, i)) + " " + At(rules.Names.SavingThrowNames, i) + crlf;
     if (sheet.SkillMask == 0)
         return text;
 
@@ -22,7 +22,7 @@ std::string DetailsText(const GameSystem& rules, const CharacterSheet& sheet) {
     text += crlf + "Rouge Skills";
     for (int k = 0; k < kThiefSkillCount; ++k)
         if (sheet.HasSkill(k))
-            text += crlf + FormatSignPadded(sheet.SkillValues[k]) + "% " + rules.Names.ThiefSkillNames[k];
+            text += crlf + FormatSignPadded(At(sheet.SkillValues, k)) + "% " + At(rules.Names.ThiefSkillNames, k);
     return text;
 }
 

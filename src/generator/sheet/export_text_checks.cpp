@@ -58,20 +58,20 @@ std::optional<std::string> UnprintableTextReason(const GameSystem& rules, const 
     if (character.RaceIndex < 0 || character.RaceIndex >= rules.RaceCount() || character.ClassIndex < 0 ||
         character.ClassIndex >= rules.ClassCount())
         return std::nullopt;
-    const CharacterClass& cls = rules.Classes[character.ClassIndex];
-    if (auto problem = Check(rules.Races[character.RaceIndex].Name, "the race's name"))
+    const CharacterClass& cls = At(rules.Classes, character.ClassIndex);
+    if (auto problem = Check(At(rules.Races, character.RaceIndex).Name, "the race's name"))
         return problem;
     if (auto problem = Check(cls.Name, "the class's name"))
         return problem;
     for (int i = 0; i < kAbilityCount; ++i)
-        if (auto problem = Check(rules.Names.AbilityNames[i], Numbered("ability", i)))
+        if (auto problem = Check(At(rules.Names.AbilityNames, i), Numbered("ability", i)))
             return problem;
     for (int k = 0; k < kThiefSkillCount; ++k)
         if (((cls.ThiefSkills >> k) & 1) != 0)
-            if (auto problem = Check(rules.Names.ThiefSkillNames[k], Numbered("thief skill", k)))
+            if (auto problem = Check(At(rules.Names.ThiefSkillNames, k), Numbered("thief skill", k)))
                 return problem;
     for (int i = 0; i < kSavingThrowCount; ++i)
-        if (auto problem = Check(rules.Names.SavingThrowNames[i], Numbered("saving throw", i)))
+        if (auto problem = Check(At(rules.Names.SavingThrowNames, i), Numbered("saving throw", i)))
             return problem;
     return std::nullopt;
 }

@@ -24,7 +24,7 @@ void WriteAbilities(ExportText& out, const GameSystem& rules, const CharacterShe
     if (options.Monospace)
         out.Raw("<TT>").EndLine();
     for (int i = 0; i < kAbilityCount; ++i) {
-        out.Raw("\t").Text(rules.Names.AbilityNames[i]).Raw(":").Raw(FormatSignPadded(sheet.Scores[i]));
+        out.Raw("\t").Text(At(rules.Names.AbilityNames, i)).Raw(":").Raw(FormatSignPadded(At(sheet.Scores, i)));
         if (i == 0 && sheet.HasPercentile)
             out.Raw(FormatSignPadded(sheet.Percentile)).Raw("%");
         out.Raw("<BR>").EndLine();
@@ -54,7 +54,7 @@ void WriteSkills(ExportText& out, const GameSystem& rules, const CharacterSheet&
     for (int k = 0; k < kThiefSkillCount; ++k) {
         if (!sheet.HasSkill(k))
             continue;
-        out.Raw("\t").Raw(FormatPlain(sheet.SkillValues[k])).Raw("% ").Text(rules.Names.ThiefSkillNames[k]);
+        out.Raw("\t").Raw(FormatPlain(At(sheet.SkillValues, k))).Raw("% ").Text(At(rules.Names.ThiefSkillNames, k));
         out.Raw("<BR>").EndLine();
     }
     out.Raw("</BLOCKQUOTE>").EndLine();
@@ -69,9 +69,9 @@ void WriteSavingThrows(ExportText& out, const GameSystem& rules, const Character
     out.Raw("<H3>Saving Throws</H3>").EndLine();
     out.Raw("<BLOCKQUOTE>").EndLine();
     for (int i = 0; i < kSavingThrowCount; ++i) {
-        const std::string& name = rules.Names.SavingThrowNames[i];
+        const std::string& name = At(rules.Names.SavingThrowNames, i);
         if (!name.empty())
-            out.Raw("\t").Raw(FormatPlain(sheet.Saves[i])).Text(name).Raw("<BR>").EndLine();
+            out.Raw("\t").Raw(FormatPlain(At(sheet.Saves, i))).Text(name).Raw("<BR>").EndLine();
     }
     out.Raw("</BLOCKQUOTE>").EndLine();
 }
@@ -85,7 +85,7 @@ Result<std::string> ExportHTML(const GameSystem& rules, const Character& charact
     const CharacterSheet& sheet = built.Value();
 
     ExportText out(Markup::Html);
-    WriteHead(out, sheet, rules.Classes[character.ClassIndex]);
+    WriteHead(out, sheet, At(rules.Classes, character.ClassIndex));
     out.Raw("<BODY>").EndLine();
     out.Raw("<H1>").Text(sheet.Name).Raw("</H1>").EndLine();
     out.Raw("<H2>Level 1 ").Text(sheet.RaceAndClass).Raw("</H2>").EndLine();

@@ -9,7 +9,7 @@ namespace {
 
 void WriteAbilities(ExportText& out, const GameSystem& rules, const CharacterSheet& sheet) {
     for (int i = 0; i < kAbilityCount; ++i) {
-        out.Raw("\t").Text(rules.Names.AbilityNames[i]).Raw(":").Raw(FormatSignPadded(sheet.Scores[i]));
+        out.Raw("\t").Text(At(rules.Names.AbilityNames, i)).Raw(":").Raw(FormatSignPadded(At(sheet.Scores, i)));
         if (i == 0 && sheet.HasPercentile)
             out.Raw(FormatSignPadded(sheet.Percentile)).Raw("%");
         out.EndLine();
@@ -33,9 +33,9 @@ void WriteSkills(ExportText& out, const GameSystem& rules, const CharacterSheet&
     for (int k = 0; k < kThiefSkillCount; ++k)
         if (sheet.HasSkill(k))
             out.Raw("\t")
-                .Raw(FormatPlain(sheet.SkillValues[k]))
+                .Raw(FormatPlain(At(sheet.SkillValues, k)))
                 .Raw("% ")
-                .Text(rules.Names.ThiefSkillNames[k])
+                .Text(At(rules.Names.ThiefSkillNames, k))
                 .EndLine();
     out.EndLine();
     if (sheet.ExtraPoints > 0) {
@@ -47,9 +47,9 @@ void WriteSkills(ExportText& out, const GameSystem& rules, const CharacterSheet&
 void WriteSavingThrows(ExportText& out, const GameSystem& rules, const CharacterSheet& sheet) {
     out.Raw("Saving Throws").EndLine();
     for (int i = 0; i < kSavingThrowCount; ++i) {
-        const std::string& name = rules.Names.SavingThrowNames[i];
+        const std::string& name = At(rules.Names.SavingThrowNames, i);
         if (!name.empty())
-            out.Raw("\t").Raw(FormatPlain(sheet.Saves[i])).Text(name).EndLine();
+            out.Raw("\t").Raw(FormatPlain(At(sheet.Saves, i))).Text(name).EndLine();
     }
 }
 

@@ -21,7 +21,7 @@ void WriteAbilities(ExportText& out, const GameSystem& rules, const CharacterShe
     if (sheet.HasPercentile)
         out.Raw(FormatSignPadded(sheet.Percentile)).Raw("%");
     for (int i = 1; i < kAbilityCount; ++i)
-        out.Raw("\\line ").Text(rules.Names.AbilityNames[i]).Raw(":").Raw(FormatSignPadded(sheet.Scores[i]));
+        out.Raw("\\line ").Text(At(rules.Names.AbilityNames, i)).Raw(":").Raw(FormatSignPadded(At(sheet.Scores, i)));
 }
 
 void WriteSentences(ExportText& out, const CharacterSheet& sheet, const ExportOptions& options) {
@@ -47,7 +47,7 @@ void WriteSkills(ExportText& out, const GameSystem& rules, const CharacterSheet&
             continue;
         if (!out.EndsWith(kSkillParagraphStart))
             out.Raw("\\line ");
-        out.Raw(FormatPlain(sheet.SkillValues[k])).Raw("% ").Text(rules.Names.ThiefSkillNames[k]);
+        out.Raw(FormatPlain(At(sheet.SkillValues, k))).Raw("% ").Text(At(rules.Names.ThiefSkillNames, k));
     }
     out.Raw("\\par\\pard\\sa240 ");
     if (sheet.ExtraPoints > 0) {
@@ -59,9 +59,9 @@ void WriteSkills(ExportText& out, const GameSystem& rules, const CharacterSheet&
 void WriteSavingThrows(ExportText& out, const GameSystem& rules, const CharacterSheet& sheet) {
     out.Raw("\\fs27\\b Saving Throws\\par\\pard\\plain\\li567\\adjustright ");
     for (int i = 0; i < kSavingThrowCount; ++i) {
-        const std::string& name = rules.Names.SavingThrowNames[i];
+        const std::string& name = At(rules.Names.SavingThrowNames, i);
         if (!name.empty())
-            out.Raw(FormatPlain(sheet.Saves[i])).Text(name).Raw("\\line ");
+            out.Raw(FormatPlain(At(sheet.Saves, i))).Text(name).Raw("\\line ");
     }
 }
 

@@ -93,12 +93,12 @@ class LongNameTest : public QObject {
         Tolvenar app;
         app.Start();
         QStringList abilities = kLongAbilities;
-        abilities[1] = QString(300, 'D');
+        abilities[1] = QString(kLongestName, 'D');  // the longest a rules file holds
         WriteRules(app, "huge.Qel", "Huge", abilities);
         ActivateRules(app, "huge.Qel");
         auto* dexterity = Find<QLabel>(app.Window(), "lblStat_1");
         QVERIFY(dexterity->text().endsWith(QChar(0x2026) + QString(":  12")));
-        QCOMPARE(dexterity->toolTip(), QString(300, 'D') + ":  12");
+        QCOMPARE(dexterity->toolTip(), QString(kLongestName, 'D') + ":  12");
         CheckShownWhole(dexterity, Find<QWidget>(app.Window(), "lstRace"));
         QVERIFY(app.Window().frameGeometry().width() <= app.Window().screen()->availableGeometry().width());
         QCOMPARE(LabelText(app.Window(), "lblStat_2"), QString("Constitution:  12"));
@@ -111,7 +111,7 @@ class LongNameTest : public QObject {
         QTest::addColumn<bool>("cut");
         QTest::newRow("short") << "Alpha & Co" << false;
         QTest::newRow("words") << "The Rules of the Northern Marches, with the Errata of the Guild" << false;
-        QTest::newRow("300 letters, no blank") << QString(300, 'R') << true;
+        QTest::newRow("longest, no blank") << QString(kLongestName, 'R') << true;
     }
 
     void RulesNameShowsBetweenTheButtons() {

@@ -1,12 +1,13 @@
 // Loading custom rules through "Choose Custom Rules", and exporting the character.
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
 
 #include "../browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -139,11 +140,8 @@ class RulesAndExportTest : public QObject {
 
 }  // namespace
 
-int RunRulesAndExportTests(int argc, char** argv) {
-    RulesAndExportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::RulesAndExportTest)
 
 #include "rules_export_gui_test.moc"

@@ -6,7 +6,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 
-#include "../browser_test_support.h"
+#include "browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "../browser_test_support.h"
+#include "browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"

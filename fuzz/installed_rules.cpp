@@ -1,7 +1,6 @@
 #include "installed_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -10,14 +9,13 @@
 #include "generator/sheet/character_sheet.h"
 #include "generator/sheet/details_text.h"
 #include "generator/sheet/export_documents.h"
+#include "rules/odds.h"
 
 namespace qel::fuzz {
 namespace {
 
 using generator::GeneratorSession;
 
-constexpr int kLowestRoll = 3;
-constexpr int kHighestRoll = 18;
 // Method I rolls until some race accepts the scores; rules under which that is rarer than this
 // would make a single input run for minutes, so they get only the chosen rolls below.
 constexpr double kLeastOddsForMethodI = 1e-3;
@@ -30,27 +28,6 @@ class StoppedClock final : public generator::Clock {
     std::uint32_t SecondsSinceMidnight() override { return 0; }
 };
 
-// Ways to throw 3d6 for each total 3..18, out of 216.
-constexpr std::array<int, 16> kWaysOf3d6 = {1, 3, 6, 10, 15, 21, 25, 27, 27, 25, 21, 15, 10, 6, 3, 1};
-
-int LowestAccepted(const Race& race, int ability) {
-    return std::max<int>(race.MinScores[ability], kLowestRoll);
-}
-int HighestAccepted(const Race& race, int ability) {
-    return std::min<int>(race.MaxScores[ability], kHighestRoll);
-}
-
-double OddsOfAcceptance(const Race& race) {
-    double odds = 1;
-    for (int a = 0; a < kAbilityCount; ++a) {
-        int ways = 0;
-        for (int total = LowestAccepted(race, a); total <= HighestAccepted(race, a); ++total)
-            ways += kWaysOf3d6[total - kLowestRoll];
-        odds *= ways / 216.0;
-    }
-    return odds;
-}
-
 // Rolls a race accepts: for the first few races that accept any, their lowest and highest rolls.
 std::vector<Scores> ChosenRolls(const GameSystem& rules) {
     std::vector<Scores> rolls;
@@ -59,9 +36,10 @@ std::vector<Scores> ChosenRolls(const GameSystem& rules) {
         Scores highest{};
         bool accepts = true;
         for (int a = 0; a < kAbilityCount; ++a) {
-            accepts = accepts && LowestAccepted(rules.Races[r], a) <= HighestAccepted(rules.Races[r], a);
-            lowest[a] = static_cast<std::uint8_t>(LowestAccepted(rules.Races[r], a));
-            highest[a] = static_cast<std::uint8_t>(HighestAccepted(rules.Races[r], a));
+            const TotalRange accepted = AcceptedTotals(rules, r, kAnyClass, a);
+            accepts = accepts && !accepted.Empty();
+            lowest[a] = static_cast<std::uint8_t>(accepted.Lowest);
+            highest[a] = static_cast<std::uint8_t>(accepted.Highest);
         }
         if (accepts) {
             rolls.push_back(lowest);
@@ -115,8 +93,8 @@ void UseInstalledRules(const GameSystem& rules) {
     session.SetCharacterName("Fuzz");
 
     double bestOdds = 0;
-    for (const Race& race : rules.Races)
-        bestOdds = std::max(bestOdds, OddsOfAcceptance(race));
+    for (int r = 0; r < rules.RaceCount(); ++r)
+        bestOdds = std::max(bestOdds, MethodOneOdds(rules, r).Probability());
     const std::vector<Scores> rolls = ChosenRolls(rules);
     if (rolls.empty() && bestOdds < kLeastOddsForMethodI)
         return;

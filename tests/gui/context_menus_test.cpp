@@ -66,16 +66,6 @@ QStringList EnabledItems(const QMenu& menu) {
     return names;
 }
 
-// Classes A and B and races r (allowing A) and s, opened from the command line.
-void OpenSmallRules(MainWindow& window, const QString& folder) {
-    qel::EditorRules rules = qel::editor::StartEditor().Rules;
-    rules.SystemName = "Small";
-    rules.Classes = {MakeClass("A"), MakeClass("B")};
-    rules.Races = {MakeRace("r", {0}), MakeRace("s", {})};
-    WriteRules(folder + "/small.Qel", rules);
-    window.OpenCommandLine((folder + "/small.Qel").toStdString());
-}
-
 }  // namespace
 
 class ContextMenusTest : public QObject {
@@ -83,59 +73,55 @@ class ContextMenusTest : public QObject {
 
   private slots:
     void contextMenusOfferTheListsCommands() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenSmallRules(window, folder.path());
-        ChooseFromListMenu(window, "lstRaces", 0, "itmDuplicateEntry");
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s", "r (copy)"}));
-        QCOMPARE(window.State().Rules.Races[2].Classes, std::vector<std::int16_t>{0});
-        ChooseFromListMenu(window, "lstClasses", 1, "itmRemove");
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"A"}));
-        dialogs.QueueDialog([](QDialog& race) {
+        Quillorn app;
+        app.Open("small.Qel", SmallRules());
+        ChooseFromListMenu(app.window, "lstRaces", 0, "itmDuplicateEntry");
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r", "s", "r (copy)"}));
+        QCOMPARE(app.window.State().Rules.Races[2].Classes, std::vector<std::int16_t>{0});
+        ChooseFromListMenu(app.window, "lstClasses", 1, "itmRemove");
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({"A"}));
+        app.dialogs.QueueDialog([](QDialog& race) {
             QCOMPARE(Text(race, "txtRaceName"), QString("s"));
             Click(race, "cmdCancel");
         });
-        ChooseFromListMenu(window, "lstRaces", 1, "itmModify");
-        dialogs.QueueDialog([](QDialog& cls) {
+        ChooseFromListMenu(app.window, "lstRaces", 1, "itmModify");
+        app.dialogs.QueueDialog([](QDialog& cls) {
             QCOMPARE(Text(cls, "txtClassName"), QString());
             Click(cls, "cmdCancel");
         });
-        ChooseFromListMenu(window, "lstClasses", 0, "itmAdd");
-        QCOMPARE(dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
-        QVERIFY(dialogs.AllUsed());
+        ChooseFromListMenu(app.window, "lstClasses", 0, "itmAdd");
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
+        QVERIFY(app.dialogs.AllUsed());
     }
 
     // Below the entries there is no entry to act on, whatever entry is selected: only Add applies.
     void belowTheEntriesTheContextMenuOffersOnlyAdd() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenSmallRules(window, folder.path());
+        Quillorn app;
+        app.Open("small.Qel", SmallRules());
         for (const QString listName : {"lstRaces", "lstClasses"}) {
-            Select(window, listName, 0);
-            auto* list = Find<QListWidget>(window, listName);
+            Select(app.window, listName, 0);
+            auto* list = Find<QListWidget>(app.window, listName);
             const QRect last = list->visualRect(list->model()->index(list->count() - 1, 0));
             const QPoint below(last.center().x(), last.bottom() + 3 * last.height());
             QVERIFY(list->viewport()->rect().contains(below));
-            QMenu* menu = OpenListMenu(window, listName, below);
+            QMenu* menu = OpenListMenu(app.window, listName, below);
             QCOMPARE(EnabledItems(*menu), QStringList{"itmAdd"});
             QPointer<QMenu> shown = menu;
             QTest::keyClick(menu, Qt::Key_R);  // Remove's access key
             QTest::keyClick(menu, Qt::Key_Escape);
             QTRY_VERIFY(shown.isNull() || !shown->isVisible());
             QCoreApplication::processEvents();
-            QCOMPARE(SelectedRow(window, listName), 0);
+            QCOMPARE(SelectedRow(app.window, listName), 0);
         }
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s"}));
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"A", "B"}));
-        QVERIFY(!window.State().Modified);
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r", "s"}));
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({"A", "B"}));
+        QVERIFY(!app.window.State().Modified);
         // On an entry, the menu's commands act on that entry.
-        QCOMPARE(EnabledItems(*OpenListMenu(window, "lstRaces", RowCentre(window, "lstRaces", 1))),
+        QCOMPARE(EnabledItems(*OpenListMenu(app.window, "lstRaces", RowCentre(app.window, "lstRaces", 1))),
                  QStringList({"itmAdd", "itmModify", "itmDuplicateEntry", "itmRemove"}));
-        QCOMPARE(SelectedRow(window, "lstRaces"), 1);
-        ChooseFromMenu(Find<QMenu>(window, "mnuRacesContext"), "itmRemove");
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"r"}));
+        QCOMPARE(SelectedRow(app.window, "lstRaces"), 1);
+        ChooseFromMenu(Find<QMenu>(app.window, "mnuRacesContext"), "itmRemove");
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r"}));
     }
 };
 

@@ -11,7 +11,6 @@
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
-using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 // The key of a keyboard that types a character beyond ASCII, as an input method delivers it.
@@ -24,7 +23,7 @@ class DialogsTest : public QObject {
 
   private:
     // A window holding custom names and tables, one cleric and one race, opened from a file.
-    static void OpenCustomRules(MainWindow& window, const QString& folder) {
+    static void OpenCustomRules(Quillorn& app) {
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Custom";
         rules.Names.AbilityNames[0] = "Might";
@@ -38,8 +37,7 @@ class DialogsTest : public QObject {
         cleric.NonweaponProficiencies = 4;
         rules.Classes = {cleric};
         rules.Races = {MakeRace("human", {0})};
-        WriteRules(folder + "/custom.Qel", rules);
-        window.OpenCommandLine((folder + "/custom.Qel").toStdString());
+        app.Open("custom.Qel", rules);
     }
 
     // Moves the keyboard focus as a person clicking into the box does.
@@ -71,11 +69,9 @@ class DialogsTest : public QObject {
     void aThiefSkillBoxShowsTheSignedFormOnLeaving() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         QString whileTyping, afterLeaving;
-        dialogs.QueueDialog([&](QDialog& race) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
             QApplication::setActiveWindow(&race);
             QVERIFY(QTest::qWaitForWindowActive(&race));
             FocusOn(Find<QLineEdit>(race, "txtThiefAdj_3"));
@@ -84,17 +80,15 @@ class DialogsTest : public QObject {
             FocusOn(Find<QLineEdit>(race, "txtThiefAdj_4"));
             afterLeaving = Text(race, "txtThiefAdj_3");
         });
-        Click(window, "cmdAddRace");
+        Click(app.window, "cmdAddRace");
         QCOMPARE(whileTyping, typed);
         QCOMPARE(afterLeaving, shown);
     }
 
     void numberBoxesSelectTheirTextOnFocusButAdjustmentsDoNot() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         QStringList selected;
-        dialogs.QueueDialog([&](QDialog& race) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
             QApplication::setActiveWindow(&race);
             QVERIFY(QTest::qWaitForWindowActive(&race));
             for (const char* name : {"txtRaceMin_1", "txtRaceAdj_1", "txtRaceMax_1", "txtRaceName"}) {
@@ -103,21 +97,19 @@ class DialogsTest : public QObject {
                 selected << Find<QLineEdit>(race, name)->selectedText();
             }
         });
-        Click(window, "cmdAddRace");
+        Click(app.window, "cmdAddRace");
         QCOMPARE(selected, QStringList({"3", "", "18", ""}));
     }
 
     void importFillsOnlyTheFiguresOfThePickedClass() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenCustomRules(window, folder.path());
-        dialogs.QueueDialog([&dialogs](QDialog& cls) {
+        Quillorn app;
+        OpenCustomRules(app);
+        app.dialogs.QueueDialog([&app](QDialog& cls) {
             Type(cls, "txtClassName", "Priest");
             Click(cls, "chkThiefBase_2");
             Type(cls, "txtThiefBase_2", "25");
             Type(cls, "txtExtra", "5");
-            dialogs.QueueDialog([](QDialog& picker) {
+            app.dialogs.QueueDialog([](QDialog& picker) {
                 QCOMPARE(picker.windowTitle(), QString("Select a class"));
                 QCOMPARE(Find<QAbstractButton>(picker, "cmdAdd")->text(), QString("&Select"));
                 Select(picker, "lstClasses", 0);
@@ -136,9 +128,9 @@ class DialogsTest : public QObject {
             QVERIFY(Find<QAbstractButton>(cls, "chkThiefBase_2")->isChecked());
             Click(cls, "cmdAccept");
         });
-        Click(window, "cmdAddClass");
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"Cleric", "Priest"}));
-        const qel::EditorClass& priest = window.State().Rules.Classes.at(1);
+        Click(app.window, "cmdAddClass");
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({"Cleric", "Priest"}));
+        const qel::EditorClass& priest = app.window.State().Rules.Classes.at(1);
         QCOMPARE(priest.GoldDice[0], std::int16_t{3});
         QCOMPARE(priest.ThiefSkills, std::uint8_t{4});
         QCOMPARE(priest.ThiefBase[2], std::uint8_t{25});
@@ -146,12 +138,10 @@ class DialogsTest : public QObject {
     }
 
     void modifiersResetThenCancelLeavesTheTables() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenCustomRules(window, folder.path());
-        qel::EditorRules before = window.State().Rules;
-        dialogs.QueueDialog([](QDialog& modifiers) {
+        Quillorn app;
+        OpenCustomRules(app);
+        qel::EditorRules before = app.window.State().Rules;
+        app.dialogs.QueueDialog([](QDialog& modifiers) {
             QCOMPARE(Find<QComboBox>(modifiers, "cmbWhichDex")->currentText(), QString("Dex"));
             QCOMPARE(Find<QComboBox>(modifiers, "cmbWhichInt")->itemText(0), QString("Might"));
             QCOMPARE(Text(modifiers, "txtDexMod_1"), QString());
@@ -164,16 +154,14 @@ class DialogsTest : public QObject {
             QCOMPARE(Text(modifiers, "txtLanguages"), QString("3"));  // the default shows in the working copy
             Click(modifiers, "cmdCancel");
         });
-        Click(window, "cmdModifiers");
-        QVERIFY(window.State().Rules == before);
+        Click(app.window, "cmdModifiers");
+        QVERIFY(app.window.State().Rules == before);
     }
 
     void terminologyResetThenCancelKeepsTheDefaults() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenCustomRules(window, folder.path());
-        dialogs.QueueDialog([](QDialog& terminology) {
+        Quillorn app;
+        OpenCustomRules(app);
+        app.dialogs.QueueDialog([](QDialog& terminology) {
             QCOMPARE(Text(terminology, "txtAbilityName_0"), QString("Might"));
             QCOMPARE(Find<QLabel>(terminology, "lblSavingThrowName_4")->text(), QString("Saving Throw 5"));
             Click(terminology, "cmdReset");
@@ -182,9 +170,9 @@ class DialogsTest : public QObject {
             Type(terminology, "txtAbilityName_1", "Typed but cancelled");
             Click(terminology, "cmdCancel");
         });
-        Click(window, "cmdTerminology");
-        QVERIFY(window.State().Rules.Names == qel::editor::StartEditor().Rules.Names);
-        QVERIFY(window.State().Modified);
+        Click(app.window, "cmdTerminology");
+        QVERIFY(app.window.State().Rules.Names == qel::editor::StartEditor().Rules.Names);
+        QVERIFY(app.window.State().Modified);
     }
 
     // A value the tables cannot hold, typed at one score while another is shown by the time of
@@ -201,10 +189,8 @@ class DialogsTest : public QObject {
     void modifiersGoBackToTheRefusedBox() {
         QFETCH(QString, scoreBox);
         QFETCH(QString, valueBox);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        dialogs.QueueDialog([&](QDialog& modifiers) {
+        Quillorn app;
+        app.dialogs.QueueDialog([&](QDialog& modifiers) {
             Choose(modifiers, scoreBox, 9);  // score 11
             Type(modifiers, valueBox, "40000");
             Choose(modifiers, scoreBox, 13);  // score 15, which shows another value
@@ -219,10 +205,10 @@ class DialogsTest : public QObject {
             QTest::keyClicks(box, "12");  // types over the refused value
             Click(modifiers, "cmdAccept");
         });
-        Click(window, "cmdModifiers");
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QVERIFY(dialogs.Messages()[0].Text.find("at score 11") != std::string::npos);
-        const qel::ModifierTables& tables = window.State().Rules.Tables;
+        Click(app.window, "cmdModifiers");
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QVERIFY(app.dialogs.Messages()[0].Text.find("at score 11") != std::string::npos);
+        const qel::ModifierTables& tables = app.window.State().Rules.Tables;
         QCOMPARE(scoreBox == "cmbDexMod" ? int(tables.DexMod(11, 3)) : int(tables.IntMod(11)), 12);
     }
 
@@ -255,24 +241,20 @@ class DialogsTest : public QObject {
         QFETCH(QString, opener);
         QFETCH(QString, startBox);
         QFETCH(int, key);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         QString reached;
-        dialogs.QueueDialog([&](QDialog& form) {
+        app.dialogs.QueueDialog([&](QDialog& form) {
             FocusOn(Find<QWidget>(form, startBox));
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
             reached = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : "(none)";
         });
-        Click(window, opener);
+        Click(app.window, opener);
         QTEST(reached, "expected");
     }
 
     // A class name longer than the picker is wide can be read whole by scrolling sideways.
     void thePickerScrollsSidewaysToLongClassNames() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Long";
         const std::string longName = "Knight of the Order of the Silver Dragon and the Seven Northern Kingdoms";
@@ -280,15 +262,14 @@ class DialogsTest : public QObject {
             rules.Classes.push_back(MakeClass("Class " + std::to_string(n)));
         rules.Classes.insert(rules.Classes.begin() + 12, MakeClass(longName));
         rules.Races = {MakeRace("human", {0})};
-        WriteRules(folder.path() + "/long.Qel", rules);
-        window.OpenCommandLine((folder.path() + "/long.Qel").toStdString());
+        app.Open("long.Qel", rules);
         int textWidth = 0;
         int shownWidth = 0;
         int scrollRoom = -1;
         bool scrollBarShown = false;
         QStringList picked;
-        dialogs.QueueDialog([&](QDialog& race) {
-            dialogs.QueueDialog([&](QDialog& picker) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
+            app.dialogs.QueueDialog([&](QDialog& picker) {
                 auto* list = Find<QListWidget>(picker, "lstClasses");
                 ShowOnScreen(list);
                 textWidth = list->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
@@ -302,9 +283,9 @@ class DialogsTest : public QObject {
             picked = Items(race, "lstRaceClasses");
             Click(race, "cmdCancel");
         });
-        Select(window, "lstRaces", 0);
-        Click(window, "cmdModifyRace");
-        QVERIFY(dialogs.AllUsed());
+        Select(app.window, "lstRaces", 0);
+        Click(app.window, "cmdModifyRace");
+        QVERIFY(app.dialogs.AllUsed());
         QVERIFY2(scrollBarShown, "no horizontal scroll bar");
         QVERIFY2(shownWidth >= textWidth, qPrintable(QString("%1 < %2").arg(shownWidth).arg(textWidth)));
         QVERIFY(scrollRoom >= textWidth);
@@ -312,10 +293,8 @@ class DialogsTest : public QObject {
     }
 
     void aNumberTheFieldCannotHoldIsRefusedNamingTheBox() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        dialogs.QueueDialog([](QDialog& race) {
+        Quillorn app;
+        app.dialogs.QueueDialog([](QDialog& race) {
             Type(race, "txtRaceName", "giant");
             Type(race, "txtRaceMax_0", "300");
             Click(race, "cmdAccept");
@@ -323,22 +302,20 @@ class DialogsTest : public QObject {
             Type(race, "txtRaceMax_0", "25");
             Click(race, "cmdAccept");
         });
-        Click(window, "cmdAddRace");
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QCOMPARE(dialogs.Messages().front().Text,
+        Click(app.window, "cmdAddRace");
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(app.dialogs.Messages().front().Text,
                  std::string("The maximum score for Str must be a number from 0 to 255."));
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"giant"}));
-        QCOMPARE(window.State().Rules.Races[0].MaxScores[0], std::uint8_t{25});
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"giant"}));
+        QCOMPARE(app.window.State().Rules.Races[0].MaxScores[0], std::uint8_t{25});
     }
 
     // A name a rules file cannot hold is refused at Accept, before Save could meet it, and the
     // window goes back to the name box; the rules name box refuses the character as it is typed.
     void aNameAFileCannotHoldIsRefusedAtItsBox() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         QWidget* focusAfterRefusal = nullptr;
-        dialogs.QueueDialog([&](QDialog& race) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
             Type(race, "txtRaceName", "Dragon ");
             TypeDragonCharacter(Find<QLineEdit>(race, "txtRaceName"));
             QTest::keyClicks(Find<QLineEdit>(race, "txtRaceName"), " kin");
@@ -351,24 +328,24 @@ class DialogsTest : public QObject {
             Type(race, "txtRaceName", "Dragon kin");
             Click(race, "cmdAccept");
         });
-        Click(window, "cmdAddRace");
+        Click(app.window, "cmdAddRace");
         QVERIFY(focusAfterRefusal);
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(dialogs.Messages().front().Text),
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(app.dialogs.Messages().front().Text),
                  QString::fromUtf8("The race name holds the character \"\u9f8d\", which a rules file cannot store."));
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"Dragon kin"}));
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"Dragon kin"}));
 
-        Type(window, "txtSystemName", "Wyrm ");
-        TypeDragonCharacter(Find<QLineEdit>(window, "txtSystemName"));
-        QCOMPARE(dialogs.Messages().size(), std::size_t{2});
-        QCOMPARE(QString::fromStdString(dialogs.Messages().back().Text),
+        Type(app.window, "txtSystemName", "Wyrm ");
+        TypeDragonCharacter(Find<QLineEdit>(app.window, "txtSystemName"));
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(app.dialogs.Messages().back().Text),
                  QString::fromUtf8("The name of the rules holds the character \"\u9f8d\", which a rules file cannot "
                                    "store."));
-        QCOMPARE(Text(window, "txtSystemName"), QString("Wyrm "));
-        QCOMPARE(window.State().Rules.SystemName, std::string("Wyrm "));
+        QCOMPARE(Text(app.window, "txtSystemName"), QString("Wyrm "));
+        QCOMPARE(app.window.State().Rules.SystemName, std::string("Wyrm "));
 
         bool stayedOpenAtTheBox = false;
-        dialogs.QueueDialog([&](QDialog& terminology) {
+        app.dialogs.QueueDialog([&](QDialog& terminology) {
             Type(terminology, "txtAbilityName_0", "Might");
             Type(terminology, "txtAbilityName_1", "Dex");
             TypeDragonCharacter(Find<QLineEdit>(terminology, "txtAbilityName_1"));
@@ -378,12 +355,12 @@ class DialogsTest : public QObject {
                 terminology.isVisible() && terminology.focusWidget() == Find<QWidget>(terminology, "txtAbilityName_1");
             Click(terminology, "cmdCancel");
         });
-        Click(window, "cmdTerminology");
+        Click(app.window, "cmdTerminology");
         QVERIFY(stayedOpenAtTheBox);
-        QCOMPARE(QString::fromStdString(dialogs.Messages().back().Text),
+        QCOMPARE(QString::fromStdString(app.dialogs.Messages().back().Text),
                  QString::fromUtf8("The name of ability 2 holds the character \"\u9f8d\", which a rules file cannot "
                                    "store."));
-        QCOMPARE(window.State().Rules.Names.AbilityNames[0], std::string("Str"));
+        QCOMPARE(app.window.State().Rules.Names.AbilityNames[0], std::string("Str"));
     }
 
     // A box takes 255 characters, the longest name a rules file holds; the rest of what is typed

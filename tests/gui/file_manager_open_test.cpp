@@ -11,7 +11,6 @@
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
-using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 class FileManagerOpenTest : public QObject {
@@ -37,20 +36,19 @@ class FileManagerOpenTest : public QObject {
         rules.Races = {MakeRace("Human", {0})};
         WriteRules(path, rules);
 
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, QDir::homePath());
-        window.OpenCommandLine(path.toStdString());
-        QCOMPARE(Text(window, "txtSystemName"), QString("Hedge Knights"));
-        QCOMPARE(Items(window, "lstClasses"), QStringList{"Knight"});
-        QCOMPARE(Items(window, "lstRaces"), QStringList{"Human"});
-        QVERIFY(dialogs.Messages().empty());
+        Quillorn app(QDir::homePath());
+        app.window.OpenCommandLine(path.toStdString());
+        QCOMPARE(Text(app.window, "txtSystemName"), QString("Hedge Knights"));
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList{"Knight"});
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList{"Human"});
+        QVERIFY(app.dialogs.Messages().empty());
 
         // The file named on the command line is the current file: saving needs no dialog and
         // replaces that very file rather than one beside it.
-        Type(window, "txtSystemName", "Renamed Knights");
-        Click(window, "cmdSaveSystem");
-        QVERIFY(dialogs.DialogsRun().isEmpty());
-        QCOMPARE(dialogs.Unanswered(), 0);
+        Type(app.window, "txtSystemName", "Renamed Knights");
+        Click(app.window, "cmdSaveSystem");
+        QVERIFY(app.dialogs.DialogsRun().isEmpty());
+        QCOMPARE(app.dialogs.Unanswered(), 0);
         auto saved = qel::ReadRulesFileForEditor(path.toStdString());
         QVERIFY2(saved.Ok(), saved.Error().Message().c_str());
         QCOMPARE(QString::fromStdString(saved.Value().Rules.SystemName), QString("Renamed Knights"));

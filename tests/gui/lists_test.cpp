@@ -10,21 +10,19 @@
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
-using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 namespace {
 
 // Four classes and four races; the first race allows all four classes in order. The third entry
 // of each list is the only one starting with its letter.
-void OpenFourOfEach(MainWindow& window, const QString& folder) {
+void OpenFourOfEach(Quillorn& app) {
     qel::EditorRules rules = qel::editor::StartEditor().Rules;
     rules.SystemName = "Four of each";
     for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta"})
         rules.Classes.push_back(MakeClass(name));
     rules.Races = {MakeRace("dwarf", {0, 1, 2, 3}), MakeRace("elf", {}), MakeRace("gnome", {}), MakeRace("human", {})};
-    WriteRules(folder + "/four.Qel", rules);
-    window.OpenCommandLine((folder + "/four.Qel").toStdString());
+    app.Open("four.Qel", rules);
 }
 
 // Presses Tab until the list has the keyboard focus, as a keyboard user reaches it.
@@ -124,18 +122,16 @@ class ListsTest : public QObject {
     // Picks an entry of the main window's list, then presses the list's Modify and reads the name
     // the race or class window opens with.
     static QString OpenedByModify(const QString& listName, const QString& way) {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourOfEach(window, folder.path());
+        Quillorn app;
+        OpenFourOfEach(app);
         bool classes = listName == "lstClasses";
-        QListWidget* list = Find<QListWidget>(window, listName);
+        QListWidget* list = Find<QListWidget>(app.window, listName);
         PickBy(list, way);
         if (SelectedCount(list) != 1)
             return "selection lost";
         QString opened;
-        dialogs.QueueDialog([&](QDialog& edit) { opened = Text(edit, classes ? "txtClassName" : "txtRaceName"); });
-        Click(window, classes ? "cmdModifyClass" : "cmdModifyRace");
+        app.dialogs.QueueDialog([&](QDialog& edit) { opened = Text(edit, classes ? "txtClassName" : "txtRaceName"); });
+        Click(app.window, classes ? "cmdModifyClass" : "cmdModifyRace");
         return opened;
     }
 
@@ -156,18 +152,16 @@ class ListsTest : public QObject {
     void mainWindowListsRemoveThePickedEntry() {
         QFETCH(QString, way);
         QFETCH(int, row);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourOfEach(window, folder.path());
-        QStringList races = Items(window, "lstRaces");
-        PickBy(Find<QListWidget>(window, "lstRaces"), way);
-        Click(window, "cmdRemoveRace");
+        Quillorn app;
+        OpenFourOfEach(app);
+        QStringList races = Items(app.window, "lstRaces");
+        PickBy(Find<QListWidget>(app.window, "lstRaces"), way);
+        Click(app.window, "cmdRemoveRace");
         races.removeAt(row);
-        QCOMPARE(Items(window, "lstRaces"), races);
-        QCOMPARE(window.State().Rules.RaceCount(), 3);
-        QVERIFY(window.State().Modified);
-        QVERIFY(window.windowTitle().startsWith("four.Qel* - "));
+        QCOMPARE(Items(app.window, "lstRaces"), races);
+        QCOMPARE(app.window.State().Rules.RaceCount(), 3);
+        QVERIFY(app.window.State().Modified);
+        QVERIFY(app.window.windowTitle().startsWith("four.Qel* - "));
     }
 
     void doubleClickAndEnterOpenTheEntry_data() {
@@ -194,13 +188,11 @@ class ListsTest : public QObject {
     void doubleClickAndEnterOpenTheEntry() {
         QFETCH(QString, listName);
         QFETCH(QString, how);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourOfEach(window, folder.path());
-        QListWidget* list = Find<QListWidget>(window, listName);
+        Quillorn app;
+        OpenFourOfEach(app);
+        QListWidget* list = Find<QListWidget>(app.window, listName);
         QString opened;
-        dialogs.QueueDialog([&](QDialog& edit) {
+        app.dialogs.QueueDialog([&](QDialog& edit) {
             opened = Text(edit, edit.objectName() == "frmClass" ? "txtClassName" : "txtRaceName");
         });
         if (how == "double-click") {
@@ -213,7 +205,7 @@ class ListsTest : public QObject {
             QTest::keyClick(list, Qt::Key_Return);
         }
         QTEST(opened, "opened");
-        QCOMPARE(dialogs.DialogsRun().size(), opened.isEmpty() ? 0 : 1);
+        QCOMPARE(app.dialogs.DialogsRun().size(), opened.isEmpty() ? 0 : 1);
     }
 
     void aRacesClassListRemovesThePickedEntry_data() { AddWays(); }
@@ -221,19 +213,17 @@ class ListsTest : public QObject {
     void aRacesClassListRemovesThePickedEntry() {
         QFETCH(QString, way);
         QFETCH(int, row);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourOfEach(window, folder.path());
+        Quillorn app;
+        OpenFourOfEach(app);
         QStringList shown;
-        dialogs.QueueDialog([&](QDialog& race) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
             PickBy(Find<QListWidget>(race, "lstRaceClasses"), way);
             Click(race, "cmdRaceRemoveClass");
             shown = Items(race, "lstRaceClasses");
             Click(race, "cmdAccept");
         });
-        Select(window, "lstRaces", 0);
-        Click(window, "cmdModifyRace");
+        Select(app.window, "lstRaces", 0);
+        Click(app.window, "cmdModifyRace");
         // The last entry moves into the removed entry's place.
         QStringList expected = {"Alpha", "Bravo", "Charlie", "Delta"};
         expected[row] = expected.last();
@@ -242,7 +232,7 @@ class ListsTest : public QObject {
         std::vector<std::int16_t> classes = {0, 1, 2, 3};
         classes[row] = 3;
         classes.pop_back();
-        QVERIFY(window.State().Rules.Races[0].Classes == classes);
+        QVERIFY(app.window.State().Rules.Races[0].Classes == classes);
     }
 
     void theClassPickerPicksThePickedEntry_data() {
@@ -256,13 +246,11 @@ class ListsTest : public QObject {
     void theClassPickerPicksThePickedEntry() {
         QFETCH(QString, way);
         QFETCH(int, row);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourOfEach(window, folder.path());
+        Quillorn app;
+        OpenFourOfEach(app);
         QStringList shown;
-        dialogs.QueueDialog([&](QDialog& race) {
-            dialogs.QueueDialog([&](QDialog& picker) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
+            app.dialogs.QueueDialog([&](QDialog& picker) {
                 QListWidget* list = Find<QListWidget>(picker, "lstClasses");
                 if (way == "double-click") {
                     DoubleClickRow(list, 1);
@@ -278,8 +266,8 @@ class ListsTest : public QObject {
             Click(race, "cmdRaceAddClass");
             shown = Items(race, "lstRaceClasses");
         });
-        Select(window, "lstRaces", 1);
-        Click(window, "cmdModifyRace");
+        Select(app.window, "lstRaces", 1);
+        Click(app.window, "cmdModifyRace");
         const QStringList classes = {"Alpha", "Bravo", "Charlie", "Delta"};
         QCOMPARE(shown, QStringList{classes[row]});
     }
@@ -294,11 +282,9 @@ class ListsTest : public QObject {
 
     void aFocusedListShowsAFocusMark() {
         QFETCH(QString, listName);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourOfEach(window, folder.path());
-        QListWidget* list = Find<QListWidget>(window, listName);
+        Quillorn app;
+        OpenFourOfEach(app);
+        QListWidget* list = Find<QListWidget>(app.window, listName);
         const QColor mark = list->palette().color(QPalette::Active, QPalette::Highlight);
         // A point on the list's left edge below the highlighted first entry.
         const QPoint edge(0, list->visualItemRect(list->item(0)).bottom() + 4);
@@ -312,23 +298,21 @@ class ListsTest : public QObject {
     }
 
     void thePickersButtonWithNothingPickedKeepsItOpen() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourOfEach(window, folder.path());
+        Quillorn app;
+        OpenFourOfEach(app);
         bool stayedOpen = false;
-        dialogs.QueueDialog([&](QDialog& race) {
-            dialogs.QueueDialog([&](QDialog& picker) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
+            app.dialogs.QueueDialog([&](QDialog& picker) {
                 TabInto(Find<QListWidget>(picker, "lstClasses"));  // highlighted, not picked
                 Click(picker, "cmdAdd");
                 stayedOpen = picker.isVisible();
             });
             Click(race, "cmdRaceAddClass");
         });
-        Select(window, "lstRaces", 1);
-        Click(window, "cmdModifyRace");
+        Select(app.window, "lstRaces", 1);
+        Click(app.window, "cmdModifyRace");
         QVERIFY(stayedOpen);
-        QVERIFY(window.State().Rules.Races[1].Classes.empty());
+        QVERIFY(app.window.State().Rules.Races[1].Classes.empty());
     }
 };
 

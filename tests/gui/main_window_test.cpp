@@ -32,14 +32,13 @@ class MainWindowTest : public QObject {
     }
 
     // Classes A, B, C, D and one race allowing classes 0, 2, 3 (A, C, D), opened from the command line.
-    static void OpenFourClasses(MainWindow& window, const QString& folder) {
+    static void OpenFourClasses(Quillorn& app) {
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Four";
         for (const char* name : {"A", "B", "C", "D"})
             rules.Classes.push_back(MakeClass(name));
         rules.Races = {MakeRace("r", {0, 2, 3})};
-        WriteRules(folder + "/four.Qel", rules);
-        window.OpenCommandLine((folder + "/four.Qel").toStdString());
+        app.Open("four.Qel", rules);
     }
 
     // The race's class list as the race dialog shows it.
@@ -53,21 +52,19 @@ class MainWindowTest : public QObject {
 
   private slots:
     void aRulesSetBuiltFromNothingIsSavedAndReadBack() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        QString path = BuildHomebrewInWindows(window, dialogs, folder.path());
-        QVERIFY(dialogs.Messages().empty());
-        QVERIFY(dialogs.AllUsed());
-        QCOMPARE(dialogs.Unanswered(), 0);
+        Quillorn app;
+        QString path = BuildHomebrewInWindows(app.window, app.dialogs, app.folder.path());
+        QVERIFY(app.dialogs.Messages().empty());
+        QVERIFY(app.dialogs.AllUsed());
+        QCOMPARE(app.dialogs.Unanswered(), 0);
         auto read = qel::ReadRulesFileForEditor(path.toStdString());
         QVERIFY2(read.Ok(), read.Error().Message().c_str());
         QCOMPARE(QString::fromStdString(qel::BuildRulesFile(read.Value().Rules).Value()).split("\r\n"),
                  QString::fromStdString(qel::BuildRulesFile(ExpectedHomebrew()).Value()).split("\r\n"));
-        QVERIFY(window.State().Rules == ExpectedHomebrew());
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"Fighter", "Thief"}));
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"human"}));
-        QVERIFY(!window.State().Modified);
+        QVERIFY(app.window.State().Rules == ExpectedHomebrew());
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({"Fighter", "Thief"}));
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"human"}));
+        QVERIFY(!app.window.State().Modified);
     }
 
     void removingAClassRenumbersEveryRaceList_data() {
@@ -83,51 +80,45 @@ class MainWindowTest : public QObject {
 
     void removingAClassRenumbersEveryRaceList() {
         QFETCH(int, removed);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourClasses(window, folder.path());
-        Select(window, "lstClasses", removed);
-        Click(window, "cmdRemoveClass");
-        QTEST(Items(window, "lstClasses"), "classes");
-        QCOMPARE(Find<QListWidget>(window, "lstClasses")->currentRow(), -1);
-        QTEST(window.State().Rules.Races[0].Classes, "indices");
-        QTEST(RaceClassesShown(window, dialogs), "raceClasses");
-        Click(window, "cmdRemoveClass");  // nothing selected any more: nothing happens
-        QCOMPARE(window.State().Rules.ClassCount(), 3);
+        Quillorn app;
+        OpenFourClasses(app);
+        Select(app.window, "lstClasses", removed);
+        Click(app.window, "cmdRemoveClass");
+        QTEST(Items(app.window, "lstClasses"), "classes");
+        QCOMPARE(Find<QListWidget>(app.window, "lstClasses")->currentRow(), -1);
+        QTEST(app.window.State().Rules.Races[0].Classes, "indices");
+        QTEST(RaceClassesShown(app.window, app.dialogs), "raceClasses");
+        Click(app.window, "cmdRemoveClass");  // nothing selected any more: nothing happens
+        QCOMPARE(app.window.State().Rules.ClassCount(), 3);
     }
 
     void savingNothingGivesOneMessageWithAllThreeSentences() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        SaveAs(dialogs, "empty");
-        Click(window, "cmdSaveSystem");
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        const Message& message = dialogs.Messages().front();
+        Quillorn app;
+        SaveAs(app.dialogs, "empty");
+        Click(app.window, "cmdSaveSystem");
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        const Message& message = app.dialogs.Messages().front();
         QCOMPARE(message.Text, std::string("You need a name for this system. You need at least 1 race. "
                                            "You need at least 1 class. "));
         QCOMPARE(message.Title, std::string("Not enough information"));
-        QVERIFY(!QFile::exists(folder.filePath("empty.Qel")));
-        Click(window, "cmdSaveSystem");  // the name was kept: no dialog this time
-        QCOMPARE(dialogs.DialogsRun(), QStringList({"frmFiles"}));
-        QCOMPARE(dialogs.Messages().size(), std::size_t{2});
+        QVERIFY(!QFile::exists(app.Path("empty.Qel")));
+        Click(app.window, "cmdSaveSystem");  // the name was kept: no dialog this time
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList({"frmFiles"}));
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{2});
     }
 
     void saveAsAddsTheExtensionOnlyWhenMissing() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourClasses(window, folder.path());
-        SaveAs(dialogs, "mine");
-        Click(window, "cmdSaveAs");
-        SaveAs(dialogs, "other.QEL");
-        Click(window, "cmdSaveAs");
-        QVERIFY(QFile::exists(folder.filePath("mine.Qel")));
-        QVERIFY(QFile::exists(folder.filePath("other.QEL")));
-        QVERIFY(!QFile::exists(folder.filePath("other.QEL.Qel")));
-        QCOMPARE(window.State().CurrentFileName, std::string("other.QEL"));
-        QVERIFY(dialogs.Messages().empty());
+        Quillorn app;
+        OpenFourClasses(app);
+        SaveAs(app.dialogs, "mine");
+        Click(app.window, "cmdSaveAs");
+        SaveAs(app.dialogs, "other.QEL");
+        Click(app.window, "cmdSaveAs");
+        QVERIFY(QFile::exists(app.Path("mine.Qel")));
+        QVERIFY(QFile::exists(app.Path("other.QEL")));
+        QVERIFY(!QFile::exists(app.Path("other.QEL.Qel")));
+        QCOMPARE(app.window.State().CurrentFileName, std::string("other.QEL"));
+        QVERIFY(app.dialogs.Messages().empty());
     }
 
     void closingWithUnsavedChangesAsks_data() {
@@ -141,21 +132,19 @@ class MainWindowTest : public QObject {
 
     void closingWithUnsavedChangesAsks() {
         QFETCH(int, answer);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourClasses(window, folder.path());
-        window.show();
-        QVERIFY(window.close());  // just loaded: nothing to ask
-        QVERIFY(dialogs.Messages().empty());
-        window.show();
-        Type(window, "txtSystemName", "Changed");
-        dialogs.QueueAnswer(MessageAnswer(answer));
-        bool closed = window.close();
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QCOMPARE(dialogs.Messages().front().Buttons, qel::MessageButtons::YesNoCancel);
+        Quillorn app;
+        OpenFourClasses(app);
+        app.window.show();
+        QVERIFY(app.window.close());  // just loaded: nothing to ask
+        QVERIFY(app.dialogs.Messages().empty());
+        app.window.show();
+        Type(app.window, "txtSystemName", "Changed");
+        app.dialogs.QueueAnswer(MessageAnswer(answer));
+        bool closed = app.window.close();
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(app.dialogs.Messages().front().Buttons, qel::MessageButtons::YesNoCancel);
         QTEST(closed, "closes");
-        auto read = qel::ReadRulesFileForEditor((folder.path() + "/four.Qel").toStdString());
+        auto read = qel::ReadRulesFileForEditor(app.Path("four.Qel").toStdString());
         QVERIFY(read.Ok());
         QTEST(read.Value().Rules.SystemName == "Changed", "saved");
     }
@@ -164,55 +153,50 @@ class MainWindowTest : public QObject {
     // name is current (Save Rules goes there) but the rules are not in it, so the title marks
     // them unsaved and closing asks about them.
     void aFailedSaveAsLeavesItsNameWithTheUnsavedMark() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourClasses(window, folder.path());
-        qel::gui_input::WriteFile(folder.filePath("ro.Qel"), "old contents");
-        QVERIFY(QFile::setPermissions(folder.filePath("ro.Qel"), QFile::ReadOwner | QFile::ReadGroup));
-        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
-        SaveAs(dialogs, "ro");
-        Click(window, "cmdSaveAs");
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QCOMPARE(dialogs.Messages()[0].Title, std::string("Error"));
-        QCOMPARE(window.windowTitle(), QString("ro.Qel* - Qel Quillorn v2"));
-        window.show();
-        dialogs.QueueAnswer(MessageAnswer::Cancel);
-        QVERIFY(!window.close());
-        QCOMPARE(dialogs.Messages().size(), std::size_t{2});
-        QCOMPARE(dialogs.Messages()[1].Buttons, qel::MessageButtons::YesNoCancel);
+        Quillorn app;
+        OpenFourClasses(app);
+        qel::gui_input::WriteFile(app.Path("ro.Qel"), "old contents");
+        QVERIFY(QFile::setPermissions(app.Path("ro.Qel"), QFile::ReadOwner | QFile::ReadGroup));
+        QCOMPARE(app.window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        SaveAs(app.dialogs, "ro");
+        Click(app.window, "cmdSaveAs");
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(app.dialogs.Messages()[0].Title, std::string("Error"));
+        QCOMPARE(app.window.windowTitle(), QString("ro.Qel* - Qel Quillorn v2"));
+        app.window.show();
+        app.dialogs.QueueAnswer(MessageAnswer::Cancel);
+        QVERIFY(!app.window.close());
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{2});
+        QCOMPARE(app.dialogs.Messages()[1].Buttons, qel::MessageButtons::YesNoCancel);
         // Once the file may be written, Save Rules writes there without asking for a name.
-        QVERIFY(QFile::setPermissions(folder.filePath("ro.Qel"), QFile::ReadOwner | QFile::WriteOwner));
-        Click(window, "cmdSaveSystem");
-        QCOMPARE(dialogs.DialogsRun(), QStringList{"frmFiles"});
-        QCOMPARE(window.windowTitle(), QString("ro.Qel - Qel Quillorn v2"));
-        auto saved = qel::ReadRulesFileForEditor(folder.filePath("ro.Qel").toStdString());
+        QVERIFY(QFile::setPermissions(app.Path("ro.Qel"), QFile::ReadOwner | QFile::WriteOwner));
+        Click(app.window, "cmdSaveSystem");
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmFiles"});
+        QCOMPARE(app.window.windowTitle(), QString("ro.Qel - Qel Quillorn v2"));
+        auto saved = qel::ReadRulesFileForEditor(app.Path("ro.Qel").toStdString());
         QVERIFY(saved.Ok());
         QCOMPARE(saved.Value().Rules.SystemName, std::string("Four"));
-        QVERIFY(window.close());
+        QVERIFY(app.window.close());
     }
 
     // Save As to a new name, then "Cancel" to the question about rules Tolvenar refuses: nothing is
     // written, the name is current, and the title says so, with the mark.
     void saveAsCancelledAtTheProblemQuestionShowsTheNewNameUnsaved() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Refused";
         rules.Classes = {MakeClass("Fighter")};
         rules.Races = {MakeRace("human", {0})};
         rules.Races[0].AbilityAdj[4] = -5;  // an accepted Wis of 3 would become -2
-        WriteRules(folder.path() + "/refused.Qel", rules);
-        window.OpenCommandLine((folder.path() + "/refused.Qel").toStdString());
-        QCOMPARE(window.windowTitle(), QString("refused.Qel - Qel Quillorn v2"));
-        SaveAs(dialogs, "other");
-        dialogs.QueueAnswer(MessageAnswer::No);
-        Click(window, "cmdSaveAs");
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QCOMPARE(dialogs.Messages()[0].NoText, std::string("Cancel"));
-        QVERIFY(!QFile::exists(folder.filePath("other.Qel")));
-        QCOMPARE(window.windowTitle(), QString("other.Qel* - Qel Quillorn v2"));
+        app.Open("refused.Qel", rules);
+        QCOMPARE(app.window.windowTitle(), QString("refused.Qel - Qel Quillorn v2"));
+        SaveAs(app.dialogs, "other");
+        app.dialogs.QueueAnswer(MessageAnswer::No);
+        Click(app.window, "cmdSaveAs");
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(app.dialogs.Messages()[0].NoText, std::string("Cancel"));
+        QVERIFY(!QFile::exists(app.Path("other.Qel")));
+        QCOMPARE(app.window.windowTitle(), QString("other.Qel* - Qel Quillorn v2"));
     }
 
     void loadingOverUnsavedChangesAsksFirst_data() {
@@ -230,42 +214,38 @@ class MainWindowTest : public QObject {
         QFETCH(bool, changed);
         QFETCH(int, answer);
         QFETCH(bool, fileWindowShown);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourClasses(window, folder.path());
+        Quillorn app;
+        OpenFourClasses(app);
         if (changed) {
-            Type(window, "txtSystemName", "Changed");
-            dialogs.QueueAnswer(MessageAnswer(answer));
+            Type(app.window, "txtSystemName", "Changed");
+            app.dialogs.QueueAnswer(MessageAnswer(answer));
         }
-        dialogs.QueueDialog([](QDialog& files) { Click(files, "cmbCancel"); });
-        Click(window, "cmdLoadSystem");
-        QCOMPARE(dialogs.Messages().size(), std::size_t{changed ? 1u : 0u});
+        app.dialogs.QueueDialog([](QDialog& files) { Click(files, "cmbCancel"); });
+        Click(app.window, "cmdLoadSystem");
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{changed ? 1u : 0u});
         if (changed) {
-            QCOMPARE(dialogs.Messages().front().Buttons, qel::MessageButtons::YesNoCancel);
+            QCOMPARE(app.dialogs.Messages().front().Buttons, qel::MessageButtons::YesNoCancel);
             qel::editor::EditorState changedState;
             changedState.Modified = true;
-            QCOMPARE(dialogs.Messages().front().Text, qel::editor::UnsavedChangesQuestion(changedState)->Text);
+            QCOMPARE(app.dialogs.Messages().front().Text, qel::editor::UnsavedChangesQuestion(changedState)->Text);
         }
-        QCOMPARE(dialogs.DialogsRun(), fileWindowShown ? QStringList{"frmFiles"} : QStringList{});
-        auto read = qel::ReadRulesFileForEditor((folder.path() + "/four.Qel").toStdString());
+        QCOMPARE(app.dialogs.DialogsRun(), fileWindowShown ? QStringList{"frmFiles"} : QStringList{});
+        auto read = qel::ReadRulesFileForEditor(app.Path("four.Qel").toStdString());
         QVERIFY(read.Ok());
         QTEST(read.Value().Rules.SystemName == "Changed", "saved");
-        QCOMPARE(Text(window, "txtSystemName"), QString(changed ? "Changed" : "Four"));
+        QCOMPARE(Text(app.window, "txtSystemName"), QString(changed ? "Changed" : "Four"));
     }
 
     // The file window confirms a file whose first lines look right but whose rules are broken.
     void aFailedLoadKeepsTheFileBeingEditedForSaveRules() {
-        QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkpath("edited") && QDir(folder.path()).mkpath("offered"));
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.filePath("offered"));
-        OpenFourClasses(window, folder.filePath("edited"));
-        QFile broken(folder.filePath("offered/broken.Qel"));
+        QTemporaryDir offered;  // where the file window starts; the file being edited is elsewhere
+        Quillorn app(offered.path());
+        OpenFourClasses(app);
+        QFile broken(offered.filePath("broken.Qel"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("Qel Game System Format 2\r\nBroken\r\n 9\r\n");
         broken.close();
-        dialogs.QueueDialog([](QDialog& files) {
+        app.dialogs.QueueDialog([](QDialog& files) {
             auto* list = Find<QListView>(files, "File1");
             QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) == 1);
             Activate(list);
@@ -273,14 +253,14 @@ class MainWindowTest : public QObject {
             QCOMPARE(Find<QLabel>(files, "lblSystemName")->text(), QString("Broken"));
             Click(files, "cmdActivate");
         });
-        Click(window, "cmdLoadSystem");
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QCOMPARE(window.State().CurrentFileName, std::string("four.Qel"));
-        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
-        Type(window, "txtSystemName", "Still four");
-        Click(window, "cmdSaveSystem");
-        QCOMPARE(dialogs.DialogsRun(), QStringList{"frmFiles"});
-        auto saved = qel::ReadRulesFileForEditor(folder.filePath("edited/four.Qel").toStdString());
+        Click(app.window, "cmdLoadSystem");
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QCOMPARE(app.window.State().CurrentFileName, std::string("four.Qel"));
+        QCOMPARE(app.window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        Type(app.window, "txtSystemName", "Still four");
+        Click(app.window, "cmdSaveSystem");
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmFiles"});
+        auto saved = qel::ReadRulesFileForEditor(app.Path("four.Qel").toStdString());
         QVERIFY(saved.Ok());
         QCOMPARE(saved.Value().Rules.SystemName, std::string("Still four"));
         QVERIFY(broken.open(QIODevice::ReadOnly));
@@ -288,33 +268,31 @@ class MainWindowTest : public QObject {
     }
 
     void theTitleNamesTheFileAndMarksUnsavedChanges() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        QCOMPARE(window.windowTitle(), QString("Qel Quillorn v2"));
-        Type(window, "txtSystemName", "New");
-        QCOMPARE(window.windowTitle(), QString("Qel Quillorn v2*"));
-        OpenFourClasses(window, folder.path());
-        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        Quillorn app;
+        QCOMPARE(app.window.windowTitle(), QString("Qel Quillorn v2"));
+        Type(app.window, "txtSystemName", "New");
+        QCOMPARE(app.window.windowTitle(), QString("Qel Quillorn v2*"));
+        OpenFourClasses(app);
+        QCOMPARE(app.window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
         // Looked at and accepted unchanged: still nothing to save.
-        dialogs.QueueDialog([](QDialog& race) { Click(race, "cmdAccept"); });
-        Select(window, "lstRaces", 0);
-        Click(window, "cmdModifyRace");
-        dialogs.QueueDialog([](QDialog& cls) { Click(cls, "cmdAccept"); });
-        Select(window, "lstClasses", 1);
-        Click(window, "cmdModifyClass");
-        QCOMPARE(dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
-        QVERIFY(!window.State().Modified);
-        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
-        dialogs.QueueDialog([](QDialog& race) {
+        app.dialogs.QueueDialog([](QDialog& race) { Click(race, "cmdAccept"); });
+        Select(app.window, "lstRaces", 0);
+        Click(app.window, "cmdModifyRace");
+        app.dialogs.QueueDialog([](QDialog& cls) { Click(cls, "cmdAccept"); });
+        Select(app.window, "lstClasses", 1);
+        Click(app.window, "cmdModifyClass");
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList({"frmRace", "frmClass"}));
+        QVERIFY(!app.window.State().Modified);
+        QCOMPARE(app.window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        app.dialogs.QueueDialog([](QDialog& race) {
             Type(race, "txtRaceMax_0", "17");
             Click(race, "cmdAccept");
         });
-        Click(window, "cmdModifyRace");  // the race picked before stays picked
-        QCOMPARE(window.State().Rules.Races[0].MaxScores[0], std::uint8_t{17});
-        QCOMPARE(window.windowTitle(), QString("four.Qel* - Qel Quillorn v2"));
-        Click(window, "cmdSaveSystem");
-        QCOMPARE(window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
+        Click(app.window, "cmdModifyRace");  // the race picked before stays picked
+        QCOMPARE(app.window.State().Rules.Races[0].MaxScores[0], std::uint8_t{17});
+        QCOMPARE(app.window.windowTitle(), QString("four.Qel* - Qel Quillorn v2"));
+        Click(app.window, "cmdSaveSystem");
+        QCOMPARE(app.window.windowTitle(), QString("four.Qel - Qel Quillorn v2"));
     }
 
     void pastedLineBreaksAndTabsBecomeBlanks_data() {
@@ -336,10 +314,8 @@ class MainWindowTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourClasses(window, folder.path());
+        Quillorn app;
+        OpenFourClasses(app);
         auto paste = [&](QWidget& into) {
             QLineEdit* edit = Find<QLineEdit>(into, box);
             Activate(edit);
@@ -350,17 +326,17 @@ class MainWindowTest : public QObject {
             QCOMPARE(edit->text(), shown);
         };
         if (box == "txtSystemName") {
-            paste(window);
-            QCOMPARE(window.State().Rules.SystemName, shown.toStdString());
+            paste(app.window);
+            QCOMPARE(app.window.State().Rules.SystemName, shown.toStdString());
             return;
         }
-        dialogs.QueueDialog([&](QDialog& race) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
             paste(race);
             Click(race, "cmdAccept");
         });
-        Select(window, "lstRaces", 0);
-        Click(window, "cmdModifyRace");
-        const qel::EditorRace& race = window.State().Rules.Races[0];
+        Select(app.window, "lstRaces", 0);
+        Click(app.window, "cmdModifyRace");
+        const qel::EditorRace& race = app.window.State().Rules.Races[0];
         if (box == "txtRaceName")
             QCOMPARE(race.Name, shown.toStdString());
         else
@@ -368,20 +344,18 @@ class MainWindowTest : public QObject {
     }
 
     void aRefusedLoadKeepsTheRulesAndNamesTheLine() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenFourClasses(window, folder.path());
-        QFile broken(folder.filePath("broken.Qel"));
+        Quillorn app;
+        OpenFourClasses(app);
+        QFile broken(app.Path("broken.Qel"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("Qel Game System Format 2\r\nBroken\r\n 9\r\n");
         broken.close();
-        window.OpenCommandLine(("\"" + folder.filePath("broken.Qel") + "\"").toStdString());
-        QCOMPARE(dialogs.Messages().size(), std::size_t{1});
-        QVERIFY(dialogs.Messages().front().Text.find("(line 4: ") != std::string::npos);
-        QCOMPARE(Text(window, "txtSystemName"), QString("Four"));
-        QCOMPARE(Items(window, "lstClasses").size(), 4);
-        QCOMPARE(window.State().CurrentFileName, std::string("four.Qel"));
+        app.window.OpenCommandLine(("\"" + app.Path("broken.Qel") + "\"").toStdString());
+        QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
+        QVERIFY(app.dialogs.Messages().front().Text.find("(line 4: ") != std::string::npos);
+        QCOMPARE(Text(app.window, "txtSystemName"), QString("Four"));
+        QCOMPARE(Items(app.window, "lstClasses").size(), 4);
+        QCOMPARE(app.window.State().CurrentFileName, std::string("four.Qel"));
     }
 };
 

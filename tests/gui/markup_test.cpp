@@ -15,7 +15,6 @@
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
-using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 namespace {
@@ -96,47 +95,46 @@ class MarkupTest : public QObject {
         WriteRules(folder.filePath("markup.Qel"), EveryNameIs(name.toStdString()));
         long before = ResidentMiB();
 
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        window.OpenCommandLine(folder.filePath("markup.Qel").toStdString());
-        Paint(window);
-        QCOMPARE(Text(window, "txtSystemName"), name);
-        QCOMPARE(Items(window, "lstClasses"), QStringList({name, name}));
-        QCOMPARE(Items(window, "lstRaces"), QStringList{name});
-        QCOMPARE(LabelsShowing(window, name), 0);
+        Quillorn app(folder.path());
+        app.window.OpenCommandLine(folder.filePath("markup.Qel").toStdString());
+        Paint(app.window);
+        QCOMPARE(Text(app.window, "txtSystemName"), name);
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({name, name}));
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList{name});
+        QCOMPARE(LabelsShowing(app.window, name), 0);
 
         int raceLabels = 0, classLabels = 0, classChecks = 0, modifierLabels = 0, names = 0;
         QStringList raceClasses, pickerClasses, abilityItems;
-        dialogs.QueueDialog([&](QDialog& race) {
+        app.dialogs.QueueDialog([&](QDialog& race) {
             Paint(race);
             raceLabels = LabelsShowing(race, name);
             raceClasses = Items(race, "lstRaceClasses");
-            dialogs.QueueDialog([&](QDialog& picker) {
+            app.dialogs.QueueDialog([&](QDialog& picker) {
                 Paint(picker);
                 pickerClasses = Items(picker, "lstClasses");
             });
             Click(race, "cmdRaceAddClass");
         });
-        Select(window, "lstRaces", 0);
-        Click(window, "cmdModifyRace");
-        dialogs.QueueDialog([&](QDialog& cls) {
+        Select(app.window, "lstRaces", 0);
+        Click(app.window, "cmdModifyRace");
+        app.dialogs.QueueDialog([&](QDialog& cls) {
             Paint(cls);
             classLabels = LabelsShowing(cls, name);
             classChecks = CheckBoxesShowing(cls, name);
         });
-        Select(window, "lstClasses", 1);
-        Click(window, "cmdModifyClass");
-        dialogs.QueueDialog([&](QDialog& modifiers) {
+        Select(app.window, "lstClasses", 1);
+        Click(app.window, "cmdModifyClass");
+        app.dialogs.QueueDialog([&](QDialog& modifiers) {
             Paint(modifiers);
             modifierLabels = LabelsShowing(modifiers, name);
             abilityItems << Find<QComboBox>(modifiers, "cmbWhichDex")->itemText(0);
         });
-        Click(window, "cmdModifiers");
-        dialogs.QueueDialog([&](QDialog& terminology) {
+        Click(app.window, "cmdModifiers");
+        app.dialogs.QueueDialog([&](QDialog& terminology) {
             Paint(terminology);
             names = BoxesShowing(terminology, name);
         });
-        Click(window, "cmdTerminology");
+        Click(app.window, "cmdTerminology");
 
         QCOMPARE(raceLabels, 6 + 8);  // abilities and thief skills
         QCOMPARE(raceClasses, QStringList({name, name}));
@@ -150,16 +148,12 @@ class MarkupTest : public QObject {
     }
 
     void theTitleShowsTheFileNameAsItIs() {
-        QTemporaryDir folder;
-        QString file = folder.filePath("<i>x[*]&y.Qel");
-        WriteRules(file, EveryNameIs("Plain"));
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        window.OpenCommandLine(file.toStdString());
-        ShowOnScreen(&window);
-        QCOMPARE(window.windowHandle()->title(), QString("<i>x[*]&y.Qel - Qel Quillorn v2"));
-        Type(window, "txtSystemName", "Changed");
-        QCOMPARE(window.windowHandle()->title(), QString("<i>x[*]&y.Qel* - Qel Quillorn v2"));
+        Quillorn app;
+        app.Open("<i>x[*]&y.Qel", EveryNameIs("Plain"));
+        ShowOnScreen(&app.window);
+        QCOMPARE(app.window.windowHandle()->title(), QString("<i>x[*]&y.Qel - Qel Quillorn v2"));
+        Type(app.window, "txtSystemName", "Changed");
+        QCOMPARE(app.window.windowHandle()->title(), QString("<i>x[*]&y.Qel* - Qel Quillorn v2"));
     }
 };
 

@@ -40,16 +40,6 @@ void ChooseByKeys(MainWindow& window, const char* menuName, int menuKey, int ite
     QTest::keyClick(menu, static_cast<Qt::Key>(itemKey));
 }
 
-// Classes A and B and races r (allowing A) and s, opened from the command line.
-void OpenSmallRules(MainWindow& window, const QString& folder) {
-    qel::EditorRules rules = qel::editor::StartEditor().Rules;
-    rules.SystemName = "Small";
-    rules.Classes = {MakeClass("A"), MakeClass("B")};
-    rules.Races = {MakeRace("r", {0}), MakeRace("s", {})};
-    WriteRules(folder + "/small.Qel", rules);
-    window.OpenCommandLine((folder + "/small.Qel").toStdString());
-}
-
 }  // namespace
 
 class MenusTest : public QObject {
@@ -57,24 +47,22 @@ class MenusTest : public QObject {
 
   private slots:
     void theMenuBarSitsAboveTheWindowsControls() {
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, QDir::tempPath());
-        ShowOnScreen(&window);
-        auto* bar = Find<QMenuBar>(window, "mnuBar");
+        Quillorn app;
+        ShowOnScreen(&app.window);
+        auto* bar = Find<QMenuBar>(app.window, "mnuBar");
         QStringList titles;
         for (QAction* menu : bar->actions())
             titles << menu->text();
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Rules", "&Help"}));
-        QVERIFY(bar->geometry().bottom() < Find<QLabel>(window, "lblSystemNameCaption")->geometry().top());
-        QVERIFY(window.RulesMenu() == Find<QMenu>(window, "mnuRules"));
+        QVERIFY(bar->geometry().bottom() < Find<QLabel>(app.window, "lblSystemNameCaption")->geometry().top());
+        QVERIFY(app.window.RulesMenu() == Find<QMenu>(app.window, "mnuRules"));
         // Every control is below the bar, and the window is just tall enough for both.
-        QCOMPARE(window.height(), window.layout()->totalSizeHint().height());
+        QCOMPARE(app.window.height(), app.window.layout()->totalSizeHint().height());
     }
 
     void accessKeysAreUniqueInEachMenu() {
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, QDir::tempPath());
-        for (QMenu* menu : window.findChildren<QMenu*>()) {
+        Quillorn app;
+        for (QMenu* menu : app.window.findChildren<QMenu*>()) {
             QSet<QChar> keys;
             for (QAction* item : menu->actions()) {
                 if (item->isSeparator())
@@ -100,192 +88,174 @@ class MenusTest : public QObject {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, caption);
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, QDir::tempPath());
+        Quillorn app;
         QString seen;
-        dialogs.QueueDialog([&seen](QDialog& files) { seen = files.windowTitle(); });
-        Press(window, key, Qt::KeyboardModifiers(modifiers));
+        app.dialogs.QueueDialog([&seen](QDialog& files) { seen = files.windowTitle(); });
+        Press(app.window, key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(seen, caption);
-        QVERIFY(dialogs.AllUsed());
+        QVERIFY(app.dialogs.AllUsed());
     }
 
     // New asks about unsaved work as Load Rules does, then starts over as at start-up: no file, no
     // name, no races or classes, the standard names and tables, nothing to undo and nothing to save.
     void newStartsEmptyRulesAfterAskingAboutUnsavedWork() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenSmallRules(window, folder.path());
-        Type(window, "txtSystemName", "Changed");
-        dialogs.QueueAnswer(qel::MessageAnswer::Cancel);
-        Press(window, Qt::Key_N);
-        QCOMPARE(int(dialogs.Messages().size()), 1);
-        QCOMPARE(dialogs.Messages()[0].Buttons, qel::MessageButtons::YesNoCancel);
-        QCOMPARE(Text(window, "txtSystemName"), QString("Changed"));
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s"}));
+        Quillorn app;
+        app.Open("small.Qel", SmallRules());
+        Type(app.window, "txtSystemName", "Changed");
+        app.dialogs.QueueAnswer(qel::MessageAnswer::Cancel);
+        Press(app.window, Qt::Key_N);
+        QCOMPARE(int(app.dialogs.Messages().size()), 1);
+        QCOMPARE(app.dialogs.Messages()[0].Buttons, qel::MessageButtons::YesNoCancel);
+        QCOMPARE(Text(app.window, "txtSystemName"), QString("Changed"));
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r", "s"}));
 
-        dialogs.QueueAnswer(qel::MessageAnswer::No);
-        ChooseByKeys(window, "mnuFile", Qt::Key_F, Qt::Key_N);
-        QCOMPARE(int(dialogs.Messages().size()), 2);
-        QVERIFY(window.State().Rules == qel::editor::StartEditor().Rules);
-        QCOMPARE(window.State().Rules.Names.AbilityNames[0], std::string("Str"));
-        QCOMPARE(Text(window, "txtSystemName"), QString());
-        QCOMPARE(Items(window, "lstRaces"), QStringList());
-        QCOMPARE(Items(window, "lstClasses"), QStringList());
-        QCOMPARE(window.windowTitle(), QString("Qel Quillorn v2"));
-        QVERIFY(!Find<QAction>(window, "itmUndo")->isEnabled());
-        QVERIFY(!Find<QAction>(window, "itmRedo")->isEnabled());
-        QCOMPARE(qel::ReadRulesFileForEditor((folder.path() + "/small.Qel").toStdString()).Value().Rules.SystemName,
+        app.dialogs.QueueAnswer(qel::MessageAnswer::No);
+        ChooseByKeys(app.window, "mnuFile", Qt::Key_F, Qt::Key_N);
+        QCOMPARE(int(app.dialogs.Messages().size()), 2);
+        QVERIFY(app.window.State().Rules == qel::editor::StartEditor().Rules);
+        QCOMPARE(app.window.State().Rules.Names.AbilityNames[0], std::string("Str"));
+        QCOMPARE(Text(app.window, "txtSystemName"), QString());
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList());
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList());
+        QCOMPARE(app.window.windowTitle(), QString("Qel Quillorn v2"));
+        QVERIFY(!Find<QAction>(app.window, "itmUndo")->isEnabled());
+        QVERIFY(!Find<QAction>(app.window, "itmRedo")->isEnabled());
+        QCOMPARE(qel::ReadRulesFileForEditor(app.Path("small.Qel").toStdString()).Value().Rules.SystemName,
                  std::string("Small"));  // "No" saved nothing
 
         // Nothing to save: a second New asks nothing, and Save Rules first asks for a name.
-        Press(window, Qt::Key_N);
-        QCOMPARE(int(dialogs.Messages().size()), 2);
+        Press(app.window, Qt::Key_N);
+        QCOMPARE(int(app.dialogs.Messages().size()), 2);
         QString asked;
-        dialogs.QueueDialog([&asked](QDialog& files) {
+        app.dialogs.QueueDialog([&asked](QDialog& files) {
             asked = files.windowTitle();
             Click(files, "cmbCancel");
         });
-        Press(window, Qt::Key_S);
+        Press(app.window, Qt::Key_S);
         QCOMPARE(asked, QString("Save as..."));
-        window.show();
-        QVERIFY(window.close());
-        QCOMPARE(int(dialogs.Messages().size()), 2);
+        app.window.show();
+        QVERIFY(app.window.close());
+        QCOMPARE(int(app.dialogs.Messages().size()), 2);
     }
 
     void ctrlSSavesTheOpenFileAtOnce() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenSmallRules(window, folder.path());
-        Select(window, "lstRaces", 1);
-        Click(window, "cmdRemoveRace");
-        QVERIFY(window.State().Modified);
-        Press(window, Qt::Key_S);
-        QVERIFY(!window.State().Modified);
-        QVERIFY(dialogs.DialogsRun().isEmpty());
+        Quillorn app;
+        app.Open("small.Qel", SmallRules());
+        Select(app.window, "lstRaces", 1);
+        Click(app.window, "cmdRemoveRace");
+        QVERIFY(app.window.State().Modified);
+        Press(app.window, Qt::Key_S);
+        QVERIFY(!app.window.State().Modified);
+        QVERIFY(app.dialogs.DialogsRun().isEmpty());
     }
 
     // Every kind of change, made in the windows, is taken back by Ctrl+Z one by one down to the
     // empty start, and made again by Ctrl+Y up to the saved rules.
     void undoAndRedoWalkTheWholeBuildOfARulesSet() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        BuildHomebrewInWindows(window, dialogs, folder.path());
-        QVERIFY(window.State().Rules == ExpectedHomebrew());
+        Quillorn app;
+        BuildHomebrewInWindows(app.window, app.dialogs, app.folder.path());
+        QVERIFY(app.window.State().Rules == ExpectedHomebrew());
         int undone = 0;
-        while (Find<QAction>(window, "itmUndo")->isEnabled() && undone < 50) {
-            Press(window, Qt::Key_Z);
+        while (Find<QAction>(app.window, "itmUndo")->isEnabled() && undone < 50) {
+            Press(app.window, Qt::Key_Z);
             ++undone;
         }
         QVERIFY(undone >= 6);  // names, tables, two classes, a race, the name at least
-        QVERIFY(window.State().Rules == qel::editor::StartEditor().Rules);
-        QCOMPARE(Items(window, "lstClasses"), QStringList());
-        QCOMPARE(Text(window, "txtSystemName"), QString());
-        QVERIFY(window.windowTitle().contains("*"));
+        QVERIFY(app.window.State().Rules == qel::editor::StartEditor().Rules);
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList());
+        QCOMPARE(Text(app.window, "txtSystemName"), QString());
+        QVERIFY(app.window.windowTitle().contains("*"));
         for (int step = 0; step < undone; ++step)
-            Press(window, step % 2 ? Qt::Key_Y : Qt::Key_Z,
+            Press(app.window, step % 2 ? Qt::Key_Y : Qt::Key_Z,
                   step % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(!Find<QAction>(window, "itmRedo")->isEnabled());
-        QVERIFY(window.State().Rules == ExpectedHomebrew());
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"human"}));
-        QVERIFY(!window.windowTitle().contains("*"));  // back at what was saved
+        QVERIFY(!Find<QAction>(app.window, "itmRedo")->isEnabled());
+        QVERIFY(app.window.State().Rules == ExpectedHomebrew());
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"human"}));
+        QVERIFY(!app.window.windowTitle().contains("*"));  // back at what was saved
     }
 
     void ctrlZInTheNameBoxUndoesTheTypingInTheRulesToo() {
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, QDir::tempPath());
-        Type(window, "txtSystemName", "First");
-        Find<QPushButton>(window, "cmdAddRace")->setFocus();  // typing ends where the user leaves the box
-        Type(window, "txtSystemName", "Second");
-        auto* box = Find<QLineEdit>(window, "txtSystemName");
+        Quillorn app;
+        Type(app.window, "txtSystemName", "First");
+        Find<QPushButton>(app.window, "cmdAddRace")->setFocus();  // typing ends where the user leaves the box
+        Type(app.window, "txtSystemName", "Second");
+        auto* box = Find<QLineEdit>(app.window, "txtSystemName");
         QVERIFY(box->hasFocus());
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("First"));
-        QCOMPARE(window.State().Rules.SystemName, std::string("First"));
+        QCOMPARE(app.window.State().Rules.SystemName, std::string("First"));
         // The window's Undo took it (the box's own undo would have been recorded as a new change).
-        QVERIFY(Find<QAction>(window, "itmRedo")->isEnabled());
+        QVERIFY(Find<QAction>(app.window, "itmRedo")->isEnabled());
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString());
-        QVERIFY(!window.State().Modified);
-        QVERIFY(!window.windowTitle().contains("*"));
+        QVERIFY(!app.window.State().Modified);
+        QVERIFY(!app.window.windowTitle().contains("*"));
         QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(window.State().Rules.SystemName, std::string("First"));
+        QCOMPARE(app.window.State().Rules.SystemName, std::string("First"));
     }
 
     void editMenuByAccessKeysUndoesAndRedoesARemoval() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenSmallRules(window, folder.path());
-        QVERIFY(!Find<QAction>(window, "itmUndo")->isEnabled());  // a load leaves nothing to undo
-        Select(window, "lstClasses", 0);
-        Click(window, "cmdRemoveClass");
-        QCOMPARE(window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{});
-        ChooseByKeys(window, "mnuEdit", Qt::Key_E, Qt::Key_U);
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"A", "B"}));
-        QCOMPARE(window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{0});
-        QVERIFY(!window.State().Modified);
-        ChooseByKeys(window, "mnuEdit", Qt::Key_E, Qt::Key_R);
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"B"}));
-        QVERIFY(window.State().Modified);
+        Quillorn app;
+        app.Open("small.Qel", SmallRules());
+        QVERIFY(!Find<QAction>(app.window, "itmUndo")->isEnabled());  // a load leaves nothing to undo
+        Select(app.window, "lstClasses", 0);
+        Click(app.window, "cmdRemoveClass");
+        QCOMPARE(app.window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{});
+        ChooseByKeys(app.window, "mnuEdit", Qt::Key_E, Qt::Key_U);
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({"A", "B"}));
+        QCOMPARE(app.window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{0});
+        QVERIFY(!app.window.State().Modified);
+        ChooseByKeys(app.window, "mnuEdit", Qt::Key_E, Qt::Key_R);
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({"B"}));
+        QVERIFY(app.window.State().Modified);
     }
 
     void ctrlShiftDDuplicatesTheEntryOfTheListInUse() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        OpenSmallRules(window, folder.path());
-        Select(window, "lstClasses", 0);
-        Press(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Items(window, "lstClasses"), QStringList({"A", "B", "A (copy)"}));
-        QCOMPARE(Find<QListWidget>(window, "lstClasses")->currentRow(), 2);
+        Quillorn app;
+        app.Open("small.Qel", SmallRules());
+        Select(app.window, "lstClasses", 0);
+        Press(app.window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Items(app.window, "lstClasses"), QStringList({"A", "B", "A (copy)"}));
+        QCOMPARE(Find<QListWidget>(app.window, "lstClasses")->currentRow(), 2);
         // A duplicated class is allowed by no race.
-        QCOMPARE(window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{0});
-        Select(window, "lstRaces", 1);
-        Press(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s", "s (copy)"}));
-        Press(window, Qt::Key_Z);
-        QCOMPARE(Items(window, "lstRaces"), QStringList({"r", "s"}));
+        QCOMPARE(app.window.State().Rules.Races[0].Classes, std::vector<std::int16_t>{0});
+        Select(app.window, "lstRaces", 1);
+        Press(app.window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r", "s", "s (copy)"}));
+        Press(app.window, Qt::Key_Z);
+        QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r", "s"}));
     }
 
     void duplicateAtTheLimitIsRefusedAsAddIs() {
-        QTemporaryDir folder;
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Full";
         for (int n = 0; n < qel::kEditorListLimit; ++n)
             rules.Classes.push_back(MakeClass("c" + std::to_string(n)));
         rules.Races = {MakeRace("r", {0})};
-        WriteRules(folder.path() + "/full.Qel", rules);
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        window.OpenCommandLine((folder.path() + "/full.Qel").toStdString());
-        Click(window, "cmdAddClass");
-        Select(window, "lstClasses", 0);
-        Press(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(int(dialogs.Messages().size()), 2);
-        QCOMPARE(dialogs.Messages()[1].Text, dialogs.Messages()[0].Text);
-        QCOMPARE(dialogs.Messages()[1].Title, std::string("Too many classes"));
-        QCOMPARE(window.State().Rules.ClassCount(), qel::kEditorListLimit);
-        QVERIFY(!window.State().Modified);
+        Quillorn app;
+        app.Open("full.Qel", rules);
+        Click(app.window, "cmdAddClass");
+        Select(app.window, "lstClasses", 0);
+        Press(app.window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(int(app.dialogs.Messages().size()), 2);
+        QCOMPARE(app.dialogs.Messages()[1].Text, app.dialogs.Messages()[0].Text);
+        QCOMPARE(app.dialogs.Messages()[1].Title, std::string("Too many classes"));
+        QCOMPARE(app.window.State().Rules.ClassCount(), qel::kEditorListLimit);
+        QVERIFY(!app.window.State().Modified);
     }
 
     void oddsWindowSortsByChanceAndCopiesText() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Odds";
         rules.Classes = {MakeClass("Rare"), MakeClass("Common")};
         rules.Classes[0].MinScores = {17, 0, 0, 0, 0, 0};  // 1 in 54 rolls
         rules.Classes[1].MinScores = {9, 0, 0, 0, 0, 0};   // 1 in 1.4 rolls
         rules.Races = {MakeRace("r", {0, 1})};
-        WriteRules(folder.path() + "/odds.Qel", rules);
-        window.OpenCommandLine((folder.path() + "/odds.Qel").toStdString());
+        app.Open("odds.Qel", rules);
         QStringList chances;
         QString copied;
-        dialogs.QueueDialog([&](QDialog& odds) {
+        app.dialogs.QueueDialog([&](QDialog& odds) {
             auto* table = Find<QTableView>(odds, "tblOdds");
             ShowOnScreen(table);
             QHeaderView* header = table->horizontalHeader();
@@ -298,8 +268,8 @@ class MenusTest : public QObject {
             copied = QGuiApplication::clipboard()->text();
             Click(odds, "cmdClose");
         });
-        ChooseByKeys(window, "mnuRules", Qt::Key_R, Qt::Key_O);
-        QCOMPARE(dialogs.DialogsRun(), QStringList({"dlgOdds"}));
+        ChooseByKeys(app.window, "mnuRules", Qt::Key_R, Qt::Key_O);
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList({"dlgOdds"}));
         // Ascending by the chance itself: "1 in 54" before "1 in 1.4", which a sort by the words
         // would put the other way round.
         QCOMPARE(chances, QStringList({"1 in 54 rolls (1.9 %)", "1 in 1.4 rolls (74 %)", "every roll (100 %)"}));
@@ -312,19 +282,16 @@ class MenusTest : public QObject {
     // Names sort without regard to letter case, a second click reverses, and a row clicked in the
     // sorted table is the row Ctrl+C copies; equal names keep their rules order.
     void oddsWindowSortsByNameAndCopiesTheClickedRow() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Odds";
         rules.Classes = {MakeClass("Mage")};
         rules.Races = {MakeRace("elf", {0}), MakeRace("Dwarf", {}), MakeRace("gnome", {0})};
         rules.Races[2].MaxScores[0] = 10;  // 8 of 16 Str totals: half the rolls
-        WriteRules(folder.path() + "/odds.Qel", rules);
-        window.OpenCommandLine((folder.path() + "/odds.Qel").toStdString());
+        app.Open("odds.Qel", rules);
         QStringList ascending, descending;
         QString copied;
-        dialogs.QueueDialog([&](QDialog& odds) {
+        app.dialogs.QueueDialog([&](QDialog& odds) {
             auto* table = Find<QTableView>(odds, "tblOdds");
             ShowOnScreen(table);
             QHeaderView* header = table->horizontalHeader();
@@ -349,7 +316,7 @@ class MenusTest : public QObject {
             copied = QGuiApplication::clipboard()->text();
             Click(odds, "cmdClose");
         });
-        ChooseByKeys(window, "mnuRules", Qt::Key_R, Qt::Key_O);
+        ChooseByKeys(app.window, "mnuRules", Qt::Key_R, Qt::Key_O);
         QCOMPARE(ascending, QStringList({"Dwarf/", "elf/", "elf/Mage", "gnome/", "gnome/Mage"}));
         QCOMPARE(descending, QStringList({"gnome/", "gnome/Mage", "elf/", "elf/Mage", "Dwarf/"}));
         // The gnome's Str of 3 to 10 is 108 of the 216 outcomes of 3d6 (1+3+6+10+15+21+25+27).
@@ -358,13 +325,12 @@ class MenusTest : public QObject {
 
     // Check rules leads the Rules menu, by its access key as by Ctrl+K.
     void checkRulesIsTheFirstItemOfTheRulesMenu() {
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, QDir::tempPath());
-        ShowOnScreen(&window);
-        QCOMPARE(Find<QMenu>(window, "mnuRules")->actions().value(0)->objectName(), QString("itmCheckRules"));
-        dialogs.QueueDialog([](QDialog& check) { Click(check, "cmdClose"); });
-        ChooseByKeys(window, "mnuRules", Qt::Key_R, Qt::Key_C);
-        QCOMPARE(dialogs.DialogsRun(), QStringList({"dlgCheckRules"}));
+        Quillorn app;
+        ShowOnScreen(&app.window);
+        QCOMPARE(Find<QMenu>(app.window, "mnuRules")->actions().value(0)->objectName(), QString("itmCheckRules"));
+        app.dialogs.QueueDialog([](QDialog& check) { Click(check, "cmdClose"); });
+        ChooseByKeys(app.window, "mnuRules", Qt::Key_R, Qt::Key_C);
+        QCOMPARE(app.dialogs.DialogsRun(), QStringList({"dlgCheckRules"}));
     }
 
     void recentFilesAreKeptInTheSettingsAndOpenedFromTheFileMenu() {
@@ -374,7 +340,8 @@ class MenusTest : public QObject {
         {
             ScriptedDialogService dialogs;
             MainWindow window(dialogs, folder.path(), &settings);
-            OpenSmallRules(window, folder.path());
+            WriteRules(first, SmallRules());
+            window.OpenCommandLine(first.toStdString());
             dialogs.QueueDialog([](QDialog& files) {
                 Type(files, "txtFileName", "second");
                 Click(files, "cmdActivate");

@@ -9,7 +9,6 @@
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
-using qel::quillorn::MainWindow;
 using qel::ui::ScriptedDialogService;
 
 namespace {
@@ -134,22 +133,18 @@ class TabOrderTest : public QObject {
 
     // Opens the dialog behind the main window's button and walks it.
     static void WalkDialog(const QString& button, const QStringList& order) {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         Walked walked;
-        dialogs.QueueDialog([&](QDialog& dialog) { walked = WalkWindow(dialog, static_cast<int>(order.size())); });
-        Click(window, button);
-        QCOMPARE(dialogs.DialogsRun().size(), 1);
+        app.dialogs.QueueDialog([&](QDialog& dialog) { walked = WalkWindow(dialog, static_cast<int>(order.size())); });
+        Click(app.window, button);
+        QCOMPARE(app.dialogs.DialogsRun().size(), 1);
         Check(walked, order);
     }
 
   private slots:
     void theMainWindow() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        Check(WalkWindow(window, static_cast<int>(MainOrder().size())), MainOrder());
+        Quillorn app;
+        Check(WalkWindow(app.window, static_cast<int>(MainOrder().size())), MainOrder());
     }
 
     void theRaceDialog() { WalkDialog("cmdAddRace", RaceOrder()); }
@@ -161,22 +156,20 @@ class TabOrderTest : public QObject {
     void theTerminologyDialog() { WalkDialog("cmdTerminology", TerminologyOrder()); }
 
     void theClassPicker() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
         qel::EditorRules rules = qel::editor::StartEditor().Rules;
         rules.SystemName = "Tabbing";
         rules.Classes = {MakeClass("Fighter")};
         rules.Races = {MakeRace("human", {0})};
-        WriteRules(folder.filePath("tab.Qel"), rules);
-        window.OpenCommandLine(folder.filePath("tab.Qel").toStdString());
+        app.Open("tab.Qel", rules);
         const QStringList order = {"lstClasses", "cmdAdd", "cmdCancel"};
         Walked walked;
-        dialogs.QueueDialog([&](QDialog& race) {
-            dialogs.QueueDialog([&](QDialog& picker) { walked = WalkWindow(picker, static_cast<int>(order.size())); });
+        app.dialogs.QueueDialog([&](QDialog& race) {
+            app.dialogs.QueueDialog(
+                [&](QDialog& picker) { walked = WalkWindow(picker, static_cast<int>(order.size())); });
             Click(race, "cmdRaceAddClass");
         });
-        Click(window, "cmdAddRace");
+        Click(app.window, "cmdAddRace");
         Check(walked, order);
     }
 };

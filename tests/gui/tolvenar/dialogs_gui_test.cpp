@@ -1,10 +1,14 @@
 // The dialogs opened from the Character and Options menus: modify, rolling method, advanced rolls,
 // roll for outcome, colours.
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "generator/colours_state.h"
+#include "generator/ui/colours_dialog.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -259,11 +263,8 @@ class DialogTest : public QObject {
 
 }  // namespace
 
-int RunDialogTests(int argc, char** argv) {
-    DialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::DialogTest)
 
 #include "dialogs_gui_test.moc"

@@ -1,7 +1,8 @@
 // The dice lists of the advanced rolls, where a click acts on a value rather than selecting it: by
 // the mouse each click moves a die; from the keyboard the arrows move the highlight and Space acts.
+#include <QDialog>
+
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -140,11 +141,8 @@ class DiceTest : public QObject {
 
 }  // namespace
 
-int RunDiceTests(int argc, char** argv) {
-    DiceTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::DiceTest)
 
 #include "dice_gui_test.moc"

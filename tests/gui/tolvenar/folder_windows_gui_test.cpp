@@ -1,16 +1,17 @@
 // "Choose Custom Rules" and "Choose export folder" driven by mouse and keyboard: which file the
 // label names and which one "&Activate" installs, and which folder OK takes.
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <cstdlib>
 
-#include "../browser_test_support.h"
+#include "browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -358,11 +359,8 @@ class FolderWindowsTest : public QObject {
 
 }  // namespace
 
-int RunFolderWindowTests(int argc, char** argv) {
-    FolderWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::FolderWindowsTest)
 
 #include "folder_windows_gui_test.moc"

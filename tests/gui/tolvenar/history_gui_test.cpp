@@ -1,12 +1,14 @@
 // "Why not?" and the steps through the characters rolled so far, by the keys and the menu as the
 // player uses them; the help window keeps Alt+Left and Alt+Right to itself while it has the keyboard.
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 
+#include "generator/ui/help_topics.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 #include "ui/help_viewer.h"
 
 namespace qel::tolvenar::test {
@@ -206,11 +208,8 @@ class HistoryTest : public QObject {
 
 }  // namespace
 
-int RunHistoryTests(int argc, char** argv) {
-    HistoryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::HistoryTest)
 
 #include "history_gui_test.moc"

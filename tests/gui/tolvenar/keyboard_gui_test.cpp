@@ -2,12 +2,15 @@
 // the swatches chosen by keys, the main window taking keys again after a dialog, and F1
 // beside a dialog.
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
 #include "generator/colours_state.h"
+#include "generator/ui/colours_dialog.h"
+#include "generator/ui/help_topics.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 #include "ui/help_viewer.h"
 
 namespace qel::tolvenar::test {
@@ -247,11 +250,8 @@ class KeyboardTest : public QObject {
 
 }  // namespace
 
-int RunKeyboardTests(int argc, char** argv) {
-    KeyboardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::KeyboardTest)
 
 #include "keyboard_gui_test.moc"

@@ -2,12 +2,13 @@
 // and the keyboard. Each way of moving the selection must have the effect of a click, and none may
 // leave the list without a selection.
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -366,11 +367,8 @@ class ListsTest : public QObject {
 
 }  // namespace
 
-int RunListTests(int argc, char** argv) {
-    ListsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::ListsTest)
 
 #include "lists_gui_test.moc"

@@ -1,16 +1,16 @@
 // Long names from a rules file, and a doubled font: every text a window shows stays whole and on
 // the window, or is cut visibly with the whole in the tooltip.
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QScopeGuard>
 #include <QScreen>
 
-#include "../browser_test_support.h"
+#include "browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 #include "ui/object_names.h"
 
 namespace qel::tolvenar::test {
@@ -178,11 +178,8 @@ class LongNameTest : public QObject {
 
 }  // namespace
 
-int RunLongNameTests(int argc, char** argv) {
-    LongNameTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::LongNameTest)
 
 #include "long_names_gui_test.moc"

@@ -1,15 +1,18 @@
 // The main window: start-up, rolling, the two lists, the Character menu, the settings on close.
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 
 #include "generator/ui/details_dialog.h"
+#include "generator/ui/help_topics.h"
 
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -228,11 +231,8 @@ class MainWindowTest : public QObject {
 
 }  // namespace
 
-int RunMainWindowTests(int argc, char** argv) {
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::MainWindowTest)
 
 #include "main_window_gui_test.moc"

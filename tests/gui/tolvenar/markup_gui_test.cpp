@@ -2,7 +2,9 @@
 // it, and the memory of the program stays where it was. Message boxes show their text, details and
 // whole title as text.
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -11,7 +13,6 @@
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 #include "ui/dialog_service.h"
 
 namespace qel::tolvenar::test {
@@ -205,11 +206,8 @@ class MarkupTest : public QObject {
 
 }  // namespace
 
-int RunMarkupTests(int argc, char** argv) {
-    MarkupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::MarkupTest)
 
 #include "markup_gui_test.moc"

@@ -18,7 +18,6 @@
 #include "generator/print/sheet_painter.h"
 #include "generator/sheet/printable_sheet.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -237,11 +236,8 @@ class PrintTest : public QObject {
 
 }  // namespace
 
-int RunPrintTests(int argc, char** argv) {
-    PrintTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::PrintTest)
 
 #include "print_gui_test.moc"

@@ -1,15 +1,16 @@
 // Loading custom rules through "Choose Custom Rules", and exporting the character.
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
-#include "../browser_test_support.h"
+#include "browser_test_support.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
 #include "rules/rules_writer.h"
 #include "rules_fixtures.h"
 #include "tolvenar_gui_support.h"
-#include "tolvenar_gui_tests.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -185,11 +186,8 @@ class RulesAndExportTest : public QObject {
 
 }  // namespace
 
-int RunRulesAndExportTests(int argc, char** argv) {
-    RulesAndExportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::RulesAndExportTest)
 
 #include "rules_export_gui_test.moc"

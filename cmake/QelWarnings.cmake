@@ -7,11 +7,10 @@ if(QEL_WERROR)
 endif()
 
 # The engines and qel do the arithmetic of scores, tables and file offsets, where a silent narrowing
-# changes a character or a rules file; they also link qel::conversion_warnings. Sign changes are
-# still being worked down, so they warn without failing a warnings-as-errors build.
+# changes a character or a rules file; they also link qel::conversion_warnings, sign changes included.
 add_library(qel_conversion_warnings INTERFACE)
 add_library(qel::conversion_warnings ALIAS qel_conversion_warnings)
-target_compile_options(qel_conversion_warnings INTERFACE -Wconversion -Wsign-conversion -Wno-error=sign-conversion)
+target_compile_options(qel_conversion_warnings INTERFACE -Wconversion -Wsign-conversion)
 
 # Gives each named target the conversion warnings above; called once the targets exist.
 function(qel_check_conversions)

@@ -366,9 +366,9 @@ class DialogsTest : public QObject {
     // A box takes 255 characters, the longest name a rules file holds; the rest of what is typed
     // is not taken.
     void namesAreCutAt255CharactersAsTheyAreTyped() {
-        QTemporaryDir folder;
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
+        Quillorn app;
+        ScriptedDialogService& dialogs = app.dialogs;
+        qel::quillorn::MainWindow& window = app.window;
         const QString typed(300, 'x');
         const QString kept(255, 'x');
         Type(window, "txtSystemName", typed);
@@ -391,13 +391,11 @@ class DialogsTest : public QObject {
     // The largest rules a file holds, every name at 255 characters: the file opens, every race
     // and class is listed, and the last of each opens in its window with its whole name.
     void theLargestLegalRulesOpenAndEveryWindowShowsThem() {
-        QTemporaryDir folder;
+        Quillorn app;
+        ScriptedDialogService& dialogs = app.dialogs;
+        qel::quillorn::MainWindow& window = app.window;
         const qel::EditorRules worst = qel::test::WorstLegalRules();
-        const QString path = folder.filePath("worst.Qel");
-        WriteRules(path, worst);
-        ScriptedDialogService dialogs;
-        MainWindow window(dialogs, folder.path());
-        window.OpenCommandLine(path.toStdString());
+        app.Open("worst.Qel", worst);
         QVERIFY(dialogs.Messages().empty());
         QCOMPARE(Text(window, "txtSystemName").toStdString(), worst.SystemName);
         QCOMPARE(Items(window, "lstRaces").size(), 255);

@@ -157,7 +157,8 @@ class RulesAndExportTest : public QObject {
         const EditorRules worst = qel::test::WorstLegalRules();
         QVERIFY(!SaveGameSystem(worst, app.FilePath("worst.Qel").toStdString()));
         ChooseRulesFile(app, "worst.Qel", [&](QDialog& chooser) {
-            QCOMPARE(LabelText(chooser, "lblSystemName").toStdString(), worst.SystemName);
+            // A name this long is cut to the label's three lines; its tooltip holds it whole.
+            QCOMPARE(Find<QLabel>(chooser, "lblSystemName")->toolTip().toStdString(), worst.SystemName);
             Click(chooser, "cmdActivate");
         });
         QVERIFY(app.dialogs.Messages().empty());

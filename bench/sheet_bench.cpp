@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench/against_floor.h"
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/export_documents.h"
+#include "sheet/character_sheet.h"
+#include "sheet/export_documents.h"
 #include "rules/builtin_rules.h"
 
 namespace qel::bench {

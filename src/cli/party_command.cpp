@@ -10,8 +10,8 @@
 #include "generator/headless_host.h"
 #include "generator/party.h"
 #include "generator/party_names.h"
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/printable_sheet.h"
+#include "sheet/character_sheet.h"
+#include "sheet/printable_sheet.h"
 #include "rules/file_io.h"
 
 namespace qel::cli {

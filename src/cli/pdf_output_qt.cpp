@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cli/pdf_output.h"
-#include "generator/print/pdf_file.h"
+#include "print/pdf_file.h"
 
 namespace qel::cli {
 namespace {

@@ -13,9 +13,9 @@
 #include "generator/eligibility.h"
 #include "generator/headless_host.h"
 #include "generator/session.h"
-#include "generator/sheet/details_text.h"
-#include "generator/sheet/export_format.h"
-#include "generator/sheet/printable_sheet.h"
+#include "sheet/details_text.h"
+#include "sheet/export_format.h"
+#include "sheet/printable_sheet.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_refusals.h"
 

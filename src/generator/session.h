@@ -15,7 +15,7 @@
 #include "generator/random_source.h"
 #include "generator/roll_history.h"
 #include "generator/settings_file.h"
-#include "generator/sheet/export_format.h"
+#include "sheet/export_format.h"
 #include "qel/version.h"
 #include "rules/message.h"
 #include "rules/model.h"

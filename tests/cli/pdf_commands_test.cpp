@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "generator/print/page_setup.h"
+#include "print/page_setup.h"
 #include "qel_run.h"
 #include "rules/code_page.h"
 #include "rules_fixtures.h"

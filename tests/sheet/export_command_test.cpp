@@ -1,12 +1,12 @@
 // The export command: its refusals, file naming, messages and all-or-nothing writing.
-#include "generator/sheet/export_command.h"
+#include "sheet/export_command.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 
-#include "generator/sheet/export_text_checks.h"
+#include "sheet/export_text_checks.h"
 #include "rules/file_io.h"
 #include "sheet_fixtures.h"
 

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "generator/messages.h"
-#include "generator/sheet/details_text.h"
+#include "sheet/details_text.h"
 #include "generator/ui/about_box.h"
 #include "generator/ui/details_dialog.h"
 #include "generator/ui/export_folder_dialog.h"

@@ -6,9 +6,9 @@
 #include <QPrinterInfo>
 
 #include "generator/messages.h"
-#include "generator/print/page_setup.h"
-#include "generator/print/pdf_file.h"
-#include "generator/print/sheet_painter.h"
+#include "print/page_setup.h"
+#include "print/pdf_file.h"
+#include "print/sheet_painter.h"
 #include "generator/ui/main_window.h"
 #include "ui/qt_text.h"
 

@@ -1,11 +1,11 @@
-#include "generator/print/pdf_file.h"
+#include "print/pdf_file.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <string_view>
 
-#include "generator/print/page_setup.h"
-#include "generator/print/sheet_painter.h"
+#include "print/page_setup.h"
+#include "print/sheet_painter.h"
 #include "qel/version.h"
 #include "rules/file_io.h"
 

@@ -1,9 +1,9 @@
-#include "generator/sheet/export_command.h"
+#include "sheet/export_command.h"
 
 #include <filesystem>
 #include <limits>
 
-#include "generator/sheet/export_text_checks.h"
+#include "sheet/export_text_checks.h"
 #include "rules/file_io.h"
 
 namespace qel::sheet {

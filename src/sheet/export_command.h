@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "generator/sheet/export_documents.h"
-#include "generator/sheet/export_format.h"
+#include "sheet/export_documents.h"
+#include "sheet/export_format.h"
 #include "rules/message.h"
 #include "rules/model.h"
 

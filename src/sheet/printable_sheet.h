@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "generator/sheet/export_command.h"
+#include "sheet/export_command.h"
 #include "rules/message.h"
 #include "rules/model.h"
 

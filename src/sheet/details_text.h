@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generator/sheet/character_sheet.h"
+#include "sheet/character_sheet.h"
 #include "rules/message.h"
 
 namespace qel::sheet {

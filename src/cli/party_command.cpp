@@ -10,9 +10,9 @@
 #include "generator/headless_host.h"
 #include "generator/party.h"
 #include "generator/party_names.h"
+#include "rules/file_io.h"
 #include "sheet/character_sheet.h"
 #include "sheet/printable_sheet.h"
-#include "rules/file_io.h"
 
 namespace qel::cli {
 namespace {
@@ -119,8 +119,8 @@ int RunParty(const Arguments& args, Streams io) {
     }
     if (!pdf)
         return kExitOk;
-    if (std::optional<std::string> failure = WritePdf(*pdf, documents, "Party")) {
-        io.Err << "qel: Could not write to " << ForTerminal(*pdf) << ": " << ForTerminal(*failure) << "\n";
+    if (Result<void> written = WritePdf(*pdf, documents, "Party"); !written) {
+        ReportFailure(io.Err, "Could not write to " + *pdf, written.Error());
         return kExitRefused;
     }
     if (!args.Has("--json"))

@@ -30,7 +30,7 @@ GameSystem ReadRules(const Arguments& args, std::ostream& err, bool& read) {
     const std::optional<std::string> file = args.Option("--rules");
     if (!file)
         return BuildBuiltInRules();
-    Result<GameSystem> result = ReadRulesForGenerator(*file);
+    Result<GameSystem> result = ReadInstallableRules(*file);
     if (!result) {
         ReportReadError(err, *file, result.Error());
         read = false;

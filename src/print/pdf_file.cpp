@@ -33,11 +33,11 @@ Result<QByteArray> SheetsPdf(const std::vector<std::string>& htmlDocuments, cons
     return bytes;
 }
 
-std::optional<std::string> WriteSheetsPdf(const std::filesystem::path& path,
-                                          const std::vector<std::string>& htmlDocuments, const std::string& title) {
+Result<void> WriteSheetsPdf(const std::filesystem::path& path, const std::vector<std::string>& htmlDocuments,
+                            const std::string& title) {
     Result<QByteArray> pdf = SheetsPdf(htmlDocuments, title);
     if (!pdf)
-        return pdf.Error().Reason;
+        return pdf.Error();
     return WriteFileAtomically(path,
                                std::string_view(pdf.Value().constData(), static_cast<std::size_t>(pdf.Value().size())));
 }

@@ -31,12 +31,12 @@ std::size_t CheckOutput(const std::string& path) {
 void CheckTheWorstFile(benchmark::State& state) {
     const std::string bytes = WorstLegalRulesFile();
     const std::string path = (std::filesystem::temp_directory_path() / "qel-bench-worst.Qel").string();
-    if (WriteFileAtomically(path, bytes))
+    if (!WriteFileAtomically(path, bytes))
         return state.SkipWithError("the worst legal file cannot be written");
-    if (!ParseRulesForGenerator(bytes) || CheckOutput(path) < 300 * kLongestName)
+    if (!ParseGeneratorRulesFile(bytes) || CheckOutput(path) < 300 * kLongestName)
         return state.SkipWithError("qel check does not warn of nearly every block of the worst legal file");
     RunAgainstFloor(
-        state, [&] { benchmark::DoNotOptimize(ParseRulesForGenerator(ReadWholeFile(path).Value())); },
+        state, [&] { benchmark::DoNotOptimize(ParseGeneratorRulesFile(ReadWholeFile(path).Value())); },
         [&] { benchmark::DoNotOptimize(CheckOutput(path)); });
     std::filesystem::remove(path);
     // Every warning finds its line at once, so checking costs a small multiple of reading.

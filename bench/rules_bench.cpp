@@ -67,16 +67,16 @@ void SplitFloor() {
 }
 
 void GeneratorReader(benchmark::State& state) {
-    if (!ParseRulesForGenerator(FileBytes()))
+    if (!ParseGeneratorRulesFile(FileBytes()))
         return state.SkipWithError("the generator's reader refuses the file");
-    RunAgainstFloor(state, SplitFloor, [] { benchmark::DoNotOptimize(ParseRulesForGenerator(FileBytes())); });
+    RunAgainstFloor(state, SplitFloor, [] { benchmark::DoNotOptimize(ParseGeneratorRulesFile(FileBytes())); });
     SetReaderGoals(state);
 }
 
 void EditorReader(benchmark::State& state) {
-    if (!ParseRulesForEditor(FileBytes()))
+    if (!ParseEditorRulesFile(FileBytes()))
         return state.SkipWithError("the editor's reader refuses the file");
-    RunAgainstFloor(state, SplitFloor, [] { benchmark::DoNotOptimize(ParseRulesForEditor(FileBytes())); });
+    RunAgainstFloor(state, SplitFloor, [] { benchmark::DoNotOptimize(ParseEditorRulesFile(FileBytes())); });
     SetReaderGoals(state);
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bench/against_floor.h"
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/export_documents.h"
 #include "rules/builtin_rules.h"
+#include "sheet/character_sheet.h"
+#include "sheet/export_documents.h"
 
 namespace qel::bench {
 namespace {

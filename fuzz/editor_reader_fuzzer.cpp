@@ -8,7 +8,7 @@ using qel::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = qel::fuzz::AsText(data, size);
-    auto read = qel::ParseRulesForEditor(bytes);
+    auto read = qel::ParseEditorRulesFile(bytes);
     if (!read) {
         qel::fuzz::RequireRefusalNamesLine(read.Error(), bytes);
         return 0;

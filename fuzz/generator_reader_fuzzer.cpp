@@ -12,7 +12,7 @@ using qel::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = qel::fuzz::AsText(data, size);
-    auto read = qel::ParseRulesForGenerator(bytes);
+    auto read = qel::ParseGeneratorRulesFile(bytes);
     if (!read) {
         qel::fuzz::RequireRefusalNamesLine(read.Error(), bytes);
         return 0;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         previous = line;
     }
 
-    if (qel::FindGeneratorRefusal(rules))
+    if (qel::FindFirstRefusal(rules))
         return 0;
     qel::fuzz::UseInstalledRules(rules);
     return 0;

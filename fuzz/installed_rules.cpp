@@ -6,10 +6,10 @@
 #include "fuzz_check.h"
 #include "generator/headless_host.h"
 #include "generator/session.h"
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/details_text.h"
-#include "generator/sheet/export_documents.h"
 #include "rules/odds.h"
+#include "sheet/character_sheet.h"
+#include "sheet/details_text.h"
+#include "sheet/export_documents.h"
 
 namespace qel::fuzz {
 namespace {

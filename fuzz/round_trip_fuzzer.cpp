@@ -7,14 +7,14 @@
 using qel::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto loaded = qel::ParseRulesForEditor(qel::fuzz::AsText(data, size));
+    auto loaded = qel::ParseEditorRulesFile(qel::fuzz::AsText(data, size));
     if (!loaded)
         return 0;
     const qel::EditorRules& rules = loaded.Value().Rules;
 
     auto saved = qel::BuildRulesFile(rules);
     Require(saved.Ok(), "rules the editor read can be saved");
-    auto reloaded = qel::ParseRulesForEditor(saved.Value());
+    auto reloaded = qel::ParseEditorRulesFile(saved.Value());
     Require(reloaded.Ok(), "saved rules read back");
     Require(reloaded.Value().Version == 2, "saved rules are version 2");
     Require(reloaded.Value().Rules == rules, "saved rules read back equal");

@@ -180,8 +180,9 @@ bool WriteAll(const fs::path& folder, const std::vector<Seed>& seeds) {
     std::error_code error;
     fs::create_directories(folder, error);
     for (const Seed& seed : seeds) {
-        if (auto problem = qel::WriteFileAtomically(folder / seed.Name, seed.Bytes)) {
-            std::fprintf(stderr, "cannot write %s: %s\n", (folder / seed.Name).c_str(), problem->c_str());
+        if (qel::Result<void> written = qel::WriteFileAtomically(folder / seed.Name, seed.Bytes); !written) {
+            std::fprintf(stderr, "cannot write %s: %s\n", (folder / seed.Name).c_str(),
+                         written.Error().Message().c_str());
             return false;
         }
     }

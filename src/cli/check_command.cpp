@@ -39,12 +39,12 @@ void PrintProblems(std::ostream& err, const std::string& file, std::string_view 
 // The warnings look at the rules as the editor holds them (a class a race lists twice is one
 // class to the generator); a file only the generator can read is looked at in its shape.
 EditorRules RulesForWarnings(std::string_view bytes, const Versioned<GameSystem>& read) {
-    Result<EditorRules> editor = ParseEditorRules(bytes, read.Version);
+    Result<EditorRules> editor = ParseEditorRulesOfVersion(bytes, read.Version);
     return editor ? std::move(editor.Value()) : EditorRulesFrom(read.Rules);
 }
 
 int CheckAsGenerator(Streams io, const std::string& file, const std::string& bytes) {
-    auto read = ParseRulesForGenerator(bytes);
+    auto read = ParseGeneratorRulesFile(bytes);
     if (!read)
         return ReportReadError(io.Err, file, read.Error()), kExitRefused;
     std::vector<RulesProblem> refusals = FindRefusals(read.Value().Rules);
@@ -58,7 +58,7 @@ int CheckAsGenerator(Streams io, const std::string& file, const std::string& byt
 }
 
 int CheckAsEditor(Streams io, const std::string& file, const std::string& bytes) {
-    auto read = ParseRulesForEditor(bytes);
+    auto read = ParseEditorRulesFile(bytes);
     if (!read)
         return ReportReadError(io.Err, file, read.Error()), kExitRefused;
     PrintSummary(io.Out, file, read.Value());

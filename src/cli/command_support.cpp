@@ -47,20 +47,23 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
     }
 }
 
-void ReportReadError(std::ostream& err, const std::string& file, const Problem& error) {
-    const std::string reason = ForTerminal(error.Reason);
-    if (error.Line > 0)
-        err << ForTerminal(file) << ":" << error.Line << ": error: " << reason << "\n";
-    else if (error.Reason.find(file) != std::string::npos)
-        err << "qel: " << reason << "\n";  // the reason names the file already
-    else
-        err << "qel: " << ForTerminal(file) << ": " << reason << "\n";
+void ReportFailure(std::ostream& err, const std::string& what, const Problem& problem) {
+    err << "qel: " << ForTerminal(what) << ": " << ForTerminal(problem.Message()) << "\n";
 }
 
-int FinishOutput(bool outputWritten, const std::string& reason, std::ostream& err, int exit) {
+void ReportReadError(std::ostream& err, const std::string& file, const Problem& error) {
+    if (error.Line > 0)
+        err << ForTerminal(file) << ":" << error.Line << ": error: " << ForTerminal(error.Reason) << "\n";
+    else if (error.Reason.find(file) != std::string::npos)
+        err << "qel: " << ForTerminal(error.Reason) << "\n";  // the reason names the file already
+    else
+        ReportFailure(err, file, error);
+}
+
+int FinishOutput(const Result<void>& outputWritten, std::ostream& err, int exit) {
     if (outputWritten)
         return exit;
-    err << "qel: cannot write to standard output: " << reason << "\n";
+    ReportFailure(err, "cannot write to standard output", outputWritten.Error());
     return exit == kExitOk ? kExitRefused : exit;
 }
 

@@ -28,12 +28,16 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
                      const std::string& help, const std::set<std::string>& flags, const std::set<std::string>& options,
                      const std::function<int(const Arguments&)>& body);
 
+// "qel: WHAT: PROBLEM": how qel says every failure that is not a line of a file, WHAT naming what
+// failed ("Could not write to sheet.pdf") and the problem's message following.
+void ReportFailure(std::ostream& err, const std::string& what, const Problem& problem);
+
 // "FILE:LINE: error: REASON"; "qel: FILE: REASON" when no line is concerned (the file cannot be
 // read), without the file when the reason names it already.
 void ReportReadError(std::ostream& err, const std::string& file, const Problem& error);
 
 // The exit code once the command's output has been flushed. Output that did not reach its reader
 // (a full disk, a closed pipe) is a failure, reported with the system's reason.
-int FinishOutput(bool outputWritten, const std::string& reason, std::ostream& err, int exit);
+int FinishOutput(const Result<void>& outputWritten, std::ostream& err, int exit);
 
 }  // namespace qel::cli

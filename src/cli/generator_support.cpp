@@ -47,7 +47,7 @@ bool InstallRules(generator::GeneratorSession& session, const Arguments& args, s
         session.LoadDefault();
         return true;
     }
-    Result<GameSystem> read = ReadRulesForGenerator(*file);
+    Result<GameSystem> read = ReadInstallableRules(*file);
     if (!read) {
         ReportReadError(err, *file, read.Error());
         return false;

@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     }
     // A failed write may only show once the last of the output leaves the buffer.
     out.flush();
-    return qel::cli::FinishOutput(buffer.Failure().empty(), buffer.Failure(), std::cerr, exit);
+    return qel::cli::FinishOutput(buffer.Written(), std::cerr, exit);
 }

@@ -31,6 +31,12 @@ bool DescriptorBuffer::WritePending() {
     return failure_.empty();
 }
 
+Result<void> DescriptorBuffer::Written() const {
+    if (failure_.empty())
+        return {};
+    return Problem{0, failure_, ProblemKind::CannotWrite};
+}
+
 DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
     if (!WritePending())
         return traits_type::eof();

@@ -6,6 +6,8 @@
 #include <streambuf>
 #include <string>
 
+#include "rules/result.h"
+
 namespace qel::cli {
 
 class DescriptorBuffer final : public std::streambuf {
@@ -15,9 +17,9 @@ class DescriptorBuffer final : public std::streambuf {
     DescriptorBuffer(const DescriptorBuffer&) = delete;
     DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
 
-    // Empty while every byte was written; otherwise the reason of the first failure. Once a write
-    // fails, the rest of the output is dropped.
-    const std::string& Failure() const { return failure_; }
+    // Success while every byte was written; otherwise the system's reason of the first failure.
+    // Once a write fails, the rest of the output is dropped.
+    Result<void> Written() const;
 
   protected:
     int_type overflow(int_type c) override;

@@ -10,9 +10,9 @@
 #include "generator/headless_host.h"
 #include "generator/party.h"
 #include "generator/party_names.h"
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/printable_sheet.h"
 #include "rules/file_io.h"
+#include "sheet/character_sheet.h"
+#include "sheet/printable_sheet.h"
 
 namespace qel::cli {
 namespace {
@@ -35,19 +35,14 @@ const char* const kHelp =
 
 constexpr long long kMostMembers = 1000;
 
-std::vector<std::string> ReadNames(const std::optional<std::string>& file, std::ostream& err, bool& ok) {
-    ok = true;
+// The names --names gives, none without it.
+Result<std::vector<std::string>> ReadNames(const std::optional<std::string>& file) {
     if (!file)
-        return {};
+        return std::vector<std::string>{};
     Result<std::string> bytes = ReadWholeFile(*file);
-    Result<std::vector<std::string>> names =
-        bytes ? generator::PartyNamesFromText(bytes.Value()) : Result<std::vector<std::string>>(bytes.Error());
-    if (!names) {
-        ReportReadError(err, *file, names.Error());
-        ok = false;
-        return {};
-    }
-    return names.Value();
+    if (!bytes)
+        return bytes.Error();
+    return generator::PartyNamesFromText(bytes.Value());
 }
 
 nlohmann::json ScoresJson(const Scores& scores) {
@@ -91,10 +86,10 @@ int RunParty(const Arguments& args, Streams io) {
         throw InputRefused(kPdfUnavailable);
     generator::SystemClock clock;
     const long long seed = OptionNumber(args, "--seed", clock.SecondsSinceMidnight(), 0, 4294967295LL);
-    bool namesRead = false;
-    const std::vector<std::string> names = ReadNames(args.Option("--names"), io.Err, namesRead);
-    if (!namesRead)
-        return kExitRefused;
+    const std::optional<std::string> namesFile = args.Option("--names");
+    const Result<std::vector<std::string>> names = ReadNames(namesFile);
+    if (!names)
+        return ReportReadError(io.Err, *namesFile, names.Error()), kExitRefused;
 
     generator::MersenneRandomSource random(static_cast<std::uint32_t>(seed));
     generator::HeadlessHost host;
@@ -105,7 +100,7 @@ int RunParty(const Arguments& args, Streams io) {
         throw InputRefused(host.Shown.front().Text);
     if (std::optional<std::string> impossible = generator::PartyImpossibleReason(session.ActiveRules()))
         throw InputRefused(*impossible);
-    const auto party = generator::RollParty(session, static_cast<int>(count), names);
+    const auto party = generator::RollParty(session, static_cast<int>(count), names.Value());
     if (!party)
         throw InputRefused("no character of these rules could be given a race with a class");
 
@@ -119,8 +114,8 @@ int RunParty(const Arguments& args, Streams io) {
     }
     if (!pdf)
         return kExitOk;
-    if (std::optional<std::string> failure = WritePdf(*pdf, documents, "Party")) {
-        io.Err << "qel: Could not write to " << ForTerminal(*pdf) << ": " << ForTerminal(*failure) << "\n";
+    if (Result<void> written = WritePdf(*pdf, documents, "Party"); !written) {
+        ReportFailure(io.Err, "Could not write to " + *pdf, written.Error());
         return kExitRefused;
     }
     if (!args.Has("--json"))

@@ -2,9 +2,10 @@
 // a build without the windows does not have; such a qel says so instead.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "rules/result.h"
 
 namespace qel::cli {
 
@@ -13,8 +14,7 @@ inline constexpr const char* kPdfUnavailable =
 
 bool PdfAvailable();
 
-// The sheets (HTML export documents) one a page, written whole or not at all; the reason on failure.
-std::optional<std::string> WritePdf(const std::string& path, const std::vector<std::string>& htmlDocuments,
-                                    const std::string& title);
+// The sheets (HTML export documents) one a page, written whole or not at all.
+Result<void> WritePdf(const std::string& path, const std::vector<std::string>& htmlDocuments, const std::string& title);
 
 }  // namespace qel::cli

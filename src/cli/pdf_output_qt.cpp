@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cli/pdf_output.h"
-#include "generator/print/pdf_file.h"
+#include "print/pdf_file.h"
 
 namespace qel::cli {
 namespace {
@@ -52,8 +52,8 @@ bool PdfAvailable() {
     return true;
 }
 
-std::optional<std::string> WritePdf(const std::string& path, const std::vector<std::string>& htmlDocuments,
-                                    const std::string& title) {
+Result<void> WritePdf(const std::string& path, const std::vector<std::string>& htmlDocuments,
+                      const std::string& title) {
     OffscreenGui gui;
     return print::WriteSheetsPdf(path, htmlDocuments, title);
 }

@@ -7,8 +7,8 @@ bool PdfAvailable() {
     return false;
 }
 
-std::optional<std::string> WritePdf(const std::string&, const std::vector<std::string>&, const std::string&) {
-    return kPdfUnavailable;
+Result<void> WritePdf(const std::string&, const std::vector<std::string>&, const std::string&) {
+    return Problem{0, kPdfUnavailable};
 }
 
 }  // namespace qel::cli

@@ -31,7 +31,7 @@ constexpr const char* kStandardOutput = "-";
 // the generator reads as an error (a class index beyond the classes, an ability number outside 0
 // to 5, ...).
 void WarnIfTheGeneratorRefuses(std::ostream& err, const std::string& out, const std::string& bytes) {
-    auto read = ParseRulesForInstalling(bytes);
+    auto read = ParseInstallableRules(bytes);
     if (read)
         return;
     const Problem& error = read.Error();
@@ -53,15 +53,14 @@ std::optional<std::string> ConvertedBytes(std::ostream& err, const std::string& 
     }
     Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes) {
-        err << "qel: " << ForTerminal(in) << ": the rules cannot be saved: " << ForTerminal(bytes.Error().Reason)
-            << "\n";
+        ReportFailure(err, in + ": the rules cannot be saved", bytes.Error());
         return std::nullopt;
     }
     return std::move(bytes.Value());
 }
 
 int Convert(Streams io, const std::string& in, const std::string& out) {
-    auto read = ReadRulesFileForEditor(in);
+    auto read = ReadEditorRulesFile(in);
     if (!read)
         return ReportReadError(io.Err, in, read.Error()), kExitRefused;
     std::optional<std::string> bytes = ConvertedBytes(io.Err, in, read.Value().Rules);
@@ -69,8 +68,8 @@ int Convert(Streams io, const std::string& in, const std::string& out) {
         return kExitRefused;
     if (out == kStandardOutput) {
         io.Out << *bytes;
-    } else if (std::optional<std::string> failure = WriteFileAtomically(out, *bytes)) {
-        io.Err << "qel: could not write " << ForTerminal(out) << ": " << ForTerminal(*failure) << "\n";
+    } else if (Result<void> written = WriteFileAtomically(out, *bytes); !written) {
+        ReportFailure(io.Err, "could not write " + out, written.Error());
         return kExitRefused;
     }
     WarnIfTheGeneratorRefuses(io.Err, out, *bytes);
@@ -93,12 +92,12 @@ int DumpCommand(const std::vector<std::string>& args, Streams io) {
                                 }
                                 const std::string& file = SingleFile(parsed);
                                 if (parsed.Has("--editor")) {
-                                    auto read = ReadRulesFileForEditor(file);
+                                    auto read = ReadEditorRulesFile(file);
                                     if (!read)
                                         return ReportReadError(io.Err, file, read.Error()), kExitRefused;
                                     io.Out << RulesToJson(read.Value().Rules, read.Value().Version).dump(2) << "\n";
                                 } else {
-                                    auto read = ReadRulesFileForGenerator(file);
+                                    auto read = ReadGeneratorRulesFile(file);
                                     if (!read)
                                         return ReportReadError(io.Err, file, read.Error()), kExitRefused;
                                     io.Out << RulesToJson(read.Value().Rules, read.Value().Version).dump(2) << "\n";

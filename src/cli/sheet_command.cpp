@@ -13,11 +13,11 @@
 #include "generator/eligibility.h"
 #include "generator/headless_host.h"
 #include "generator/session.h"
-#include "generator/sheet/details_text.h"
-#include "generator/sheet/export_format.h"
-#include "generator/sheet/printable_sheet.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_refusals.h"
+#include "sheet/details_text.h"
+#include "sheet/export_format.h"
+#include "sheet/printable_sheet.h"
 
 namespace qel::cli {
 namespace {
@@ -113,6 +113,18 @@ std::string PdfPath(std::string folder, const std::string& name) {
     return folder + name + sheet::kPdfExtension;
 }
 
+// What the export refuses fails the PDF as a failed write would.
+Result<void> WritePreparedPdf(const sheet::PrintPreparation& prepared, const std::string& folder,
+                              const std::string& name, const std::string& path) {
+    if (prepared.Refusal)
+        return Problem{0, prepared.Refusal->Detail};
+    if (folder.empty())
+        return Problem{0, sheet::kNoExportFolder};
+    if (std::optional<std::string> unsafe = sheet::UnsafeNameReason(name))
+        return Problem{0, *unsafe};
+    return WritePdf(path, {prepared.Sheet.Html}, prepared.Sheet.Name);
+}
+
 // The sheet as Tolvenar's Save as PDF lays it out, named and placed as the export names its files.
 int WritePdfSheet(const generator::GeneratorSession& session, const std::string& name, const std::string& folder,
                   const sheet::ExportOptions& options, Streams io) {
@@ -128,17 +140,8 @@ int WritePdfSheet(const generator::GeneratorSession& session, const std::string&
         return kExitRefused;
     }
     const std::string path = PdfPath(folder, name);
-    std::optional<std::string> failure;
-    if (prepared.Refusal)
-        failure = prepared.Refusal->Detail;
-    else if (folder.empty())
-        failure = sheet::kNoExportFolder;
-    else if (std::optional<std::string> unsafe = sheet::UnsafeNameReason(name))
-        failure = unsafe;
-    else
-        failure = WritePdf(path, {prepared.Sheet.Html}, prepared.Sheet.Name);
-    if (failure) {
-        io.Err << "qel: Could not write to " << ForTerminal(path) << ": " << ForTerminal(*failure) << "\n";
+    if (Result<void> written = WritePreparedPdf(prepared, folder, name, path); !written) {
+        ReportFailure(io.Err, "Could not write to " + path, written.Error());
         return kExitRefused;
     }
     io.Out << "Character saved as " << ForTerminal(path) << "\n";
@@ -167,7 +170,7 @@ int RunSheet(const Arguments& args, Streams io) {
 
     GameSystem rules = BuildBuiltInRules();
     if (rulesFile) {
-        Result<GameSystem> read = ReadRulesForGenerator(*rulesFile);
+        Result<GameSystem> read = ReadInstallableRules(*rulesFile);
         if (!read)
             return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
         rules = std::move(read.Value());

@@ -25,18 +25,11 @@ const char* const kHelp =
     "  --race R       a race name (any case) or index\n"
     "  --rules FILE   use a rules file instead of the built-in rules\n";
 
-GameSystem ReadRules(const Arguments& args, std::ostream& err, bool& read) {
-    read = true;
-    const std::optional<std::string> file = args.Option("--rules");
+// The rules --rules names, read as Tolvenar installs them, or the built-in rules without it.
+Result<GameSystem> ReadRules(const std::optional<std::string>& file) {
     if (!file)
         return BuildBuiltInRules();
-    Result<GameSystem> result = ReadRulesForGenerator(*file);
-    if (!result) {
-        ReportReadError(err, *file, result.Error());
-        read = false;
-        return {};
-    }
-    return std::move(result.Value());
+    return ReadInstallableRules(*file);
 }
 
 // As the main window after a roll: the first race the scores allow, or none.
@@ -67,10 +60,11 @@ int RunWhy(const Arguments& args, Streams io) {
         throw UsageError("--scores is required");
     Character character;
     character.RolledScores = ParseScores(*scores);
-    bool read = false;
-    const GameSystem rules = ReadRules(args, io.Err, read);
+    const std::optional<std::string> rulesFile = args.Option("--rules");
+    const Result<GameSystem> read = ReadRules(rulesFile);
     if (!read)
-        return kExitRefused;
+        return ReportReadError(io.Err, *rulesFile, read.Error()), kExitRefused;
+    const GameSystem& rules = read.Value();
     const std::optional<std::string> race = args.Option("--race");
     character.RaceIndex =
         static_cast<std::int16_t>(race ? ResolveRace(rules, *race) : FirstAllowedRace(rules, character));

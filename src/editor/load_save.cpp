@@ -24,9 +24,9 @@ Message NotRecognised() {
 }
 
 // A save that was tried and failed: what went wrong, then the reassurance that nothing was lost.
-std::string CannotSaveText(const EditorState& state, const SaveFailure& failure) {
+std::string CannotSaveText(const EditorState& state, const Problem& failure) {
     const char kNothingLost[] = " The file on disk was not changed.";
-    if (failure.Kind == SaveRefusal::CannotBuild)
+    if (failure.Kind == ProblemKind::CannotBuild)
         return "The rules cannot be saved: " + failure.Reason + "." + kNothingLost;
     std::string text = "Could not save the rules to " + state.CurrentFile();
     if (!failure.Reason.empty())
@@ -53,7 +53,7 @@ LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
             return {};
         return {false, NotRecognised()};
     }
-    Result<EditorRules> rules = ParseEditorRules(bytes.Value(), version);
+    Result<EditorRules> rules = ParseEditorRulesOfVersion(bytes.Value(), version);
     if (!rules)
         return {false, CannotLoad(state, rules.Error())};
     state.Rules = std::move(rules.Value());
@@ -85,16 +85,17 @@ bool SaveNeedsFileChoice(const EditorState& state) {
 }
 
 std::optional<Message> SaveRules(EditorState& state) {
-    std::optional<SaveFailure> failure = SaveGameSystem(state.Rules, state.CurrentFile());
-    if (!failure) {
+    Result<void> saved = SaveGameSystem(state.Rules, state.CurrentFile());
+    if (saved) {
         state.Modified = false;
         state.SavedFile = state.CurrentFile();
         state.History.MarkSaved(state.Rules);
         return std::nullopt;
     }
-    if (failure->Kind == SaveRefusal::MissingInformation)
-        return Message{failure->Reason, "Not enough information", MessageButtons::Ok, false, ""};
-    return Message{CannotSaveText(state, *failure), "Error", MessageButtons::Ok, false, ""};
+    const Problem& failure = saved.Error();
+    if (failure.Kind == ProblemKind::MissingInformation)
+        return Message{failure.Reason, "Not enough information", MessageButtons::Ok, false, ""};
+    return Message{CannotSaveText(state, failure), "Error", MessageButtons::Ok, false, ""};
 }
 
 bool HasUnsavedWork(const EditorState& state) {

@@ -1,7 +1,7 @@
 // The export command as the main window's button and qel run it: the session's character, options,
 // format and folder go to the export writers, and what the export decided comes back.
 #include "generator/session.h"
-#include "generator/sheet/export_command.h"
+#include "sheet/export_command.h"
 
 namespace qel::generator {
 

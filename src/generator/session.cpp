@@ -166,7 +166,7 @@ bool GeneratorSession::InstallRules(GameSystem rules, std::string& reason) {
 }
 
 void GeneratorSession::LoadSystem(const std::string& fileName) {
-    Result<GameSystem> read = ReadRulesForGenerator(fileName);
+    Result<GameSystem> read = ReadInstallableRules(fileName);
     if (!read) {
         RefuseRulesFile(fileName, read.Error().Message());
         return;

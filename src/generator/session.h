@@ -15,10 +15,10 @@
 #include "generator/random_source.h"
 #include "generator/roll_history.h"
 #include "generator/settings_file.h"
-#include "generator/sheet/export_format.h"
 #include "qel/version.h"
 #include "rules/message.h"
 #include "rules/model.h"
+#include "sheet/export_format.h"
 
 namespace qel::generator {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "generator/display_settings.h"
-#include "generator/sheet/export_format.h"
+#include "sheet/export_format.h"
 
 namespace qel::generator {
 

@@ -92,7 +92,11 @@ std::optional<std::string> GeneratorSession::ShutDown() {
     // The search target is not remembered, so the search method is not either.
     if (rollingMethod_ == kRollForOutcome)
         rollingMethod_ = kMethodI;
-    return WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
+    Result<void> written =
+        WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
+    if (!written)
+        return written.Error().Reason;
+    return std::nullopt;
 }
 
 }  // namespace qel::generator

@@ -23,6 +23,10 @@ std::string SystemReason(int error = errno) {
     return std::strerror(error);
 }
 
+Problem CannotWrite(std::string reason) {
+    return Problem{0, std::move(reason), ProblemKind::CannotWrite};
+}
+
 // A file grown past the process's size limit (ulimit -f) would otherwise end the program by
 // SIGXFSZ in the middle of a save; ignored, the write fails with "File too large" and the save
 // reports it. A handler the program installed itself is left alone.
@@ -34,20 +38,20 @@ void IgnoreFileSizeSignal() {
 
 // Refuses what a save must not replace. The write bits are looked at first because the check of
 // the system (faccessat) lets root write anything: a file made read-only stays so for everybody.
-std::optional<std::string> CheckReplaceable(const fs::path& path, std::optional<struct stat>& existing) {
+Result<void> CheckReplaceable(const fs::path& path, std::optional<struct stat>& existing) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
-        return errno == ENOENT ? std::nullopt : std::optional<std::string>(SystemReason());
+        return errno == ENOENT ? Result<void>() : CannotWrite(SystemReason());
     if (S_ISDIR(status.st_mode))
-        return "it is a folder";
+        return CannotWrite("it is a folder");
     if (!S_ISREG(status.st_mode))
-        return "not a regular file";
+        return CannotWrite("not a regular file");
     if ((status.st_mode & 0222) == 0)
-        return "the file is read-only";
+        return CannotWrite("the file is read-only");
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return SystemReason();
+        return CannotWrite(SystemReason());
     existing = status;
-    return std::nullopt;
+    return {};
 }
 
 // The permissions a new file gets under the process's umask.
@@ -121,21 +125,21 @@ int ReserveRoomInPlace(int fd, std::size_t size) {
 // length and flushed. It keeps its owner, mode and links. Only the file that was checked is written:
 // a link or another file put in its place meanwhile is refused. Nothing is written before the size
 // limit and the room on disk have been checked, so what can still fail part-way is the disk itself.
-std::optional<std::string> WriteInPlace(const fs::path& target, std::string_view bytes, const struct stat& checked) {
+Result<void> WriteInPlace(const fs::path& target, std::string_view bytes, const struct stat& checked) {
     FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
-        return SystemReason();
+        return CannotWrite(SystemReason());
     struct stat now {};
     if (::fstat(file.Get(), &now) != 0)
-        return SystemReason();
+        return CannotWrite(SystemReason());
     if (now.st_dev != checked.st_dev || now.st_ino != checked.st_ino)
-        return "the file was replaced while it was being saved";
+        return CannotWrite("the file was replaced while it was being saved");
     if (int failure = ReserveRoomInPlace(file.Get(), bytes.size()))
-        return SystemReason(failure);
+        return CannotWrite(SystemReason(failure));
     if (!WriteAll(file.Get(), bytes) || ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0 ||
         ::fsync(file.Get()) != 0 || !file.Close())
-        return SystemReason() + "; the file was being written in place and may be incomplete";
-    return std::nullopt;
+        return CannotWrite(SystemReason() + "; the file was being written in place and may be incomplete");
+    return {};
 }
 
 bool FolderRefusedTheReplace(int failure) {
@@ -144,20 +148,20 @@ bool FolderRefusedTheReplace(int failure) {
 
 }  // namespace
 
-std::optional<std::string> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+Result<void> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     IgnoreFileSizeSignal();
     Result<fs::path> target = ResolveSaveTarget(path);
     if (!target)
-        return target.Error().Reason;
+        return CannotWrite(target.Error().Reason);
     std::optional<struct stat> existing;
-    if (auto reason = CheckReplaceable(target.Value(), existing))
-        return reason;
+    if (Result<void> replaceable = CheckReplaceable(target.Value(), existing); !replaceable)
+        return replaceable;
     int failure = ReplaceThroughTemporary(target.Value(), bytes, existing);
     if (failure == 0)
-        return std::nullopt;
+        return {};
     if (existing && FolderRefusedTheReplace(failure))
         return WriteInPlace(target.Value(), bytes, *existing);
-    return SystemReason(failure);
+    return CannotWrite(SystemReason(failure));
 }
 
 }  // namespace qel

@@ -57,7 +57,7 @@ void ReadClass(LineReader& in, int index, EditorClass& cls) {
 
 EditorRules ReadLayout(LineReader& in, int version) {
     EditorRules rules;
-    ReadFirstLine(in, version);
+    CheckVersionLine(in, version);
     DeclaredCounts counts = ReadHeader(in, rules, NumberType::Int16);
     CheckCount(counts.Races, counts.RacesLine, "race count", false);
     CheckCount(counts.Classes, counts.ClassesLine, "class count", false);
@@ -76,16 +76,16 @@ EditorRules ReadLayout(LineReader& in, int version) {
 
 }  // namespace
 
-Result<EditorRules> ParseEditorRules(std::string_view bytes, int version) {
+Result<EditorRules> ParseEditorRulesOfVersion(std::string_view bytes, int version) {
     return ReadWholeLayout(bytes, version, &ReadLayout);
 }
 
-Result<Versioned<EditorRules>> ParseRulesForEditor(std::string_view bytes) {
-    return ParseEitherVersion(bytes, &ParseEditorRules);
+Result<Versioned<EditorRules>> ParseEditorRulesFile(std::string_view bytes) {
+    return ParseEitherVersion(bytes, &ParseEditorRulesOfVersion);
 }
 
-Result<Versioned<EditorRules>> ReadRulesFileForEditor(const std::filesystem::path& path) {
-    return ParseFile(path, &ParseRulesForEditor);
+Result<Versioned<EditorRules>> ReadEditorRulesFile(const std::filesystem::path& path) {
+    return ParseFile(path, &ParseEditorRulesFile);
 }
 
 }  // namespace qel

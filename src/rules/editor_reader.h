@@ -13,10 +13,10 @@ namespace qel {
 // Reads the bytes of a version-1 or version-2 file. Beyond the type of each field, the editor
 // refuses a race or class count outside 1..255 and a race listing more than 255 classes, since it
 // cannot hold them.
-Result<EditorRules> ParseEditorRules(std::string_view bytes, int version);
+Result<EditorRules> ParseEditorRulesOfVersion(std::string_view bytes, int version);
 
 // Reads a file of either version, chosen by its first line.
-Result<Versioned<EditorRules>> ReadRulesFileForEditor(const std::filesystem::path& path);
-Result<Versioned<EditorRules>> ParseRulesForEditor(std::string_view bytes);
+Result<Versioned<EditorRules>> ReadEditorRulesFile(const std::filesystem::path& path);
+Result<Versioned<EditorRules>> ParseEditorRulesFile(std::string_view bytes);
 
 }  // namespace qel

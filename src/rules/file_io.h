@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +38,8 @@ Result<std::string> ReadFirstLines(const std::filesystem::path& path, int lineCo
 // links: another user's link in a shared folder is refused (see ResolveSaveTarget). A read-only
 // file is refused and kept; the new file keeps the old one's mode and, where allowed, its owner and
 // group. A writable file in a folder that does not let the user replace it is written in place.
-// A file beyond the process's size limit fails with "File too large" (SIGXFSZ is ignored). Returns
-// the reason on failure, nothing on success; a failure leaves no temporary file.
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// A file beyond the process's size limit fails with "File too large" (SIGXFSZ is ignored). A
+// failure is a CannotWrite problem with the system's reason, and leaves no temporary file.
+Result<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace qel

@@ -58,7 +58,7 @@ void RefuseCountAboveLimit(int count, int line, const char* what) {
 
 GameSystem ReadLayout(LineReader& in, int version) {
     GameSystem rules;
-    ReadFirstLine(in, version);
+    CheckVersionLine(in, version);
     DeclaredCounts counts = ReadHeader(in, rules, NumberType::Byte);
     RefuseCountAboveLimit(counts.Races, counts.RacesLine, "race count");
     RefuseCountAboveLimit(counts.Classes, counts.ClassesLine, "class count");
@@ -82,16 +82,16 @@ GameSystem ReadLayout(LineReader& in, int version) {
 
 }  // namespace
 
-Result<GameSystem> ParseGeneratorRules(std::string_view bytes, int version) {
+Result<GameSystem> ParseGeneratorRulesOfVersion(std::string_view bytes, int version) {
     return ReadWholeLayout(bytes, version, &ReadLayout);
 }
 
-Result<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes) {
-    return ParseEitherVersion(bytes, &ParseGeneratorRules);
+Result<Versioned<GameSystem>> ParseGeneratorRulesFile(std::string_view bytes) {
+    return ParseEitherVersion(bytes, &ParseGeneratorRulesOfVersion);
 }
 
-Result<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path) {
-    return ParseFile(path, &ParseRulesForGenerator);
+Result<Versioned<GameSystem>> ReadGeneratorRulesFile(const std::filesystem::path& path) {
+    return ParseFile(path, &ParseGeneratorRulesFile);
 }
 
 }  // namespace qel

@@ -14,11 +14,12 @@ namespace qel {
 // block. The rules come back only when the whole layout was read; otherwise the reason, naming
 // the line. Beyond the types of each field, a race or class count above 255 (kEditorListLimit) and
 // a name longer than 255 characters (kLongestName) are refused.
-Result<GameSystem> ParseGeneratorRules(std::string_view bytes, int version);
+Result<GameSystem> ParseGeneratorRulesOfVersion(std::string_view bytes, int version);
 
-// Reads a file of either version, chosen by its first line: what the generator installs and `qel`
-// reads go through these.
-Result<Versioned<GameSystem>> ReadRulesFileForGenerator(const std::filesystem::path& path);
-Result<Versioned<GameSystem>> ParseRulesForGenerator(std::string_view bytes);
+// Reads a file of either version, chosen by its first line. Only the reader's checks apply: the
+// generator's refusals come on top in ReadInstallableRules (rules_refusals.h), which every load that
+// installs rules goes through.
+Result<Versioned<GameSystem>> ReadGeneratorRulesFile(const std::filesystem::path& path);
+Result<Versioned<GameSystem>> ParseGeneratorRulesFile(std::string_view bytes);
 
 }  // namespace qel

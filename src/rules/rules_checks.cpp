@@ -49,7 +49,7 @@ std::vector<Problem> SaveAndReadProblems(const EditorRules& rules) {
         found.push_back({0, "the rules cannot be saved: " + bytes.Error().Reason});
         return found;
     }
-    auto read = ParseRulesForGenerator(bytes.Value());
+    auto read = ParseGeneratorRulesFile(bytes.Value());
     if (!read && !ListsMissingClass(rules))
         found.push_back(read.Error());
     return found;

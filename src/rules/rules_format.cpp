@@ -10,7 +10,7 @@ int RulesFileVersion(std::string_view firstLine) {
     return 0;
 }
 
-void ReadFirstLine(LineReader& in, int version) {
+void CheckVersionLine(LineReader& in, int version) {
     std::string_view expected = version == 1 ? kVersion1FirstLine : kVersion2FirstLine;
     if (in.NextLine() != expected)
         in.Fail("the first line is not \"" + std::string(expected) + "\"");

@@ -18,7 +18,7 @@ inline constexpr std::string_view kRulesFileExtension = ".Qel";
 int RulesFileVersion(std::string_view firstLine);
 
 // Checks the first line against the version the reader expects.
-void ReadFirstLine(LineReader& in, int version);
+void CheckVersionLine(LineReader& in, int version);
 
 // The counts as a file states them.
 struct DeclaredCounts {

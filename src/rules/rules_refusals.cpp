@@ -152,28 +152,28 @@ std::vector<RulesProblem> FindRefusals(const GameSystem& rules) {
     return found;
 }
 
-std::optional<RulesProblem> FindGeneratorRefusal(const GameSystem& rules) {
+std::optional<RulesProblem> FindFirstRefusal(const GameSystem& rules) {
     std::vector<RulesProblem> found = FindRefusals(rules);
     if (found.empty())
         return std::nullopt;
     return found.front();
 }
 
-Result<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes) {
-    auto read = ParseRulesForGenerator(bytes);
+Result<Versioned<GameSystem>> ParseInstallableRules(std::string_view bytes) {
+    auto read = ParseGeneratorRulesFile(bytes);
     if (!read)
         return read.Error();
-    if (auto refusal = FindGeneratorRefusal(read.Value().Rules))
+    if (auto refusal = FindFirstRefusal(read.Value().Rules))
         return Problem{LineOfPlace(bytes, refusal->Place), refusal->Reason};
     return read;
 }
 
-Result<Versioned<GameSystem>> ReadRulesFileForInstalling(const std::filesystem::path& path) {
-    return ParseFile(path, &ParseRulesForInstalling);
+Result<Versioned<GameSystem>> ReadInstallableRulesFile(const std::filesystem::path& path) {
+    return ParseFile(path, &ParseInstallableRules);
 }
 
-Result<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path) {
-    auto read = ReadRulesFileForInstalling(path);
+Result<GameSystem> ReadInstallableRules(const std::filesystem::path& path) {
+    auto read = ReadInstallableRulesFile(path);
     if (!read)
         return read.Error();
     return std::move(read.Value().Rules);

@@ -22,13 +22,13 @@ namespace qel {
 std::vector<RulesProblem> FindRefusals(const GameSystem& rules);
 
 // The reason the generator refuses these rules, or nothing.
-std::optional<RulesProblem> FindGeneratorRefusal(const GameSystem& rules);
+std::optional<RulesProblem> FindFirstRefusal(const GameSystem& rules);
 
-// Rules bytes read as the generator installs them: the reader's checks, then the refusals above,
-// each naming its line.
-Result<Versioned<GameSystem>> ParseRulesForInstalling(std::string_view bytes);
-Result<Versioned<GameSystem>> ReadRulesFileForInstalling(const std::filesystem::path& path);
-Result<GameSystem> ReadRulesForGenerator(const std::filesystem::path& path);
+// Rules read as the generator installs them: the reader's checks (ParseGeneratorRulesFile), then
+// the refusals above, each naming its line.
+Result<Versioned<GameSystem>> ParseInstallableRules(std::string_view bytes);
+Result<Versioned<GameSystem>> ReadInstallableRulesFile(const std::filesystem::path& path);
+Result<GameSystem> ReadInstallableRules(const std::filesystem::path& path);
 
 std::string RaceLabel(const GameSystem& rules, int race);
 std::string ClassLabel(const GameSystem& rules, int cls);

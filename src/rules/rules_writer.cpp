@@ -142,20 +142,18 @@ Result<std::string> BuildRulesFile(const EditorRules& rules) {
             WriteClass(out, At(rules.Classes, c), c);
         return out.Take();
     } catch (const CannotWrite& problem) {
-        return Problem{0, problem.what()};
+        return Problem{0, problem.what(), ProblemKind::CannotBuild};
     }
 }
 
-std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path) {
+Result<void> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path) {
     std::string missing = MissingInformation(rules);
     if (!missing.empty())
-        return SaveFailure{SaveRefusal::MissingInformation, missing};
+        return Problem{0, missing, ProblemKind::MissingInformation};
     Result<std::string> bytes = BuildRulesFile(rules);
     if (!bytes)
-        return SaveFailure{SaveRefusal::CannotBuild, bytes.Error().Reason};
-    if (std::optional<std::string> reason = WriteFileAtomically(path, bytes.Value()))
-        return SaveFailure{SaveRefusal::CannotWrite, *reason};
-    return std::nullopt;
+        return bytes.Error();
+    return WriteFileAtomically(path, bytes.Value());
 }
 
 }  // namespace qel

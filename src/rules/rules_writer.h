@@ -13,18 +13,6 @@
 
 namespace qel {
 
-// Why the rules were not saved. Each program words the refusal itself, by its kind; Reason is
-// - MissingInformation (no name, race or class): the sentences of MissingInformation();
-// - CannotBuild (the rules do not fit a rules file): what does not fit ("there are 256 races; ...");
-// - CannotWrite (the file could not be written): the system's reason ("the file is read-only"), which
-//   may be empty.
-enum class SaveRefusal { MissingInformation, CannotBuild, CannotWrite };
-
-struct SaveFailure {
-    SaveRefusal Kind = SaveRefusal::CannotWrite;
-    std::string Reason;
-};
-
 // The three sentences of the save check, in the order name, race, class; empty when nothing is
 // missing.
 std::string MissingInformation(const EditorRules& rules);
@@ -37,10 +25,15 @@ std::vector<std::string> MissingInformationItems(const EditorRules& rules);
 std::optional<std::string> WhyTextCannotBeStored(std::string_view utf8);
 
 // The bytes of the file, or why the rules cannot be written (a count above 255, a character that
-// Windows-1252 cannot hold, a line break inside a text). Runs no save check.
+// Windows-1252 cannot hold, a line break inside a text), a CannotBuild problem. Runs no save check.
 Result<std::string> BuildRulesFile(const EditorRules& rules);
 
-// Checks that the rules can be saved, then writes them to path. Nothing on success.
-std::optional<SaveFailure> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path);
+// Checks that the rules can be saved, then writes them to path. Each program words a failure itself,
+// by its kind; the problem's reason is
+// - MissingInformation (no name, race or class): the sentences of MissingInformation();
+// - CannotBuild (the rules do not fit a rules file): what does not fit ("there are 256 races; ...");
+// - CannotWrite (the file could not be written): the system's reason ("the file is read-only"), which
+//   may be empty.
+Result<void> SaveGameSystem(const EditorRules& rules, const std::filesystem::path& path);
 
 }  // namespace qel

@@ -1,6 +1,6 @@
 // Every modal thing a window shows goes through a DialogService: message boxes, the programs' own
 // modal dialogs, and the standard file and folder choices. Production code uses QtDialogService;
-// tests use ScriptedDialogService (scripted_dialog_service.h), which answers from a queue and
+// tests use ScriptedDialogService (tests/support), which answers from a queue and
 // records what was asked, so that no test ever waits for a person.
 //
 // A window receives its service as a reference from whoever creates it (main() or a test) and

@@ -12,6 +12,7 @@
 
 #include "cli/command_support.h"
 #include "cli/output_buffer.h"
+#include "rules_fixtures.h"
 
 namespace qel::cli {
 namespace {
@@ -37,7 +38,7 @@ TEST(QelOutput, EveryByteReachesTheReaderExactly) {
         std::ostream out(&buffer);
         out << expected << std::flush;
         EXPECT_TRUE(out.good());
-        EXPECT_EQ(buffer.Failure(), "");
+        EXPECT_EQ(test::SavedOrWhy(buffer.Written()), "saved");
     }
     ::close(ends[1]);
     reader.join();
@@ -53,7 +54,7 @@ TEST(QelOutput, AFullDeviceFailsWithTheSystemsReason) {
     std::ostream out(&buffer);
     out << "rules" << std::flush;
     EXPECT_FALSE(out.good());
-    EXPECT_EQ(buffer.Failure(), std::strerror(ENOSPC));
+    EXPECT_EQ(test::SavedOrWhy(buffer.Written()), std::strerror(ENOSPC));
     ::close(full);
 }
 
@@ -67,7 +68,7 @@ TEST(QelOutput, APipeWithoutReaderFailsWhenSigpipeIsIgnored) {
         std::ostream out(&buffer);
         out << "rules" << std::flush;
         EXPECT_FALSE(out.good());
-        EXPECT_EQ(buffer.Failure(), std::strerror(EPIPE));
+        EXPECT_EQ(test::SavedOrWhy(buffer.Written()), std::strerror(EPIPE));
     }
     std::signal(SIGPIPE, previous);
     ::close(ends[1]);
@@ -84,7 +85,8 @@ TEST(QelOutput, AFailedOutputTurnsSuccessIntoExitOne) {
     const Case cases[] = {{true, 0, 0, ""}, {true, 2, 2, ""}, {false, 0, 1, message}, {false, 2, 2, message}};
     for (const Case& c : cases) {
         std::ostringstream err;
-        EXPECT_EQ(FinishOutput(c.written, "No space left on device", err, c.exit), c.expected);
+        const Result<void> written = c.written ? Result<void>() : Problem{0, "No space left on device"};
+        EXPECT_EQ(FinishOutput(written, err, c.exit), c.expected);
         EXPECT_EQ(err.str(), c.err);
     }
 }

@@ -237,7 +237,7 @@ TEST(CheckRulesState, WhatStopsSaveAndWhatTheReaderRefusesAreProblems) {
         }
         EXPECT_EQ(check.Summary.rfind(c.verdict, 0), 0u) << c.what << ": " << check.Summary;
         test::TempFolder folder;
-        const bool saved = !SaveGameSystem(state.Rules, folder.Path() / "try.Qel");
+        const bool saved = SaveGameSystem(state.Rules, folder.Path() / "try.Qel").Ok();
         EXPECT_EQ(saved, c.fileRows.empty()) << c.what;
         EXPECT_FALSE(SaveProblemQuestion(state)) << c.what << ": a save refused anyway asks nothing first";
     }

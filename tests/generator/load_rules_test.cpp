@@ -150,7 +150,7 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
         EditorRules rules = test::SmallRules();
         c.spoil(rules);
         const std::string path = WriteRules(rules, std::string(c.what) + ".Qel");
-        auto read = ReadRulesForGenerator(path);
+        auto read = ReadInstallableRules(path);
         ASSERT_FALSE(read.Ok()) << c.what;
         EXPECT_NE(read.Error().Reason.find(c.reason), std::string::npos) << c.what << ": " << read.Error().Reason;
         EXPECT_EQ(read.Error().Line, ExpectedLine(test::RulesFileBytes(rules), c.block, rules.WhichDex != 1)) << c.what;
@@ -164,7 +164,7 @@ TEST_F(LoadRules, RulesTheGeneratorCannotUseAreRefusedAtLoad) {
 
 TEST_F(LoadRules, RulesReadByTheCallerAreInstalledWithoutOpeningTheFileAgain) {
     StartWith({12, 9, 14, 10, 11, 8});
-    auto read = ReadRulesForGenerator(WriteRules(test::SmallRules()));
+    auto read = ReadInstallableRules(WriteRules(test::SmallRules()));
     ASSERT_TRUE(read.Ok());
     const std::string path = (folder.Path() / "never written.Qel").string();
     session.LoadSystem(path, read.Value());
@@ -177,7 +177,7 @@ TEST_F(LoadRules, RulesReadByTheCallerAreInstalledWithoutOpeningTheFileAgain) {
 // Rules the reader let through always fit the scores their races accept; rules handed over by a
 // caller are checked against the current scores all the same.
 TEST_F(LoadRules, RulesHandedOverAreStillRefusedWhenTheCurrentScoresDoNotFitTheirAdjustments) {
-    auto read = ReadRulesForGenerator(WriteRules(test::SmallRules()));
+    auto read = ReadInstallableRules(WriteRules(test::SmallRules()));
     ASSERT_TRUE(read.Ok());
     GameSystem rules = read.Value();
     rules.Races[kElf].MinScores.fill(0);   // accepts the unrolled scores of 0...
@@ -192,9 +192,9 @@ TEST_F(LoadRules, LimitsRightAtTheEdgeAreAccepted) {
     rules.Races[0].AbilityAdj[4] = -3;         // 3 - 3 = 0
     rules.Races[1].AbilityAdj[0] = 237;        // 18 + 237 = 255
     rules.Classes[0].GoldDice = {255, 12, 0};  // 30600 gold pieces at most
-    auto read = ReadRulesForGenerator(WriteRules(rules));
+    auto read = ReadInstallableRules(WriteRules(rules));
     EXPECT_TRUE(read.Ok()) << read.Error().Message();
-    EXPECT_FALSE(FindGeneratorRefusal(session.BuiltInRules()).has_value());
+    EXPECT_FALSE(FindFirstRefusal(session.BuiltInRules()).has_value());
 }
 
 }  // namespace

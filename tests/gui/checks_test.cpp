@@ -8,7 +8,7 @@
 
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 using namespace qel::gui_test;
 using qel::MessageAnswer;

@@ -8,7 +8,7 @@
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
 #include "rules/editor_reader.h"
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 using namespace qel::gui_test;
 using qel::ui::ScriptedDialogService;
@@ -49,7 +49,7 @@ class FileManagerOpenTest : public QObject {
         Click(app.window, "cmdSaveSystem");
         QVERIFY(app.dialogs.DialogsRun().isEmpty());
         QCOMPARE(app.dialogs.Unanswered(), 0);
-        auto saved = qel::ReadRulesFileForEditor(path.toStdString());
+        auto saved = qel::ReadEditorRulesFile(path.toStdString());
         QVERIFY2(saved.Ok(), saved.Error().Message().c_str());
         QCOMPARE(QString::fromStdString(saved.Value().Rules.SystemName), QString("Renamed Knights"));
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});

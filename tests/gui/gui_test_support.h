@@ -19,7 +19,7 @@
 #include "rules/editor_model.h"
 #include "rules/file_io.h"
 #include "rules/rules_writer.h"
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 namespace qel::gui_test {
 
@@ -43,7 +43,7 @@ using editor::testing::MakeRace;
 // Writes the rules as a rules file; the test fails when they cannot be written.
 inline void WriteRules(const QString& path, const EditorRules& rules) {
     Result<std::string> bytes = BuildRulesFile(rules);
-    if (!bytes || WriteFileAtomically(path.toStdString(), bytes.Value()))
+    if (!bytes || !WriteFileAtomically(path.toStdString(), bytes.Value()))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

@@ -10,8 +10,8 @@
 #include "editor/ui/help_topics.h"
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
+#include "scripted_dialog_service.h"
 #include "ui/help_viewer.h"
-#include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
 

@@ -6,7 +6,7 @@
 
 #include "editor/ui/main_window.h"
 #include "rules/editor_model.h"
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 namespace qel::gui_test {
 

@@ -51,7 +51,7 @@ class InterchangeTest : public QObject {
     }
 
     void theGeneratorReadsTheFile() {
-        auto read = qel::ReadRulesFileForGenerator(saved_.toStdString());
+        auto read = qel::ReadGeneratorRulesFile(saved_.toStdString());
         QVERIFY2(read.Ok(), read.Error().Message().c_str());
         const qel::GameSystem& rules = read.Value().Rules;
         QCOMPARE(read.Value().Version, 2);

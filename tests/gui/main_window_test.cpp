@@ -12,7 +12,7 @@
 #include "gui_test_support.h"
 #include "homebrew.h"
 #include "rules/editor_reader.h"
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 using namespace qel::gui_test;
 using qel::Message;
@@ -57,7 +57,7 @@ class MainWindowTest : public QObject {
         QVERIFY(app.dialogs.Messages().empty());
         QVERIFY(app.dialogs.AllUsed());
         QCOMPARE(app.dialogs.Unanswered(), 0);
-        auto read = qel::ReadRulesFileForEditor(path.toStdString());
+        auto read = qel::ReadEditorRulesFile(path.toStdString());
         QVERIFY2(read.Ok(), read.Error().Message().c_str());
         QCOMPARE(QString::fromStdString(qel::BuildRulesFile(read.Value().Rules).Value()).split("\r\n"),
                  QString::fromStdString(qel::BuildRulesFile(ExpectedHomebrew()).Value()).split("\r\n"));
@@ -144,7 +144,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(app.dialogs.Messages().size(), std::size_t{1});
         QCOMPARE(app.dialogs.Messages().front().Buttons, qel::MessageButtons::YesNoCancel);
         QTEST(closed, "closes");
-        auto read = qel::ReadRulesFileForEditor(app.Path("four.Qel").toStdString());
+        auto read = qel::ReadEditorRulesFile(app.Path("four.Qel").toStdString());
         QVERIFY(read.Ok());
         QTEST(read.Value().Rules.SystemName == "Changed", "saved");
     }
@@ -173,7 +173,7 @@ class MainWindowTest : public QObject {
         Click(app.window, "cmdSaveSystem");
         QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmFiles"});
         QCOMPARE(app.window.windowTitle(), QString("ro.Qel - Qel Quillorn v2"));
-        auto saved = qel::ReadRulesFileForEditor(app.Path("ro.Qel").toStdString());
+        auto saved = qel::ReadEditorRulesFile(app.Path("ro.Qel").toStdString());
         QVERIFY(saved.Ok());
         QCOMPARE(saved.Value().Rules.SystemName, std::string("Four"));
         QVERIFY(app.window.close());
@@ -230,7 +230,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(app.dialogs.Messages().front().Text, qel::editor::UnsavedChangesQuestion(changedState)->Text);
         }
         QCOMPARE(app.dialogs.DialogsRun(), fileWindowShown ? QStringList{"frmFiles"} : QStringList{});
-        auto read = qel::ReadRulesFileForEditor(app.Path("four.Qel").toStdString());
+        auto read = qel::ReadEditorRulesFile(app.Path("four.Qel").toStdString());
         QVERIFY(read.Ok());
         QTEST(read.Value().Rules.SystemName == "Changed", "saved");
         QCOMPARE(Text(app.window, "txtSystemName"), QString(changed ? "Changed" : "Four"));
@@ -260,7 +260,7 @@ class MainWindowTest : public QObject {
         Type(app.window, "txtSystemName", "Still four");
         Click(app.window, "cmdSaveSystem");
         QCOMPARE(app.dialogs.DialogsRun(), QStringList{"frmFiles"});
-        auto saved = qel::ReadRulesFileForEditor(app.Path("four.Qel").toStdString());
+        auto saved = qel::ReadEditorRulesFile(app.Path("four.Qel").toStdString());
         QVERIFY(saved.Ok());
         QCOMPARE(saved.Value().Rules.SystemName, std::string("Still four"));
         QVERIFY(broken.open(QIODevice::ReadOnly));

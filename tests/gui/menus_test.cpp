@@ -16,7 +16,7 @@
 #include "gui_test_support.h"
 #include "homebrew.h"
 #include "rules/editor_reader.h"
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 using namespace qel::gui_test;
 using qel::quillorn::MainWindow;
@@ -120,7 +120,7 @@ class MenusTest : public QObject {
         QCOMPARE(app.window.windowTitle(), QString("Qel Quillorn v2"));
         QVERIFY(!Find<QAction>(app.window, "itmUndo")->isEnabled());
         QVERIFY(!Find<QAction>(app.window, "itmRedo")->isEnabled());
-        QCOMPARE(qel::ReadRulesFileForEditor(app.Path("small.Qel").toStdString()).Value().Rules.SystemName,
+        QCOMPARE(qel::ReadEditorRulesFile(app.Path("small.Qel").toStdString()).Value().Rules.SystemName,
                  std::string("Small"));  // "No" saved nothing
 
         // Nothing to save: a second New asks nothing, and Save Rules first asks for a name.

@@ -11,8 +11,8 @@
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
 #include "rules/builtin_rules.h"
+#include "scripted_dialog_service.h"
 #include "ui/help_viewer.h"
-#include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;
 

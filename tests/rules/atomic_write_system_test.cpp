@@ -31,11 +31,7 @@ using test::kSharedGroup;
 using test::kUnprivileged;
 using test::kUnprivilegedGroup;
 
-struct stat StatusOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status;
-}
+using test::StatusOf;
 
 fs::path OwnedFile(const TempFolder& folder, const std::string& name, uid_t owner, gid_t group, mode_t mode) {
     fs::path file = folder.Write(name, "old bytes");
@@ -49,7 +45,7 @@ TEST(AtomicWriteAsRoot, RootSavingAnotherUsersFileKeepsItsOwnerGroupAndMode) {
         GTEST_SKIP() << "needs root to give a file to another user";
     TempFolder folder;
     fs::path file = OwnedFile(folder, "theirs.Qel", kOtherUser, kOtherGroup, 0640);
-    EXPECT_EQ(WriteFileAtomically(file, "new bytes"), std::nullopt);
+    EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(file, "new bytes")), "saved");
     struct stat status = StatusOf(file);
     EXPECT_EQ(status.st_uid, kOtherUser);
     EXPECT_EQ(status.st_gid, kOtherGroup);
@@ -62,7 +58,7 @@ std::string SaveAsUnprivilegedUser(const fs::path& file) {
     test::ChildReport report = test::RunInChild([&]() -> std::string {
         if (auto failure = test::BecomeUnprivilegedUser())
             return *failure;
-        return WriteFileAtomically(file, "new bytes").value_or("saved");
+        return test::SavedOrWhy(WriteFileAtomically(file, "new bytes"));
     });
     return report.Skipped ? "skipped: " + report.Text : report.Text;
 }
@@ -120,7 +116,7 @@ TEST(AtomicWriteAsUser, AnInPlaceSaveBeyondTheSizeLimitLeavesTheFileAsItWas) {
             return std::string("SKIP: cannot limit the file size: ") + std::strerror(errno);
         if (auto failure = test::BecomeUnprivilegedUser())
             return *failure;
-        return WriteFileAtomically(file, std::string(2 << 20, 'x')).value_or("saved");
+        return test::SavedOrWhy(WriteFileAtomically(file, std::string(2 << 20, 'x')));
     });
     if (report.Skipped)
         GTEST_SKIP() << report.Text;
@@ -138,11 +134,11 @@ TEST(AtomicWriteOnAFullDisk, TheOldFileStaysAndNoTemporaryFileIsLeft) {
             return std::string("SKIP: cannot mount a small file system here: ") + std::strerror(errno);
         const fs::path file = disk / "rules.Qel";
         std::string problems;
-        if (WriteFileAtomically(file, "old bytes"))
+        if (!WriteFileAtomically(file, "old bytes"))
             problems += "the small file was not saved; ";
-        std::optional<std::string> reason = WriteFileAtomically(file, std::string(1 << 20, 'x'));
-        if (reason.value_or("saved") != std::strerror(ENOSPC))
-            problems += "said: " + reason.value_or("saved") + "; ";
+        const std::string reason = test::SavedOrWhy(WriteFileAtomically(file, std::string(1 << 20, 'x')));
+        if (reason != std::strerror(ENOSPC))
+            problems += "said: " + reason + "; ";
         if (ReadBytes(file) != "old bytes")
             problems += "the old file changed; ";
         if (!SaveTemporaries(disk).empty())
@@ -167,11 +163,12 @@ TEST(AtomicWriteWithoutProc, TheNamedTemporaryFileServesAndIsNotLeft) {
         std::string problems;
         if (fs::exists("/proc/self/fd"))
             problems += "/proc is still there; ";
-        if (auto reason = WriteFileAtomically(file, "new bytes"))
-            problems += "said: " + *reason + "; ";
-        if (auto reason = WriteFileAtomically(folder.Path() / "missing" / "rules.Qel", "x");
-            reason.value_or("saved") != std::strerror(ENOENT))
-            problems += "a missing folder said: " + reason.value_or("saved") + "; ";
+        if (const std::string reason = test::SavedOrWhy(WriteFileAtomically(file, "new bytes")); reason != "saved")
+            problems += "said: " + reason + "; ";
+        if (const std::string reason =
+                test::SavedOrWhy(WriteFileAtomically(folder.Path() / "missing" / "rules.Qel", "x"));
+            reason != std::strerror(ENOENT))
+            problems += "a missing folder said: " + reason + "; ";
         return problems;
     });
     if (report.Skipped)
@@ -212,7 +209,7 @@ TEST(AtomicWriteInterrupted, ASaveKilledPartWayLeavesTheOldFileWholeAndNoTempora
     ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before it was killed";
     EXPECT_EQ(ReadBytes(file), "old bytes");
     EXPECT_EQ(SaveTemporaries(folder.Path()), std::vector<std::string>{});
-    EXPECT_EQ(WriteFileAtomically(file, "saved again"), std::nullopt);
+    EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(file, "saved again")), "saved");
     EXPECT_EQ(ReadBytes(file), "saved again");
 }
 
@@ -225,7 +222,7 @@ TEST(AtomicWriteInterrupted, AFileLargerThanTheSizeLimitIsAReportedFailure) {
         const rlimit noCore{0, 0}, oneMebibyte{1 << 20, 1 << 20};
         if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &oneMebibyte) != 0)
             return std::string("SKIP: cannot limit the file size: ") + std::strerror(errno);
-        return WriteFileAtomically(file, std::string(32 << 20, 'x')).value_or("saved");
+        return test::SavedOrWhy(WriteFileAtomically(file, std::string(32 << 20, 'x')));
     });
     if (report.Skipped)
         GTEST_SKIP() << report.Text;

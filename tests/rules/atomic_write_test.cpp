@@ -17,13 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::SaveTemporaries;
+using test::StatusOf;
 using test::TempFolder;
-
-struct stat StatusOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-    return status;
-}
 
 // Every hidden temporary file under folder, in any of its subfolders.
 std::vector<std::string> TemporariesUnder(const fs::path& folder) {
@@ -57,7 +52,7 @@ TEST(AtomicWrite, ASymbolicLinkIsWrittenThroughAndStaysALink) {
         if (c.link != "sub/rules.Qel")
             fs::create_symlink(c.points, folder.Path() / c.link);
 
-        EXPECT_EQ(WriteFileAtomically(folder.Path() / c.link, "new text"), std::nullopt) << c.what;
+        EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(folder.Path() / c.link, "new text")), "saved") << c.what;
         EXPECT_TRUE(fs::is_symlink(folder.Path() / c.link)) << c.what;
         EXPECT_EQ(fs::read_symlink(folder.Path() / c.link), c.points) << c.what;
         EXPECT_EQ(ReadBytes(folder.Path() / c.target), "new text") << c.what;
@@ -69,7 +64,7 @@ TEST(AtomicWrite, AnAbsoluteLinkIsWrittenThroughToo) {
     TempFolder folder;
     fs::path real = folder.Write("real.txt", "old");
     fs::create_symlink(real, folder.Path() / "link.txt");
-    EXPECT_EQ(WriteFileAtomically(folder.Path() / "link.txt", "new"), std::nullopt);
+    EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(folder.Path() / "link.txt", "new")), "saved");
     EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.txt"));
     EXPECT_EQ(ReadBytes(real), "new");
 }
@@ -93,8 +88,8 @@ TEST(AtomicWrite, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsIt) {
         EXPECT_EQ(opened >= 0, c.followed) << c.links << " links: the system disagrees";
         if (opened >= 0)
             ::close(opened);
-        std::optional<std::string> reason = WriteFileAtomically(next, "new");
-        EXPECT_EQ(reason.value_or("saved"), c.followed ? "saved" : "Too many levels of symbolic links") << c.links;
+        const std::string reason = test::SavedOrWhy(WriteFileAtomically(next, "new"));
+        EXPECT_EQ(reason, c.followed ? "saved" : "Too many levels of symbolic links") << c.links;
         EXPECT_EQ(ReadBytes(real), c.followed ? "new" : "old") << c.links;
         EXPECT_TRUE(fs::is_symlink(next)) << c.links;
     }
@@ -155,8 +150,8 @@ TEST(AtomicWrite, WhatMustNotBeReplacedIsRefusedWithTheReasonAndKept) {
         TempFolder folder;
         fs::path kept = folder.Write("kept.Qel", "precious");
         fs::path target = c.prepare(folder.Path());
-        std::optional<std::string> reason = WriteFileAtomically(target, "replacement");
-        EXPECT_EQ(reason.value_or("saved"), c.reason) << c.what;
+        const std::string reason = test::SavedOrWhy(WriteFileAtomically(target, "replacement"));
+        EXPECT_EQ(reason, c.reason) << c.what;
         EXPECT_EQ(ReadBytes(kept), "precious") << c.what;
         EXPECT_EQ(TemporariesUnder(folder.Path()), std::vector<std::string>{}) << c.what;
     }
@@ -166,14 +161,14 @@ TEST(AtomicWrite, AnyNameOfUpTo255BytesIsSaved) {
     TempFolder folder;
     const std::string longest = std::string(251, 'x') + ".Qel";
     ASSERT_EQ(longest.size(), 255u);
-    EXPECT_EQ(WriteFileAtomically(folder.Path() / longest, "first"), std::nullopt);
-    EXPECT_EQ(WriteFileAtomically(folder.Path() / longest, "second"), std::nullopt);
+    EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(folder.Path() / longest, "first")), "saved");
+    EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(folder.Path() / longest, "second")), "saved");
     EXPECT_EQ(ReadBytes(folder.Path() / longest), "second");
     std::string accented;
     for (int i = 0; i < 125; ++i)
         accented += "\xC3\xA9";  // é, two bytes each: 250 bytes
     accented += ".txt";
-    EXPECT_EQ(WriteFileAtomically(folder.Path() / accented, "text"), std::nullopt);
+    EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(folder.Path() / accented, "text")), "saved");
     EXPECT_EQ(ReadBytes(folder.Path() / accented), "text");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
 }
@@ -183,7 +178,7 @@ TEST(AtomicWrite, TheNewFileKeepsTheOldMode) {
         TempFolder folder;
         fs::path file = folder.Write("kept.Qel", "old");
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-        EXPECT_EQ(WriteFileAtomically(file, "new"), std::nullopt) << std::oct << mode;
+        EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(file, "new")), "saved") << std::oct << mode;
         EXPECT_EQ(StatusOf(file).st_mode & 07777, mode) << std::oct << mode;
     }
 }
@@ -191,9 +186,9 @@ TEST(AtomicWrite, TheNewFileKeepsTheOldMode) {
 TEST(AtomicWrite, AFileThatDidNotExistTakesTheUsualModeForNewFiles) {
     TempFolder folder;
     mode_t previous = ::umask(027);
-    std::optional<std::string> reason = WriteFileAtomically(folder.Path() / "new.txt", "text");
+    const std::string reason = test::SavedOrWhy(WriteFileAtomically(folder.Path() / "new.txt", "text"));
     ::umask(previous);
-    EXPECT_EQ(reason, std::nullopt);
+    EXPECT_EQ(reason, "saved");
     EXPECT_EQ(StatusOf(folder.Path() / "new.txt").st_mode & 07777, 0640u);
 }
 
@@ -203,7 +198,7 @@ TEST(AtomicWrite, AHardLinkedFileIsReplacedAndTheLinksSplit) {
     TempFolder folder;
     fs::path file = folder.Write("rules.Qel", "old");
     fs::create_hard_link(file, folder.Path() / "other.Qel");
-    EXPECT_EQ(WriteFileAtomically(file, "new"), std::nullopt);
+    EXPECT_EQ(test::SavedOrWhy(WriteFileAtomically(file, "new")), "saved");
     EXPECT_EQ(ReadBytes(file), "new");
     EXPECT_EQ(ReadBytes(folder.Path() / "other.Qel"), "old");
     EXPECT_EQ(StatusOf(file).st_nlink, 1u);

@@ -18,8 +18,8 @@ TEST(CodePage, EveryByteFrom32To255SurvivesARulesFileRoundTrip) {
 
     std::string bytes = test::WrittenBytes(rules);
     EXPECT_EQ(test::SplitCrlf(bytes)[187], raw);  // the name line holds the very bytes
-    auto generator = ParseRulesForGenerator(bytes);
-    auto editor = ParseRulesForEditor(bytes);
+    auto generator = ParseGeneratorRulesFile(bytes);
+    auto editor = ParseEditorRulesFile(bytes);
     ASSERT_TRUE(generator.Ok() && editor.Ok());
     EXPECT_EQ(generator.Value().Rules.Races[0].Name, rules.Races[0].Name);
     EXPECT_EQ(editor.Value().Rules.Races[0].Name, rules.Races[0].Name);
@@ -60,10 +60,10 @@ TEST(CodePage, WritingACharacterOutsideTheCodePageIsRefusedNamingTheField) {
         EXPECT_EQ(bytes.Error().Reason, c.expected);
 
         test::TempFolder folder;
-        std::optional<SaveFailure> failure = SaveGameSystem(rules, folder.Path() / "x.Qel");
-        ASSERT_TRUE(failure.has_value());
-        EXPECT_EQ(failure->Kind, SaveRefusal::CannotBuild);
-        EXPECT_EQ(failure->Reason, c.expected);
+        Result<void> saved = SaveGameSystem(rules, folder.Path() / "x.Qel");
+        ASSERT_FALSE(saved.Ok());
+        EXPECT_EQ(saved.Error().Kind, ProblemKind::CannotBuild);
+        EXPECT_EQ(saved.Error().Reason, c.expected);
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.Qel"));
     }
 }

@@ -11,8 +11,8 @@ namespace qel {
 namespace {
 
 void ExpectRefusedWithLine(const std::string& bytes, int lastLine, const std::string& what) {
-    auto generator = ParseRulesForGenerator(bytes);
-    auto editor = ParseRulesForEditor(bytes);
+    auto generator = ParseGeneratorRulesFile(bytes);
+    auto editor = ParseEditorRulesFile(bytes);
     ASSERT_FALSE(generator.Ok()) << what;
     ASSERT_FALSE(editor.Ok()) << what;
     EXPECT_GE(generator.Error().Line, 1) << what;
@@ -47,8 +47,8 @@ TEST(DamagedFile, BareLineFeedsAndMixedEndsStillRead) {
     for (char c : bytes)
         if (c != '\r')
             unix += c;
-    EXPECT_TRUE(ParseRulesForGenerator(unix).Ok());
-    EXPECT_TRUE(ParseRulesForEditor(unix).Ok());
+    EXPECT_TRUE(ParseGeneratorRulesFile(unix).Ok());
+    EXPECT_TRUE(ParseEditorRulesFile(unix).Ok());
 }
 
 }  // namespace

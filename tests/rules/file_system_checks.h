@@ -3,6 +3,7 @@
 // mount, a crash).
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace qel::test {
+
+// The status of the file at path itself (a link is not followed); the test fails if there is none.
+struct stat StatusOf(const std::filesystem::path& path);
 
 // The names of the hidden temporary files a save leaves in folder (none after any failure).
 std::vector<std::string> SaveTemporaries(const std::filesystem::path& folder);

@@ -99,7 +99,7 @@ TEST(GameSystemFrom, IsWhatTheGeneratorReadsFromTheSavedFile) {
     rules.Classes[1].ExceptionalStrength = 1;
     rules.Classes[2].WeaponProficiencies = 255;
     rules.WhichDex = 4;
-    Result<Versioned<GameSystem>> read = ParseRulesForGenerator(test::WrittenBytes(rules));
+    Result<Versioned<GameSystem>> read = ParseGeneratorRulesFile(test::WrittenBytes(rules));
     ASSERT_TRUE(read.Ok()) << read.Error().Message();
     EXPECT_EQ(GameSystemFrom(rules), read.Value().Rules);
 }

@@ -56,7 +56,7 @@ std::string SaveThrough(const fs::path& path, Saver saver) {
         if (saver == Saver::User)
             if (auto failure = test::BecomeUnprivilegedUser())
                 return *failure;
-        return WriteFileAtomically(path, "new bytes").value_or("saved");
+        return test::SavedOrWhy(WriteFileAtomically(path, "new bytes"));
     });
     return report.Skipped ? "skipped: " + report.Text : report.Text;
 }

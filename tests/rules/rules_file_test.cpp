@@ -29,13 +29,13 @@ std::string WithLine(const std::string& bytes, int line, const std::string& text
 }
 
 Problem GeneratorError(const std::string& bytes) {
-    auto read = ParseRulesForGenerator(bytes);
+    auto read = ParseGeneratorRulesFile(bytes);
     EXPECT_FALSE(read.Ok());
     return read.Ok() ? Problem{} : read.Error();
 }
 
 Problem EditorError(const std::string& bytes) {
-    auto read = ParseRulesForEditor(bytes);
+    auto read = ParseEditorRulesFile(bytes);
     EXPECT_FALSE(read.Ok());
     return read.Ok() ? Problem{} : read.Error();
 }
@@ -49,14 +49,14 @@ TEST(RulesFile, BuiltInRulesRoundTripThroughBothReaders) {
         expectedLines += 28 + race.Classes.size();
     EXPECT_EQ(SplitCrlf(bytes).size(), expectedLines);
 
-    auto generator = ParseRulesForGenerator(bytes);
+    auto generator = ParseGeneratorRulesFile(bytes);
     ASSERT_TRUE(generator.Ok()) << generator.Error().Message();
     GameSystem expected = BuildBuiltInRules();
     expected.SystemName = "Standard";
     EXPECT_EQ(generator.Value().Rules, expected);
     EXPECT_EQ(generator.Value().Version, 2);
 
-    auto editor = ParseRulesForEditor(bytes);
+    auto editor = ParseEditorRulesFile(bytes);
     ASSERT_TRUE(editor.Ok()) << editor.Error().Message();
     EXPECT_EQ(editor.Value().Rules, written);
     EXPECT_EQ(WrittenBytes(editor.Value().Rules), bytes);  // a written file converts to itself
@@ -83,10 +83,10 @@ TEST(RulesFile, ClassLinesKeepOrderForTheEditorAndCollapseForTheGenerator) {
     std::string bytes = WrittenBytes(rules);
     EXPECT_EQ(SplitCrlf(bytes)[kRaceClassCountLine], " 1 ");  // class index, form P
 
-    auto editor = ParseRulesForEditor(bytes);
+    auto editor = ParseEditorRulesFile(bytes);
     ASSERT_TRUE(editor.Ok());
     EXPECT_EQ(editor.Value().Rules.Races[0].Classes, (std::vector<std::int16_t>{1, 0, 1}));
-    auto generator = ParseRulesForGenerator(bytes);
+    auto generator = ParseGeneratorRulesFile(bytes);
     ASSERT_TRUE(generator.Ok());
     EXPECT_EQ(generator.Value().Rules.Races[0].AllowedClasses, (std::vector<bool>{true, true}));
 }
@@ -95,10 +95,10 @@ TEST(RulesFile, NumbersReadWithBlanksFractionsAndTrailingText) {
     std::string bytes = WrittenBytes(test::SmallestRules());
     bytes = WithLine(bytes, kFirstRaceMinimumLine, "   7.5 points");
     bytes += "anything after the last class block\r\nis never read";
-    auto generator = ParseRulesForGenerator(bytes);
+    auto generator = ParseGeneratorRulesFile(bytes);
     ASSERT_TRUE(generator.Ok()) << generator.Error().Message();
     EXPECT_EQ(generator.Value().Rules.Races[0].MinScores[0], 8);
-    ASSERT_TRUE(ParseRulesForEditor(bytes).Ok());
+    ASSERT_TRUE(ParseEditorRulesFile(bytes).Ok());
 }
 
 TEST(RulesFile, EachProgramRefusesWhatDoesNotFitItsTypes) {
@@ -136,8 +136,8 @@ TEST(RulesFile, EachProgramRefusesWhatDoesNotFitItsTypes) {
     for (const Case& c : cases) {
         std::string bytes = WithLine(good, c.line, c.text);
         SCOPED_TRACE(std::string("line ") + std::to_string(c.line) + " = '" + c.text + "'");
-        auto generator = ParseRulesForGenerator(bytes);
-        auto editor = ParseRulesForEditor(bytes);
+        auto generator = ParseGeneratorRulesFile(bytes);
+        auto editor = ParseEditorRulesFile(bytes);
         if (*c.generatorReason == 0) {
             EXPECT_TRUE(generator.Ok()) << generator.Error().Message();
         } else {
@@ -180,7 +180,7 @@ TEST(RulesFile, NoRacesIsReadByTheGeneratorOnly) {
     EditorRules rules = test::SmallestRules();
     rules.Races.clear();
     std::string bytes = WrittenBytes(rules);
-    auto generator = ParseRulesForGenerator(bytes);
+    auto generator = ParseGeneratorRulesFile(bytes);
     ASSERT_TRUE(generator.Ok()) << generator.Error().Message();
     EXPECT_EQ(generator.Value().Rules.RaceCount(), 0);
     EXPECT_EQ(generator.Value().Rules.ClassCount(), 1);
@@ -193,16 +193,16 @@ TEST(RulesFile, FirstLineMustMatchWholeAndInCase) {
         std::string bytes = WithLine(good, 1, first);
         EXPECT_EQ(GeneratorError(bytes).Line, 1) << first;
         EXPECT_EQ(EditorError(bytes).Line, 1) << first;
-        EXPECT_FALSE(ParseGeneratorRules(bytes, 2).Ok());
+        EXPECT_FALSE(ParseGeneratorRulesOfVersion(bytes, 2).Ok());
     }
-    EXPECT_FALSE(ParseGeneratorRules(good, 1).Ok());  // a version-2 file is not a version-1 file
+    EXPECT_FALSE(ParseGeneratorRulesOfVersion(good, 1).Ok());  // a version-2 file is not a version-1 file
 }
 
 TEST(RulesFile, NamesKeepTheirBlanksAndEmptiness) {
     EditorRules rules = test::SmallestRules();
     rules.SystemName = "";
     rules.Races[0].Name = "  spaced out  ";
-    auto read = ParseRulesForGenerator(WrittenBytes(rules));
+    auto read = ParseGeneratorRulesFile(WrittenBytes(rules));
     ASSERT_TRUE(read.Ok());
     EXPECT_EQ(read.Value().Rules.SystemName, "");
     EXPECT_EQ(read.Value().Rules.Races[0].Name, "  spaced out  ");
@@ -232,25 +232,25 @@ TEST(RulesFile, Version1IndexLines) {
     };
     for (const Case& c : cases) {
         std::string bytes = Version1File(c.raised, c.lowered);
-        auto generator = ParseRulesForGenerator(bytes);
-        auto editor = ParseRulesForEditor(bytes);
+        auto generator = ParseGeneratorRulesFile(bytes);
+        auto editor = ParseEditorRulesFile(bytes);
         ASSERT_TRUE(generator.Ok()) << generator.Error().Message();
         ASSERT_TRUE(editor.Ok()) << editor.Error().Message();
         EXPECT_EQ(generator.Value().Version, 1);
         EXPECT_EQ(generator.Value().Rules.Races[0].AbilityAdj, c.expected) << c.raised << "/" << c.lowered;
         EXPECT_EQ(editor.Value().Rules.Races[0].AbilityAdj, c.expected) << c.raised << "/" << c.lowered;
-        EXPECT_FALSE(ParseGeneratorRules(bytes, 2).Ok());
+        EXPECT_FALSE(ParseGeneratorRulesOfVersion(bytes, 2).Ok());
     }
     // The generator reads a negative index as no adjustment; the editor holds these lines in bytes.
     std::string negative = Version1File("-1", " 3");
-    auto generator = ParseRulesForGenerator(negative);
+    auto generator = ParseGeneratorRulesFile(negative);
     ASSERT_TRUE(generator.Ok());
     EXPECT_EQ(generator.Value().Rules.Races[0].AbilityAdj, (AbilityAdjustments{0, 0, 0, -1, 0, 0}));
     EXPECT_EQ(EditorError(negative).Reason, "raised ability -1 does not fit 0 to 255");
 }
 
 TEST(RulesFile, Version1IsRewrittenAsVersion2) {
-    auto editor = ParseRulesForEditor(Version1File(" 2", " 4"));
+    auto editor = ParseEditorRulesFile(Version1File(" 2", " 4"));
     ASSERT_TRUE(editor.Ok());
     std::vector<std::string> lines = SplitCrlf(WrittenBytes(editor.Value().Rules));
     EXPECT_EQ(lines.size(), 243u);

@@ -34,6 +34,26 @@ EditorRules SmallestRules() {
     return rules;
 }
 
+EditorRules TwoByTwo() {
+    EditorRules rules = test::SmallestRules();
+    rules.Races[0].Name = "elf";
+    rules.Races[0].MinScores = {3, 3, 3, 3, 3, 3};
+    rules.Races[0].Classes = {0, 1};
+    EditorRace dwarf = rules.Races[0];
+    dwarf.Name = "dwarf";
+    dwarf.AbilityAdj = {0, 0, 1, 0, 0, -1};
+    dwarf.Classes = {0};
+    rules.Races.push_back(dwarf);
+    rules.Classes[0].Name = "Fighter";
+    rules.Classes[0].MinScores = {9, 0, 0, 0, 0, 0};
+    rules.Classes[0].GoldDice = {5, 4, 0};
+    EditorClass mage = rules.Classes[0];
+    mage.Name = "Mage";
+    mage.MinScores = {0, 0, 0, 9, 0, 0};
+    rules.Classes.push_back(mage);
+    return rules;
+}
+
 std::string NameOfLength(const std::string& start, int length) {
     std::string name = start.substr(0, static_cast<std::size_t>(length));
     for (std::size_t i = 0; name.size() < static_cast<std::size_t>(length); ++i)

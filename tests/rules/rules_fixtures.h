@@ -6,11 +6,21 @@
 #include <vector>
 
 #include "rules/editor_model.h"
+#include "rules/result.h"
 
 namespace qel::test {
 
+// "saved" when the write or save succeeded, otherwise its problem's message: what a test compares
+// so that a failure shows the reason.
+inline std::string SavedOrWhy(const Result<void>& written) {
+    return written ? "saved" : written.Error().Message();
+}
+
 // One race allowing no class, one class: the smallest set the editor saves.
 EditorRules SmallestRules();
+
+// Two races (elf allows both classes, dwarf the fighter) and two classes, with nothing to warn of.
+EditorRules TwoByTwo();
 
 // A race that takes any roll of 3 to 18 and allows the given classes, in order.
 EditorRace MakeRace(const std::string& name, std::vector<std::int16_t> classes);

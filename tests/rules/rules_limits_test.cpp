@@ -54,9 +54,9 @@ TEST(RulesLimits, BothReadersTakeNamesOf255CharactersAndRefuseLongerOnesAtTheirL
         // 255 bytes of Windows-1252 are 255 characters, whatever they are.
         const std::string longest = test::NameOfLength("\xE9t\xE9 ");
         const std::string atLimit = WithLine(smallest, name.line, longest);
-        auto generator = ParseRulesForGenerator(atLimit);
+        auto generator = ParseGeneratorRulesFile(atLimit);
         ASSERT_TRUE(generator.Ok()) << generator.Error().Message();
-        auto editor = ParseRulesForEditor(atLimit);
+        auto editor = ParseEditorRulesFile(atLimit);
         ASSERT_TRUE(editor.Ok()) << editor.Error().Message();
         EXPECT_EQ(test::SplitCrlf(test::WrittenBytes(editor.Value().Rules)), test::SplitCrlf(atLimit));
 
@@ -64,7 +64,7 @@ TEST(RulesLimits, BothReadersTakeNamesOf255CharactersAndRefuseLongerOnesAtTheirL
             const std::string tooLong = WithLine(smallest, name.line, std::string(length, 'x'));
             const std::string reason =
                 std::string(name.what) + " is " + std::to_string(length) + " characters long, above the limit of 255";
-            for (auto error : {ParseRulesForGenerator(tooLong).Error(), ParseRulesForEditor(tooLong).Error()}) {
+            for (auto error : {ParseGeneratorRulesFile(tooLong).Error(), ParseEditorRulesFile(tooLong).Error()}) {
                 EXPECT_EQ(error.Line, name.line);
                 EXPECT_EQ(error.Reason, reason);
             }
@@ -118,7 +118,7 @@ TEST(RulesLimits, TheGeneratorRefusesMoreThan255RacesOrClassesAtTheCountLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         // The file holds far fewer blocks than it claims: the count is refused before any is read.
-        auto read = ParseRulesForGenerator(WithLine(smallest, c.line, " " + std::to_string(c.count)));
+        auto read = ParseGeneratorRulesFile(WithLine(smallest, c.line, " " + std::to_string(c.count)));
         ASSERT_FALSE(read.Ok());
         EXPECT_EQ(read.Error().Line, c.line);
         EXPECT_EQ(read.Error().Reason, c.reason);
@@ -128,12 +128,12 @@ TEST(RulesLimits, TheGeneratorRefusesMoreThan255RacesOrClassesAtTheCountLine) {
 TEST(RulesLimits, TheWorstLegalFileIsReadWhole) {
     const EditorRules worst = test::WorstLegalRules();
     const std::string bytes = test::WrittenBytes(worst);
-    auto generator = ParseRulesForGenerator(bytes);
+    auto generator = ParseGeneratorRulesFile(bytes);
     ASSERT_TRUE(generator.Ok()) << generator.Error().Message();
     EXPECT_EQ(generator.Value().Rules.RaceCount(), 255);
     EXPECT_EQ(generator.Value().Rules.ClassCount(), 255);
     EXPECT_EQ(generator.Value().Rules.Races[254].Name, worst.Races[254].Name);
-    auto editor = ParseRulesForEditor(bytes);
+    auto editor = ParseEditorRulesFile(bytes);
     ASSERT_TRUE(editor.Ok()) << editor.Error().Message();
     EXPECT_EQ(editor.Value().Rules.Classes[254].Name, worst.Classes[254].Name);
 }
@@ -141,14 +141,14 @@ TEST(RulesLimits, TheWorstLegalFileIsReadWhole) {
 TEST(RulesLimits, AHugeNumberIsQuotedByItsFirst40Characters) {
     const std::string smallest = test::WrittenBytes(test::SmallestRules());
     const std::string digits(1'000'000, '9');
-    auto read = ParseRulesForGenerator(WithLine(smallest, kRaceNameLine + 1, "  " + digits + " x"));
+    auto read = ParseGeneratorRulesFile(WithLine(smallest, kRaceNameLine + 1, "  " + digits + " x"));
     ASSERT_FALSE(read.Ok());
     EXPECT_EQ(read.Error().Line, kRaceNameLine + 1);
     EXPECT_EQ(read.Error().Reason,
               "minimum score " + digits.substr(0, 40) + "... (1000000 characters) does not fit 0 to 255");
     // A number of 40 characters is still quoted whole.
     const std::string forty = "-" + std::string(39, '1');
-    read = ParseRulesForGenerator(WithLine(smallest, kRaceNameLine + 1, forty));
+    read = ParseGeneratorRulesFile(WithLine(smallest, kRaceNameLine + 1, forty));
     ASSERT_FALSE(read.Ok());
     EXPECT_EQ(read.Error().Reason, "minimum score " + forty + " does not fit 0 to 255");
 }

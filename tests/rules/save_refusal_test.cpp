@@ -15,45 +15,45 @@ TEST(SaveGameSystem, EachRefusalNamesItsKindAndLeavesTheFileAlone) {
         const char* what;
         void (*change)(EditorRules&);
         std::filesystem::path (*where)(const test::TempFolder&);
-        SaveRefusal kind;
+        ProblemKind kind;
         std::string reason;  // empty: only that there is one
     };
     auto kept = [](const test::TempFolder& f) { return f.Write("kept.Qel", "old contents"); };
     const Case cases[] = {
-        {"nothing to save", [](EditorRules& r) { r = EditorRules{}; }, kept, SaveRefusal::MissingInformation,
+        {"nothing to save", [](EditorRules& r) { r = EditorRules{}; }, kept, ProblemKind::MissingInformation,
          "You need a name for this system. You need at least 1 race. You need at least 1 class. "},
-        {"no class", [](EditorRules& r) { r.Classes.clear(); }, kept, SaveRefusal::MissingInformation,
+        {"no class", [](EditorRules& r) { r.Classes.clear(); }, kept, ProblemKind::MissingInformation,
          "You need at least 1 class. "},
         {"too many races",
          [](EditorRules& r) {
              const EditorRace race = r.Races[0];
              r.Races.resize(256, race);
          },
-         kept, SaveRefusal::CannotBuild, "there are 256 races; a rules file holds at most 255"},
-        {"a line break", [](EditorRules& r) { r.Classes[0].Name = "a\rb"; }, kept, SaveRefusal::CannotBuild,
+         kept, ProblemKind::CannotBuild, "there are 256 races; a rules file holds at most 255"},
+        {"a line break", [](EditorRules& r) { r.Classes[0].Name = "a\rb"; }, kept, ProblemKind::CannotBuild,
          "the name of class 1 holds a line break, which a rules file cannot store"},
         {"no such folder", [](EditorRules&) {},
-         [](const test::TempFolder& f) { return f.Path() / "absent" / "kept.Qel"; }, SaveRefusal::CannotWrite, ""},
+         [](const test::TempFolder& f) { return f.Path() / "absent" / "kept.Qel"; }, ProblemKind::CannotWrite, ""},
         {"a folder in the way", [](EditorRules&) {}, [](const test::TempFolder& f) { return f.Path(); },
-         SaveRefusal::CannotWrite, ""},
+         ProblemKind::CannotWrite, ""},
     };
     for (const Case& c : cases) {
         EditorRules rules = test::SmallestRules();
         c.change(rules);
         const std::filesystem::path path = c.where(folder);
-        std::optional<SaveFailure> failure = SaveGameSystem(rules, path);
-        ASSERT_TRUE(failure.has_value()) << c.what;
-        EXPECT_EQ(failure->Kind, c.kind) << c.what;
-        if (c.kind == SaveRefusal::CannotWrite) {
-            EXPECT_FALSE(failure->Reason.empty()) << c.what;
+        Result<void> saved = SaveGameSystem(rules, path);
+        ASSERT_FALSE(saved.Ok()) << c.what;
+        EXPECT_EQ(saved.Error().Kind, c.kind) << c.what;
+        if (c.kind == ProblemKind::CannotWrite) {
+            EXPECT_FALSE(saved.Error().Reason.empty()) << c.what;
         } else {
-            EXPECT_EQ(failure->Reason, c.reason) << c.what;
+            EXPECT_EQ(saved.Error().Reason, c.reason) << c.what;
             EXPECT_EQ(ReadWholeFile(path).Value(), "old contents") << c.what;
         }
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "absent")) << c.what;
         EXPECT_TRUE(std::filesystem::is_directory(folder.Path())) << c.what;
     }
-    EXPECT_EQ(SaveGameSystem(test::SmallestRules(), folder.Path() / "new.Qel"), std::nullopt);
+    EXPECT_EQ(test::SavedOrWhy(SaveGameSystem(test::SmallestRules(), folder.Path() / "new.Qel")), "saved");
     EXPECT_EQ(ReadWholeFile(folder.Path() / "new.Qel").Value(), test::WrittenBytes(test::SmallestRules()));
 }
 

@@ -1,4 +1,4 @@
-#include "generator/sheet/character_sheet.h"
+#include "sheet/character_sheet.h"
 
 #include <gtest/gtest.h>
 

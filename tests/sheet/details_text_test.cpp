@@ -1,4 +1,4 @@
-#include "generator/sheet/details_text.h"
+#include "sheet/details_text.h"
 
 #include <gtest/gtest.h>
 

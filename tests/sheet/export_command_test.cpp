@@ -1,13 +1,13 @@
 // The export command: its refusals, file naming, messages and all-or-nothing writing.
-#include "generator/sheet/export_command.h"
+#include "sheet/export_command.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 
-#include "generator/sheet/export_text_checks.h"
 #include "rules/file_io.h"
+#include "sheet/export_text_checks.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {
@@ -101,7 +101,7 @@ TEST_F(ExportCommand, PutsExactlyOneSeparatorBetweenFolderAndName) {
 }
 
 TEST_F(ExportCommand, ABlankNameIsANameAndASecondExportReplacesTheFirst) {
-    ASSERT_TRUE(WriteFileAtomically(Path("  .txt"), "older text") == std::nullopt);
+    ASSERT_TRUE(WriteFileAtomically(Path("  .txt"), "older text").Ok());
     for (int time = 0; time < 2; ++time)
         EXPECT_TRUE(Export("  ", kFighter, ExportFormat::PlainText).ExportSucceeded);
     EXPECT_EQ(Contents(Path("  .txt")).rfind("  \r\nLevel 1 Dwarf Fighter\r\n", 0), 0u);

@@ -1,9 +1,9 @@
 // How names and rules texts enter each kind of export file.
-#include "generator/sheet/export_text.h"
+#include "sheet/export_text.h"
 
 #include <gtest/gtest.h>
 
-#include "generator/sheet/export_documents.h"
+#include "sheet/export_documents.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "generator/sheet/export_documents.h"
+#include "sheet/export_documents.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {

@@ -1,9 +1,9 @@
 // What Print and Save as PDF lay out: the HTML export's document, checked as an export is checked.
-#include "generator/sheet/printable_sheet.h"
+#include "sheet/printable_sheet.h"
 
 #include <gtest/gtest.h>
 
-#include "generator/sheet/export_documents.h"
+#include "sheet/export_documents.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {

@@ -13,28 +13,17 @@
 
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
+#include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
 namespace qel::quillorn {
 
-// Labels show their text as it stands: names come from rules files that other people write, and
-// markup in them must neither be drawn nor load anything.
-QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name = nullptr);
-
-// A one-line box: line breaks and tabs typed, pasted or dropped into it become blanks at once,
-// so that the box never holds anything it does not show. It takes at most 255 characters
-// (kLongestName), the longest name a rules file holds.
-QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text = {});
-
-// The caption of a check box or button for a name from a rules file: an ampersand shows as
-// itself instead of marking an access key.
-QString LiteralCaption(const std::string& name);
-
 using ui::ChainTabOrder;
-
-// Buttons never become the default by taking focus: only the one set as default answers Enter.
-QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name);
+using ui::LiteralCaption;
+using ui::MakeBox;
+using ui::MakeButton;
+using ui::MakeLabel;
 
 // The box selects its whole text whenever it gets focus.
 void SelectAllOnFocus(QLineEdit* box);

@@ -10,16 +10,15 @@
 #include "qel/version.h"
 #include "ui/dialog_frame.h"
 #include "ui/help_viewer.h"
+#include "ui/plain_text_widgets.h"
 
 namespace qel::tolvenar {
 namespace {
 
 QLabel* AddCentredLabel(QVBoxLayout* layout, const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    auto* label = ui::MakeLabel(parent, text, name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
     return label;
 }

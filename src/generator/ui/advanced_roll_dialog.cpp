@@ -16,6 +16,7 @@
 #include "generator/ui/help_topics.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
+#include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 
 namespace qel::tolvenar {
@@ -40,9 +41,7 @@ ChoiceList* MakeDiceList(const QString& name, int rows, QWidget* parent) {
 }
 
 QLabel* MakeCentredLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = ui::MakeLabel(parent, {}, name);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -64,8 +63,7 @@ AdvancedRollDialog::AdvancedRollDialog(generator::AdvancedRollState& roll, QWidg
     rollsFrame_->setObjectName("frmRolls");
     rollsFrame_->setTitle(ui::ToQt(roll_.FrameCaption()));
     auto* grid = new QGridLayout(rollsFrame_);
-    auto* hint = new QLabel(tr("Press <Enter> when done, or <Esc> to cancel"), rollsFrame_);
-    hint->setTextFormat(Qt::PlainText);
+    auto* hint = ui::MakeLabel(rollsFrame_, tr("Press <Enter> when done, or <Esc> to cancel"));
     grid->addWidget(hint, 0, 0, 1, kAbilityCount);
     for (int i = 0; i < kAbilityCount; ++i) {
         abilityLabels_[i] = MakeCentredLabel(ui::IndexedName("lblAbility", i), rollsFrame_);

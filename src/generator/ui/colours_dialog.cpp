@@ -15,6 +15,7 @@
 #include "generator/ui/twips.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
+#include "ui/plain_text_widgets.h"
 #include "ui/tab_order.h"
 
 namespace qel::tolvenar {
@@ -36,8 +37,8 @@ ColoursDialog::ColoursDialog(generator::ColoursState& choice, QWidget* parent)
     : QDialog(parent),
       choice_(choice),
       boldBox_(new QCheckBox(this)),
-      scoreSample_(new QLabel(this)),
-      textSample_(new QLabel(this)) {
+      scoreSample_(ui::MakeLabel(this, {})),
+      textSample_(ui::MakeLabel(this, {})) {
     ui::MakeFixedDialog(*this, "dlgColours", tr("Colours"), kHelpColours, Qt::WindowModal);
     const double dpi = LogicalDpi(this);
     auto* layout = new QHBoxLayout(this);
@@ -90,7 +91,6 @@ QWidget* ColoursDialog::BuildControls() {
     textSample_->setText("  Text");
     for (QLabel* sample : {scoreSample_, textSample_}) {
         sample->setAutoFillBackground(true);
-        sample->setTextFormat(Qt::PlainText);
         sample->setMinimumWidth(sample->fontMetrics().horizontalAdvance(" Ability Score ") + 12);
         samples->addWidget(sample);
     }

@@ -2,13 +2,13 @@
 #include <QLineEdit>
 
 #include "generator/messages.h"
-#include "generator/sheet/details_text.h"
 #include "generator/ui/about_box.h"
 #include "generator/ui/details_dialog.h"
 #include "generator/ui/export_folder_dialog.h"
 #include "generator/ui/help_key.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/system_dialog.h"
+#include "sheet/details_text.h"
 
 #include "ui/qt_text.h"
 

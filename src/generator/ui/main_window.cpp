@@ -22,6 +22,7 @@
 #include "rules/model.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
+#include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
@@ -41,14 +42,12 @@ int Scaled(int pixels, const QWidget* widget) {
 }
 
 QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    // The class sentence names a race from the rules file: text, never markup.
+    auto* label = ui::MakeLabel(parent, text, name);
     label->setWordWrap(true);
     label->setFixedWidth(Scaled(kSideLabelWidth, label));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
-    // The class sentence names a race from the rules file: text, never markup.
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -81,9 +80,7 @@ void MainWindow::BuildControls() {
     auto* scores = new QVBoxLayout;
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int i = 0; i < kAbilityCount; ++i) {
-        scoreLabels_[i] = new QLabel(ui::ToQt(session_.ScoreLabels()[i]), central);
-        scoreLabels_[i]->setObjectName(ui::IndexedName("lblStat", i));
-        scoreLabels_[i]->setTextFormat(Qt::PlainText);
+        scoreLabels_[i] = ui::MakeLabel(central, ui::ToQt(session_.ScoreLabels()[i]), ui::IndexedName("lblStat", i));
         scoreLabels_[i]->setFont(fixed);
         scoreLabels_[i]->setAutoFillBackground(true);
         scores->addWidget(scoreLabels_[i]);

@@ -15,6 +15,7 @@
 #include "generator/ui/platform_colours.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
+#include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
@@ -40,15 +41,13 @@ ChoiceList* MakeList(const char* name, QWidget* parent) {
 ModifyDialog::ModifyDialog(generator::ModifyState& modify, QWidget* parent)
     : QDialog(parent),
       modify_(modify),
-      pointsLabel_(new QLabel(this)),
+      pointsLabel_(ui::MakeLabel(this, {}, "lblPoints")),
       raceList_(MakeList("lstRaces", this)),
       classList_(MakeList("lstClasses", this)) {
     ui::MakeFixedDialog(*this, "frmModify", tr("Modify Character"), kHelpModify, Qt::WindowModal);
     auto* rows = new QVBoxLayout;
     for (int k = 0; k < kAbilityCount; ++k)
         AddAbilityRow(rows, k);
-    pointsLabel_->setObjectName("lblPoints");
-    pointsLabel_->setTextFormat(Qt::PlainText);
     rows->addWidget(pointsLabel_);
     rows->addStretch();
 
@@ -105,9 +104,7 @@ void ModifyDialog::AddAbilityRow(QBoxLayout* rows, int ability) {
     auto* row = new QHBoxLayout;
     QPushButton* down = MakeStepButton("-", ui::IndexedName("cmdDecAbility", ability), this);
     QPushButton* up = MakeStepButton("+", ui::IndexedName("cmdIncAbility", ability), this);
-    abilityLabels_[ability] = new QLabel(this);
-    abilityLabels_[ability]->setObjectName(ui::IndexedName("lblAbility", ability));
-    abilityLabels_[ability]->setTextFormat(Qt::PlainText);
+    abilityLabels_[ability] = ui::MakeLabel(this, {}, ui::IndexedName("lblAbility", ability));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     abilityLabels_[ability]->setFont(fixed);
     abilityLabels_[ability]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(10, 'W')));

@@ -6,10 +6,10 @@
 #include <QPrinterInfo>
 
 #include "generator/messages.h"
-#include "generator/print/page_setup.h"
-#include "generator/print/pdf_file.h"
-#include "generator/print/sheet_painter.h"
 #include "generator/ui/main_window.h"
+#include "print/page_setup.h"
+#include "print/pdf_file.h"
+#include "print/sheet_painter.h"
 #include "ui/qt_text.h"
 
 namespace qel::tolvenar {
@@ -101,8 +101,8 @@ void PrintActions::SaveAsPdf() {
     if (path.isEmpty())
         return;
     path = WithPdfExtension(path);
-    if (std::optional<std::string> failure = print::WriteSheetsPdf(path.toStdString(), {sheet->Html}, sheet->Name)) {
-        Tell(Failure("Could not write to " + ui::FromQt(path), kPdfTitle, *failure));
+    if (Result<void> written = print::WriteSheetsPdf(path.toStdString(), {sheet->Html}, sheet->Name); !written) {
+        Tell(Failure("Could not write to " + ui::FromQt(path), kPdfTitle, written.Error().Message()));
         return;
     }
     Tell(generator::MakeMessage("Character saved as " + ui::FromQt(path), kPdfTitle));

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "generator/sheet/printable_sheet.h"
+#include "sheet/printable_sheet.h"
 
 class QMenu;
 

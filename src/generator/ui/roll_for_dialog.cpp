@@ -11,6 +11,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "ui/dialog_frame.h"
+#include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
@@ -24,12 +25,10 @@ RollForDialog::RollForDialog(generator::RollForState& choice, const generator::G
       raceList_(new ChoiceList("lstForRace", this)),
       classList_(new ChoiceList("lstForClass", this)),
       doneButton_(new QPushButton(tr("&Done"), this)),
-      oddsLabel_(new QLabel(this)) {
+      oddsLabel_(ui::MakeLabel(this, {}, "lblOdds")) {
     ui::MakeFixedDialog(*this, "dlgRollFor", tr("Roll for specific outcome"), kHelpRollFor, Qt::WindowModal);
     raceList_->setFixedSize(150, 200);
     classList_->setFixedSize(150, 200);
-    oddsLabel_->setObjectName("lblOdds");
-    oddsLabel_->setTextFormat(Qt::PlainText);
     oddsLabel_->setWordWrap(true);
     oddsLabel_->setMinimumHeight(2 * oddsLabel_->fontMetrics().lineSpacing());
 

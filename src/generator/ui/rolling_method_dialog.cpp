@@ -12,13 +12,17 @@
 #include "generator/ui/help_topics.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
+#include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
 namespace qel::tolvenar {
 
 RollingMethodDialog::RollingMethodDialog(generator::RollingMethodState& choice, QWidget* parent)
-    : QDialog(parent), choice_(choice), methodLabel_(new QLabel(this)), revertRollBox_(new QCheckBox(this)) {
+    : QDialog(parent),
+      choice_(choice),
+      methodLabel_(ui::MakeLabel(this, {}, "lblMethod")),
+      revertRollBox_(new QCheckBox(this)) {
     ui::MakeFixedDialog(*this, "dlgRollingMethod", tr("Rolling method"), kHelpRollingMethods, Qt::WindowModal);
     auto* options = new QVBoxLayout;
     for (int method = 0; method < generator::kMethodCount; ++method) {
@@ -30,11 +34,9 @@ RollingMethodDialog::RollingMethodDialog(generator::RollingMethodState& choice, 
             Render();
         });
     }
-    methodLabel_->setObjectName("lblMethod");
     methodLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
     methodLabel_->setAlignment(Qt::AlignCenter);
     methodLabel_->setWordWrap(true);
-    methodLabel_->setTextFormat(Qt::PlainText);
     methodLabel_->setMargin(6);
     // As tall as the longest description needs at this width and font, so none is ever cut.
     const int width = std::max(260, methodLabel_->fontMetrics().averageCharWidth() * 36);

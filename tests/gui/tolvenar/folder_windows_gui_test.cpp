@@ -62,7 +62,7 @@ class FolderWindowsTest : public QObject {
     static void WriteRules(const QString& path, const std::string& systemName) {
         EditorRules rules = EditorRulesFrom(BuildBuiltInRules());
         rules.SystemName = systemName;
-        QVERIFY(!SaveGameSystem(rules, path.toStdString()));
+        QVERIFY(SaveGameSystem(rules, path.toStdString()).Ok());
     }
 
     // Two good rules files, three that cannot be used, and a subfolder with one more.

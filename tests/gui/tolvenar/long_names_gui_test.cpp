@@ -23,7 +23,7 @@ void WriteRules(const Tolvenar& app, const QString& file, const std::string& sys
     rules.SystemName = systemName;
     for (int i = 0; i < kAbilityCount; ++i)
         rules.Names.AbilityNames[static_cast<std::size_t>(i)] = abilities[i].toStdString();
-    QVERIFY(!SaveGameSystem(rules, app.FilePath(file).toStdString()));
+    QVERIFY(SaveGameSystem(rules, app.FilePath(file).toStdString()).Ok());
 }
 
 // Chooses the file in "Choose Custom Rules" with the mouse and activates it.

@@ -111,7 +111,7 @@ class MarkupTest : public QObject {
         app.Start();
         app.Window().grab();
         const long long before = ResidentBytes();
-        QVERIFY(!SaveGameSystem(MarkupRules(), app.FilePath("markup.Qel").toStdString()));
+        QVERIFY(SaveGameSystem(MarkupRules(), app.FilePath("markup.Qel").toStdString()).Ok());
         app.Session().LoadSystem(app.FilePath("markup.Qel").toStdString());
         app.Window().Render();
         QVERIFY(app.dialogs.Messages().empty());

@@ -14,9 +14,9 @@
 #include <cmath>
 #include <set>
 
-#include "generator/print/page_setup.h"
-#include "generator/print/sheet_painter.h"
-#include "generator/sheet/printable_sheet.h"
+#include "print/page_setup.h"
+#include "print/sheet_painter.h"
+#include "sheet/printable_sheet.h"
 #include "tolvenar_gui_support.h"
 
 namespace qel::tolvenar::test {

@@ -19,7 +19,7 @@ namespace {
 void WriteRulesFile(const Tolvenar& app, const QString& name, const std::string& systemName) {
     EditorRules rules = EditorRulesFrom(BuildBuiltInRules());
     rules.SystemName = systemName;
-    QVERIFY(!SaveGameSystem(rules, app.FilePath(name).toStdString()));
+    QVERIFY(SaveGameSystem(rules, app.FilePath(name).toStdString()).Ok());
 }
 
 // Opens "Choose Custom Rules" on the test folder, clicks the file and runs the rest of the script.
@@ -155,7 +155,7 @@ class RulesAndExportTest : public QObject {
         Tolvenar app;
         app.Start();
         const EditorRules worst = qel::test::WorstLegalRules();
-        QVERIFY(!SaveGameSystem(worst, app.FilePath("worst.Qel").toStdString()));
+        QVERIFY(SaveGameSystem(worst, app.FilePath("worst.Qel").toStdString()).Ok());
         ChooseRulesFile(app, "worst.Qel", [&](QDialog& chooser) {
             // A name this long is cut to the label's three lines; its tooltip holds it whole.
             QCOMPARE(Find<QLabel>(chooser, "lblSystemName")->toolTip().toStdString(), worst.SystemName);

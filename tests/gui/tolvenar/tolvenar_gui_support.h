@@ -16,7 +16,7 @@
 #include "fakes.h"
 #include "generator/ui/main_window.h"
 #include "gui_input.h"
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 namespace qel::tolvenar::test {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "generator/sheet/character_sheet.h"
 #include "rules/message.h"
+#include "sheet/character_sheet.h"
 
 namespace qel::sheet {
 

@@ -1,4 +1,4 @@
-#include "generator/print/page_setup.h"
+#include "print/page_setup.h"
 
 #include <QMarginsF>
 

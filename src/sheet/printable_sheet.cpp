@@ -1,9 +1,9 @@
-#include "generator/sheet/printable_sheet.h"
+#include "sheet/printable_sheet.h"
 
 #include <limits>
 
-#include "generator/sheet/export_documents.h"
-#include "generator/sheet/export_text_checks.h"
+#include "sheet/export_documents.h"
+#include "sheet/export_text_checks.h"
 
 namespace qel::sheet {
 namespace {

@@ -1,4 +1,4 @@
-#include "generator/print/sheet_painter.h"
+#include "print/sheet_painter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

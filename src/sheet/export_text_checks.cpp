@@ -1,4 +1,4 @@
-#include "generator/sheet/export_text_checks.h"
+#include "sheet/export_text_checks.h"
 
 #include <algorithm>
 #include <cstdio>

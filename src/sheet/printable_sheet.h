@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "generator/sheet/export_command.h"
 #include "rules/message.h"
 #include "rules/model.h"
+#include "sheet/export_command.h"
 
 namespace qel::sheet {
 

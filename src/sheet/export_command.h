@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "generator/sheet/export_documents.h"
-#include "generator/sheet/export_format.h"
 #include "rules/message.h"
 #include "rules/model.h"
+#include "sheet/export_documents.h"
+#include "sheet/export_format.h"
 
 namespace qel::sheet {
 

@@ -1,8 +1,8 @@
 // The plain-text export: one fact per line, figure lines indented by a tab under short headings.
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/export_documents.h"
-#include "generator/sheet/export_text.h"
 #include "rules/number_text.h"
+#include "sheet/character_sheet.h"
+#include "sheet/export_documents.h"
+#include "sheet/export_text.h"
 
 namespace qel::sheet {
 namespace {

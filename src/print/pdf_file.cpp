@@ -1,11 +1,11 @@
-#include "generator/print/pdf_file.h"
+#include "print/pdf_file.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <string_view>
 
-#include "generator/print/page_setup.h"
-#include "generator/print/sheet_painter.h"
+#include "print/page_setup.h"
+#include "print/sheet_painter.h"
 #include "qel/version.h"
 #include "rules/file_io.h"
 
@@ -33,11 +33,11 @@ Result<QByteArray> SheetsPdf(const std::vector<std::string>& htmlDocuments, cons
     return bytes;
 }
 
-std::optional<std::string> WriteSheetsPdf(const std::filesystem::path& path,
-                                          const std::vector<std::string>& htmlDocuments, const std::string& title) {
+Result<void> WriteSheetsPdf(const std::filesystem::path& path, const std::vector<std::string>& htmlDocuments,
+                            const std::string& title) {
     Result<QByteArray> pdf = SheetsPdf(htmlDocuments, title);
     if (!pdf)
-        return pdf.Error().Reason;
+        return pdf.Error();
     return WriteFileAtomically(path,
                                std::string_view(pdf.Value().constData(), static_cast<std::size_t>(pdf.Value().size())));
 }

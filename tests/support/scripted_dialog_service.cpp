@@ -1,4 +1,4 @@
-#include "ui/scripted_dialog_service.h"
+#include "scripted_dialog_service.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 // The rich-text export: one line of rich text with no font or colour table.
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/export_documents.h"
-#include "generator/sheet/export_text.h"
 #include "rules/number_text.h"
+#include "sheet/character_sheet.h"
+#include "sheet/export_documents.h"
+#include "sheet/export_text.h"
 
 namespace qel::sheet {
 namespace {

@@ -1,4 +1,4 @@
-#include "generator/sheet/export_format.h"
+#include "sheet/export_format.h"
 
 namespace qel::sheet {
 

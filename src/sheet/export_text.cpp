@@ -1,4 +1,4 @@
-#include "generator/sheet/export_text.h"
+#include "sheet/export_text.h"
 
 #include "rules/code_page.h"
 

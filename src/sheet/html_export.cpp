@@ -1,9 +1,9 @@
 // The HTML export: a small page with headings, block quotes and line breaks.
-#include "generator/sheet/character_sheet.h"
-#include "generator/sheet/export_documents.h"
-#include "generator/sheet/export_text.h"
 #include "qel/version.h"
 #include "rules/number_text.h"
+#include "sheet/character_sheet.h"
+#include "sheet/export_documents.h"
+#include "sheet/export_text.h"
 
 namespace qel::sheet {
 namespace {

@@ -1,10 +1,10 @@
-#include "generator/sheet/export_command.h"
+#include "sheet/export_command.h"
 
 #include <filesystem>
 #include <limits>
 
-#include "generator/sheet/export_text_checks.h"
 #include "rules/file_io.h"
+#include "sheet/export_text_checks.h"
 
 namespace qel::sheet {
 namespace {
@@ -60,18 +60,18 @@ Result<std::string> BuildDocument(const GameSystem& rules, const Character& char
     }
 }
 
-// Builds and writes the file; the reason when that fails.
-std::optional<std::string> WriteExport(const GameSystem& rules, const ExportOutcome& outcome,
-                                       const ExportRequest& request) {
+// Builds and writes the file. Text the file could not show and a name that is no safe file name
+// fail the export as a failed write would.
+Result<void> WriteExport(const GameSystem& rules, const ExportOutcome& outcome, const ExportRequest& request) {
     if (request.Folder.empty())
-        return kNoExportFolder;
+        return Problem{0, kNoExportFolder};
     if (auto unprintable = UnprintableTextReason(rules, outcome.Exported))
-        return unprintable;
+        return Problem{0, *unprintable};
     if (auto unsafe = UnsafeNameReason(outcome.Exported.Name))
-        return unsafe;
+        return Problem{0, *unsafe};
     Result<std::string> document = BuildDocument(rules, outcome.Exported, request);
     if (!document)
-        return document.Error().Reason;
+        return document.Error();
     return WriteFileAtomically(std::filesystem::path(outcome.LastExportPath), document.Value());
 }
 
@@ -94,10 +94,10 @@ ExportOutcome ExportCharacter(const GameSystem& rules, const Character& characte
         outcome.Folder += kSeparator;
     outcome.LastExportPath = outcome.Folder + request.NameText + std::string(ExportExtension(request.Format));
 
-    if (std::optional<std::string> failure = WriteExport(rules, outcome, request)) {
+    if (Result<void> written = WriteExport(rules, outcome, request); !written) {
         outcome.Report = OkMessage("Could not write to " + outcome.LastExportPath, "Export unsuccessful");
         outcome.Report.Beep = true;
-        outcome.Report.Detail = *failure;
+        outcome.Report.Detail = written.Error().Message();
         return outcome;
     }
     outcome.ExportSucceeded = true;

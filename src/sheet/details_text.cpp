@@ -1,4 +1,4 @@
-#include "generator/sheet/details_text.h"
+#include "sheet/details_text.h"
 
 #include "rules/number_text.h"
 

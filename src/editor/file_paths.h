@@ -20,6 +20,13 @@ struct DecodedPath {
 // a shell or a file manager may leave them) are removed first.
 DecodedPath DecodePath(std::string_view commandLine);
 
+// Splits a path the editor built (a folder ending in the separator, then a name) back into the
+// two; unlike the command line, a backslash here is part of a name.
+DecodedPath SplitFilePath(std::string_view path);
+
+// The path made absolute and free of "." and ".." steps, as the recent files list keeps it.
+std::string AbsoluteFilePath(const std::string& path);
+
 // The folder with a separator at its end.
 std::string WithSeparator(std::string folder);
 

@@ -19,9 +19,8 @@ namespace qel::quillorn {
 using ui::FileBrowser;
 using ui::FileList;
 
-FilesDialog::FilesDialog(editor::EditorState& state, editor::FileDialogMode mode, const QString& startFolder,
-                         QWidget* parent)
-    : QDialog(parent), state_(state), mode_(mode) {
+FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder, QWidget* parent)
+    : QDialog(parent), files_{mode, std::nullopt} {
     MakeFixedDialog(*this, "frmFiles", ToQt(FileDialogCaption(mode)), kHelpFiles, Qt::ApplicationModal);
     browser_ = new FileBrowser(this, "*.Qel", FileBrowser::DriveFailure::ShowDriveOfFolder);
     confirm_ = MakeButton(this, ToQt(ConfirmCaption(mode)), "cmdActivate");
@@ -100,12 +99,12 @@ QString FilesDialog::Folder() const {
 
 // Loading starts over in another folder; a name typed for saving stays, to be saved there.
 void FilesDialog::FolderChanged() {
-    if (mode_ == editor::FileDialogMode::Load)
+    if (files_.Mode == editor::FileDialogMode::Load)
         ShowLabel(editor::NoFileSelected());
 }
 
 void FilesDialog::FileChosen(const QString& name) {
-    if (mode_ == editor::FileDialogMode::Save)
+    if (files_.Mode == editor::FileDialogMode::Save)
         name_->setText(name);
     else
         ShowLabel(editor::ExamineFile(FromQt(Folder()), FromQt(name)));
@@ -129,8 +128,8 @@ void FilesDialog::NameEdited(const QString& name) {
 }
 
 void FilesDialog::Confirm() {
-    QString name = mode_ == editor::FileDialogMode::Save ? name_->text() : browser_->Files()->ChosenName();
-    editor::ConfirmFile(state_, FromQt(Folder()), FromQt(name));
+    QString name = files_.Mode == editor::FileDialogMode::Save ? name_->text() : browser_->Files()->ChosenName();
+    editor::AcceptFile(files_, FromQt(Folder()), FromQt(name));
     accept();
 }
 

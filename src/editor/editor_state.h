@@ -3,7 +3,6 @@
 // changed since the last load or save, and the changes that can be undone.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,7 +44,6 @@ class EditorState {
     bool Modified() const { return modified_; }
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    std::size_t UndoCount() const { return history_.UndoCount(); }
 
     // A change was written into Rules.
     void MarkModified() { modified_ = true; }

@@ -53,10 +53,6 @@ std::optional<std::string> FileNameRefusal(std::string_view name) {
     return std::nullopt;
 }
 
-bool FileNameAcceptable(std::string_view name) {
-    return !FileNameRefusal(name);
-}
-
 std::string WithRulesExtension(std::string name) {
     std::string ending = name.size() >= 4 ? name.substr(name.size() - 4) : name;
     std::transform(ending.begin(), ending.end(), ending.begin(),

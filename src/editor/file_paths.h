@@ -37,9 +37,6 @@ std::string WithSeparator(std::string folder);
 // explain.
 std::optional<std::string> FileNameRefusal(std::string_view name);
 
-// The save box's name can be used: FileNameRefusal has nothing against it.
-bool FileNameAcceptable(std::string_view name);
-
 // The name as it is saved: ".Qel" appended unless it already ends in ".qel" in any letter case.
 std::string WithRulesExtension(std::string name);
 

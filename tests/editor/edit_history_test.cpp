@@ -168,11 +168,11 @@ TEST(EditHistory, KeysTypedIntoTheNameMakeOneStepUntilTypingEnds) {
     state.EndTyping();
     SetSystemName(state, "Home");
     state.CommitChange(ChangeKind::NameTyping);
-    EXPECT_EQ(state.UndoCount(), 2U);
     ASSERT_TRUE(state.Undo());
     EXPECT_EQ(state.Rules.SystemName, "Hom");
     ASSERT_TRUE(state.Undo());
     EXPECT_EQ(state.Rules.SystemName, "");
+    EXPECT_FALSE(state.Undo());  // two steps in all
 }
 
 TEST(EditHistory, TypingAfterAnotherChangeStartsANewStep) {

@@ -52,7 +52,6 @@ TEST(FileNames, TheSaveBoxRefusesEmptyBlankHiddenAndOtherFolderNamesWithAReason)
         if (refusal && c.Refusal) {
             EXPECT_EQ(*refusal, c.Refusal) << '"' << c.Typed << '"';
         }
-        EXPECT_EQ(FileNameAcceptable(c.Typed), c.Refusal == nullptr) << '"' << c.Typed << '"';
     }
 }
 

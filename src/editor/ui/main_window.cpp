@@ -72,16 +72,7 @@ MainWindow::MainWindow(editor::EditorState& state, ui::DialogService& dialogs, Q
     ChainTabOrder({systemName_, terminology, modifiers, classes.List, classes.Add, classes.Modify, classes.Remove,
                    races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
 
-    connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {
-        if (std::optional<Message> refusal = editor::SetSystemName(state_, FromQt(name))) {
-            systemName_->setText(ToQt(state_.Rules.SystemName));  // the box keeps what the rules hold
-            dialogs_.ShowMessage(this, *refusal);
-            systemName_->setFocus();
-            return;
-        }
-        state_.CommitChange(editor::ChangeKind::NameTyping);
-        ShowTitle();
-    });
+    connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) { RenameRules(name); });
     connect(systemName_, &QLineEdit::editingFinished, this, [this] { state_.EndTyping(); });
     // Undo and Redo in the name box are the window's, so the box and the rules never part.
     systemName_->installEventFilter(this);
@@ -139,6 +130,17 @@ void MainWindow::OpenCommandLine(const std::string& commandLine) {
     ShowRules();
 }
 
+void MainWindow::RenameRules(const QString& name) {
+    if (std::optional<Message> refusal = editor::SetSystemName(state_, FromQt(name))) {
+        systemName_->setText(ToQt(state_.Rules.SystemName));  // the box keeps what the rules hold
+        dialogs_.ShowMessage(this, *refusal);
+        systemName_->setFocus();
+        return;
+    }
+    state_.CommitChange(editor::ChangeKind::NameTyping);
+    ShowTitle();
+}
+
 void MainWindow::ShowRules() {
     systemName_->setText(ToQt(state_.Rules.SystemName));
     classes_->ShowNames(editor::ClassNames(state_.Rules));
@@ -152,7 +154,6 @@ void MainWindow::ShowTitle() {
     redo_->setEnabled(state_.CanRedo());
 }
 
-// Whatever the user's action changed becomes one step of Undo.
 void MainWindow::AfterChange() {
     state_.CommitChange();
     ShowTitle();

@@ -65,36 +65,42 @@ class MainWindow : public QWidget, private editor::EditorHost {
     void BuildFileMenu(QMenuBar* bar);
     void BuildEditMenu(QMenuBar* bar);
     void BuildRulesAndHelpMenus(QMenuBar* bar);
-    void ShowRecentFiles();
-    // The file commands' host: a message box through the dialog service, the file window.
-    MessageAnswer Ask(const Message& message) override;
-    std::optional<std::string> ChooseFile(editor::FileDialogMode mode) override;
-    void RecentFilesChanged(const editor::RecentFiles& recent) override;
     void ShowListMenu(SingleChoiceList* list, const QPoint& where);
-    void ShowRules();
-    void ShowTitle();
-    void AfterChange();
+
+    // What the player does, each named for the button, menu item or key that does it.
+    void RenameRules(const QString& name);
+    void NewRules();
+    void LoadRules();
+    void OpenRecent(const std::string& path);
+    void SaveAs();
+    void SaveRules();
     void Undo();
     void Redo();
     void Duplicate(SingleChoiceList* list);
-    void ShowOdds();
-    void ShowHelp(int topic);
-    void OpenRecent(const std::string& path);
     void AddRace();
     void ModifyRace();
     void RemoveRace();
     void AddClass();
     void ModifyClass();
     void RemoveClass();
-    void RunRaceDialog(editor::DialogMode mode, int target);
-    void RunClassDialog(editor::DialogMode mode, int target);
     void OpenTerminology();
     void OpenModifiers();
     void CheckRules();
-    void NewRules();
-    void LoadRules();
-    void SaveAs();
-    void SaveRules();
+    void ShowOdds();
+    void ShowHelp(int topic);
+
+    void RunRaceDialog(editor::DialogMode mode, int target);
+    void RunClassDialog(editor::DialogMode mode, int target);
+    // Whatever the player's action changed becomes one step of Undo.
+    void AfterChange();
+    void ShowRules();
+    void ShowTitle();
+    void ShowRecentFiles();
+
+    // The file commands' host: a message box through the dialog service, the file window.
+    MessageAnswer Ask(const Message& message) override;
+    std::optional<std::string> ChooseFile(editor::FileDialogMode mode) override;
+    void RecentFilesChanged(const editor::RecentFiles& recent) override;
 
     editor::EditorState& state_;
     ui::DialogService& dialogs_;

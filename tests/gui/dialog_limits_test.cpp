@@ -1,10 +1,7 @@
 // Quillorn's dialogs at the edges of what a rules file holds: long names, numbers and characters a
 // field or the file cannot hold, and the largest rules there can be.
-#include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/ui/main_window.h"

@@ -1,7 +1,6 @@
 // The lists of Quillorn's dialogs (a race's classes, the class picker) driven as people drive them, and
 // the focus mark every list shows. The main window's lists: lists_test.
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/ui/main_window.h"

@@ -2,8 +2,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/ui/main_window.h"

@@ -1,8 +1,6 @@
 // Quillorn's file buttons and closing: Load Rules, Save As and Save Rules with their questions,
 // refusals and failures, and the title that names the file and marks unsaved changes.
-#include <QClipboard>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
@@ -11,7 +9,6 @@
 #include "editor/load_save.h"
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
-#include "homebrew.h"
 #include "rules/editor_reader.h"
 #include "ui/scripted_dialog_service.h"
 

@@ -2,7 +2,6 @@
 // letter, Space, and Ctrl with a click or Space. Whatever way picks an entry, the buttons beside
 // the list act on that entry; nothing the user does empties a list's selection.
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/ui/main_window.h"

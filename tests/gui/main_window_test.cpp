@@ -2,13 +2,8 @@
 // its controls. Its file buttons: file_buttons_test.
 #include <QClipboard>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QListView>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "editor/load_save.h"
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
 #include "homebrew.h"

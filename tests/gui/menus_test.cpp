@@ -1,21 +1,17 @@
 // Quillorn's menu bar, its File and Rules menus and their shortcuts, driven by keys and the mouse as
 // a user drives them. The Edit menu: edit_menu_test; Odds: odds_window_test; the lists' context
 // menus: context_menus_test.
-#include <QClipboard>
 #include <QDialog>
 #include <QFile>
-#include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
-#include "homebrew.h"
 #include "rules/editor_reader.h"
 #include "ui/scripted_dialog_service.h"
 

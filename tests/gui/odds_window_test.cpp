@@ -2,20 +2,12 @@
 // text.
 #include <QClipboard>
 #include <QDialog>
-#include <QFile>
 #include <QHeaderView>
-#include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
-#include <QSettings>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
-#include "homebrew.h"
-#include "rules/editor_reader.h"
 #include "ui/scripted_dialog_service.h"
 
 using namespace qel::gui_test;

@@ -45,15 +45,15 @@ FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder
     name_->setVisible(mode == editor::FileDialogMode::Save);
     LayOut(cancel);
 
-    connect(browser_, &FileBrowser::FolderOpened, this, [this] { FolderChanged(); });
-    connect(browser_->Files(), &FileList::FileChosen, this, [this](const QString& name) { FileChosen(name); });
+    connect(browser_, &FileBrowser::FolderOpened, this, [this] { OpenFolder(); });
+    connect(browser_->Files(), &FileList::FileChosen, this, [this](const QString& name) { ChooseFile(name); });
     connect(browser_->Files(), &FileList::FileDoubleClicked, this, [this] {
         if (confirm_->isEnabled())
             Confirm();
     });
     connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { NameEdited(name); });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { TypeName(name); });
     ShowLabel(editor::NoFileSelected());
     browser_->Start(startFolder);
     // The cursor starts where the player acts first: the name box when saving, the files when loading.
@@ -98,12 +98,12 @@ QString FilesDialog::Folder() const {
 }
 
 // Loading starts over in another folder; a name typed for saving stays, to be saved there.
-void FilesDialog::FolderChanged() {
+void FilesDialog::OpenFolder() {
     if (files_.Mode == editor::FileDialogMode::Load)
         ShowLabel(editor::NoFileSelected());
 }
 
-void FilesDialog::FileChosen(const QString& name) {
+void FilesDialog::ChooseFile(const QString& name) {
     if (files_.Mode == editor::FileDialogMode::Save)
         name_->setText(name);
     else
@@ -120,7 +120,7 @@ void FilesDialog::ShowLabel(const editor::FileLabel& label) {
 }
 
 // A name that cannot be used leaves "&Save" unavailable and says why (an empty box needs no words).
-void FilesDialog::NameEdited(const QString& name) {
+void FilesDialog::TypeName(const QString& name) {
     std::optional<std::string> refusal = editor::FileNameRefusal(FromQt(name));
     confirm_->setEnabled(!refusal);
     nameRefusal_->setText(ToQt(refusal.value_or(std::string())));

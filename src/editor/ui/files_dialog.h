@@ -31,9 +31,9 @@ class FilesDialog : public QDialog {
 
   private:
     void LayOut(QPushButton* cancel);
-    void FolderChanged();
-    void FileChosen(const QString& name);
-    void NameEdited(const QString& name);
+    void OpenFolder();
+    void ChooseFile(const QString& name);
+    void TypeName(const QString& name);
     void ShowLabel(const editor::FileLabel& label);
     void Confirm();
 

@@ -10,10 +10,12 @@ std::string PickerButtonCaption(PickerMode mode) {
     return mode == PickerMode::Add ? "&Add" : "&Select";
 }
 
-std::optional<int> PickClass(int selectedRow, int classCount) {
-    if (selectedRow < 0 || selectedRow >= classCount)
-        return std::nullopt;
-    return selectedRow;
+bool AcceptPick(ClassPickerState& picker, int selectedRow) {
+    if (selectedRow < 0 || selectedRow >= picker.ClassCount)
+        picker.Picked.reset();
+    else
+        picker.Picked = selectedRow;
+    return picker.Picked.has_value();
 }
 
 }  // namespace qel::editor

@@ -12,8 +12,15 @@ enum class PickerMode { Add, Select };
 std::string PickerCaption(PickerMode mode);        // "Add class" / "Select a class"
 std::string PickerButtonCaption(PickerMode mode);  // "&Add" / "&Select"
 
-// The picker's answer to its button or a double-click: the selected row, or nothing (the picker
-// then stays open) when no row is selected.
-std::optional<int> PickClass(int selectedRow, int classCount);
+// The picker over the classes of the rules: which of them was picked, once one is.
+struct ClassPickerState {
+    PickerMode Mode = PickerMode::Add;
+    int ClassCount = 0;
+    std::optional<int> Picked;
+};
+
+// The picker's button or a double-click: the selected row becomes the pick, and true closes the
+// picker. With no row selected nothing is picked and the picker stays open.
+bool AcceptPick(ClassPickerState& picker, int selectedRow);
 
 }  // namespace qel::editor

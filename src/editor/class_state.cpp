@@ -128,7 +128,7 @@ AcceptResult AcceptClass(const ClassState& dialog, EditorState& state, ProblemHa
     // A class looked at and accepted as it was leaves nothing to save.
     if (dialog.Mode == DialogMode::New || stored != cls) {
         stored = std::move(cls);
-        state.Modified = true;
+        state.MarkModified();
     }
     return {AcceptOutcome::Stored, std::nullopt};
 }

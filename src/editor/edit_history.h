@@ -36,7 +36,6 @@ class EditHistory {
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    std::size_t UndoCount() const { return undo_.size(); }
 
     // The rules before the last change (CanUndo must hold); that change can then be redone.
     const EditorRules& Undo();

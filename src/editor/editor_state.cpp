@@ -13,30 +13,69 @@ EditorDefaults BuildEditorDefaults() {
 }
 
 EditorState StartEditor() {
-    EditorState state;
-    state.Defaults = BuildEditorDefaults();
-    StartNewRules(state);
+    EditorState state(BuildEditorDefaults());
+    state.StartNewRules();
     return state;
 }
 
+void EditorState::NameCurrentFile(std::string folder, std::string fileName) {
+    currentFolder_ = std::move(folder);
+    currentFileName_ = std::move(fileName);
+}
+
+void EditorState::MarkLoaded() {
+    modified_ = false;
+    savedFile_ = CurrentFile();
+    history_.Restart(Rules);
+}
+
+void EditorState::MarkSaved() {
+    modified_ = false;
+    savedFile_ = CurrentFile();
+    history_.MarkSaved(Rules);
+}
+
 // The defaults are the one thing kept: they never change during a run.
-void StartNewRules(EditorState& state) {
-    EditorState fresh;
-    fresh.Defaults = std::move(state.Defaults);
+void EditorState::StartNewRules() {
+    EditorState fresh(std::move(defaults_));
     RestoreDefaultNames(fresh);
     RestoreDefaultModifiers(fresh);
-    fresh.History.Restart(fresh.Rules);
-    state = std::move(fresh);
+    fresh.history_.Restart(fresh.Rules);
+    *this = std::move(fresh);
+}
+
+void EditorState::CommitChange(ChangeKind kind) {
+    history_.Record(Rules, kind);
+    modified_ = !history_.IsSaved(Rules);
+}
+
+bool EditorState::Undo() {
+    // A change the window has not committed yet is kept, so that it is what Undo takes back.
+    CommitChange();
+    if (!history_.CanUndo())
+        return false;
+    Rules = history_.Undo();
+    modified_ = !history_.IsSaved(Rules);
+    return true;
+}
+
+bool EditorState::Redo() {
+    CommitChange();
+    if (!history_.CanRedo())
+        return false;
+    Rules = history_.Redo();
+    modified_ = !history_.IsSaved(Rules);
+    return true;
 }
 
 void RestoreDefaultNames(EditorState& state) {
-    state.Rules.Names = state.Defaults.Names;
+    state.Rules.Names = state.Defaults().Names;
 }
 
 void RestoreDefaultModifiers(EditorState& state) {
-    state.Rules.WhichDex = state.Defaults.WhichDex;
-    state.Rules.WhichInt = state.Defaults.WhichInt;
-    state.Rules.Tables = state.Defaults.Tables;
+    state.Rules.WhichDex = state.Defaults().WhichDex;
+    state.Rules.WhichInt = state.Defaults().WhichInt;
+    state.Rules.Tables = state.Defaults().Tables;
 }
 
 std::optional<Message> SetSystemName(EditorState& state, const std::string& name) {
@@ -45,32 +84,8 @@ std::optional<Message> SetSystemName(EditorState& state, const std::string& name
     if (state.Rules.SystemName == name)
         return std::nullopt;
     state.Rules.SystemName = name;
-    state.Modified = true;
+    state.MarkModified();
     return std::nullopt;
-}
-
-void CommitChange(EditorState& state, ChangeKind kind) {
-    state.History.Record(state.Rules, kind);
-    state.Modified = !state.History.IsSaved(state.Rules);
-}
-
-bool UndoChange(EditorState& state) {
-    // A change the window has not committed yet is kept, so that it is what Undo takes back.
-    CommitChange(state);
-    if (!state.History.CanUndo())
-        return false;
-    state.Rules = state.History.Undo();
-    state.Modified = !state.History.IsSaved(state.Rules);
-    return true;
-}
-
-bool RedoChange(EditorState& state) {
-    CommitChange(state);
-    if (!state.History.CanRedo())
-        return false;
-    state.Rules = state.History.Redo();
-    state.Modified = !state.History.IsSaved(state.Rules);
-    return true;
 }
 
 }  // namespace qel::editor

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "rules/rules_format.h"
 
@@ -14,6 +16,21 @@ DecodedPath DecodePath(std::string_view commandLine) {
     if (last == std::string_view::npos)
         return {"", std::string(commandLine)};
     return {std::string(commandLine.substr(0, last + 1)), std::string(commandLine.substr(last + 1))};
+}
+
+DecodedPath SplitFilePath(std::string_view path) {
+    std::size_t last = path.rfind(kPathSeparator);
+    if (last == std::string_view::npos)
+        return {"", std::string(path)};
+    return {std::string(path.substr(0, last + 1)), std::string(path.substr(last + 1))};
+}
+
+std::string AbsoluteFilePath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        return path;
+    return absolute.lexically_normal().string();
 }
 
 std::string WithSeparator(std::string folder) {
@@ -34,10 +51,6 @@ std::optional<std::string> FileNameRefusal(std::string_view name) {
     if (saved.front() == '.')
         return "A name that begins with a dot makes a hidden file.";
     return std::nullopt;
-}
-
-bool FileNameAcceptable(std::string_view name) {
-    return !FileNameRefusal(name);
 }
 
 std::string WithRulesExtension(std::string name) {

@@ -20,6 +20,13 @@ struct DecodedPath {
 // a shell or a file manager may leave them) are removed first.
 DecodedPath DecodePath(std::string_view commandLine);
 
+// Splits a path the editor built (a folder ending in the separator, then a name) back into the
+// two; unlike the command line, a backslash here is part of a name.
+DecodedPath SplitFilePath(std::string_view path);
+
+// The path made absolute and free of "." and ".." steps, as the recent files list keeps it.
+std::string AbsoluteFilePath(const std::string& path);
+
 // The folder with a separator at its end.
 std::string WithSeparator(std::string folder);
 
@@ -29,9 +36,6 @@ std::string WithSeparator(std::string folder);
 // not list it. An empty box is refused without a reason (the empty text): there is nothing to
 // explain.
 std::optional<std::string> FileNameRefusal(std::string_view name);
-
-// The save box's name can be used: FileNameRefusal has nothing against it.
-bool FileNameAcceptable(std::string_view name);
 
 // The name as it is saved: ".Qel" appended unless it already ends in ".qel" in any letter case.
 std::string WithRulesExtension(std::string name);

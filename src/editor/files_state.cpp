@@ -34,9 +34,8 @@ FileLabel ExamineFile(const std::string& folder, const std::string& file) {
     return {"File format not recognised", LabelColour::Red};
 }
 
-void ConfirmFile(EditorState& state, const std::string& folder, const std::string& name) {
-    state.CurrentFolder = WithSeparator(folder);
-    state.CurrentFileName = WithRulesExtension(name);
+void AcceptFile(FilesState& files, const std::string& folder, const std::string& name) {
+    files.ChosenPath = WithSeparator(folder) + WithRulesExtension(name);
 }
 
 }  // namespace qel::editor

@@ -1,11 +1,9 @@
 // The file dialog's decisions: what its label says about a file, when its confirm button is
-// enabled, and what confirming makes the current file.
+// enabled, and which path confirming hands back to the window that asked.
 #pragma once
 
 #include <optional>
 #include <string>
-
-#include "editor/editor_state.h"
 
 namespace qel::editor {
 
@@ -30,7 +28,14 @@ FileLabel NoFileSelected();
 // red otherwise. No file selected when file is empty.
 FileLabel ExamineFile(const std::string& folder, const std::string& file);
 
-// Confirming the dialog: the name gains ".Qel" when needed and folder and name become current.
-void ConfirmFile(EditorState& state, const std::string& folder, const std::string& name);
+// The file window's answer: nothing until the user confirms a file, then its path. The window that
+// opened it runs the load or the save.
+struct FilesState {
+    FileDialogMode Mode = FileDialogMode::Load;
+    std::optional<std::string> ChosenPath;
+};
+
+// Confirming the dialog: the name gains ".Qel" when needed and joins the folder into the path.
+void AcceptFile(FilesState& files, const std::string& folder, const std::string& name);
 
 }  // namespace qel::editor

@@ -30,7 +30,7 @@ void AppendCopy(EditorState& state, std::vector<Record>& records, int position) 
     Record copy = records[static_cast<std::size_t>(position)];
     copy.Name += " (copy)";
     records.push_back(std::move(copy));
-    state.Modified = true;
+    state.MarkModified();
 }
 
 }  // namespace
@@ -63,13 +63,13 @@ std::optional<Message> CheckRoomForClass(const EditorRules& rules) {
 
 void RemoveRace(EditorState& state, int selected) {
     if (EraseAt(state.Rules.Races, selected))
-        state.Modified = true;
+        state.MarkModified();
 }
 
 void RemoveClass(EditorState& state, int selected) {
     if (!EraseAt(state.Rules.Classes, selected))
         return;
-    state.Modified = true;
+    state.MarkModified();
     for (EditorRace& race : state.Rules.Races) {
         for (std::int16_t& entry : race.Classes) {
             if (entry == selected)

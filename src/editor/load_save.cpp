@@ -57,39 +57,30 @@ LoadOutcome TryLoad(EditorState& state, LoadOrigin origin) {
     if (!rules)
         return {false, CannotLoad(state, rules.Error())};
     state.Rules = std::move(rules.Value());
-    state.Modified = false;
-    state.SavedFile = state.CurrentFile();
-    state.History.Restart(state.Rules);
+    state.MarkLoaded();
     return {true, std::nullopt};
 }
 
 }  // namespace
 
-std::optional<Message> LoadFile(EditorState& state, LoadOrigin origin) {
-    return TryLoad(state, origin).Refusal;
-}
-
 std::optional<Message> LoadNamedFile(EditorState& state, std::string folder, std::string fileName, LoadOrigin origin) {
-    std::string keptFolder = std::exchange(state.CurrentFolder, std::move(folder));
-    std::string keptName = std::exchange(state.CurrentFileName, std::move(fileName));
+    std::string keptFolder = state.CurrentFolder();
+    std::string keptName = state.CurrentFileName();
+    state.NameCurrentFile(std::move(folder), std::move(fileName));
     LoadOutcome outcome = TryLoad(state, origin);
-    if (!outcome.Loaded) {
-        state.CurrentFolder = std::move(keptFolder);
-        state.CurrentFileName = std::move(keptName);
-    }
+    if (!outcome.Loaded)
+        state.NameCurrentFile(std::move(keptFolder), std::move(keptName));
     return outcome.Refusal;
 }
 
 bool SaveNeedsFileChoice(const EditorState& state) {
-    return state.CurrentFolder.empty() || state.CurrentFileName.empty();
+    return state.CurrentFolder().empty() || state.CurrentFileName().empty();
 }
 
 std::optional<Message> SaveRules(EditorState& state) {
     Result<void> saved = SaveGameSystem(state.Rules, state.CurrentFile());
     if (saved) {
-        state.Modified = false;
-        state.SavedFile = state.CurrentFile();
-        state.History.MarkSaved(state.Rules);
+        state.MarkSaved();
         return std::nullopt;
     }
     const Problem& failure = saved.Error();
@@ -99,15 +90,15 @@ std::optional<Message> SaveRules(EditorState& state) {
 }
 
 bool HasUnsavedWork(const EditorState& state) {
-    if (state.Modified)
+    if (state.Modified())
         return true;
     // Before any file is named there is nothing the rules could be missing from.
-    if (state.CurrentFileName.empty() || state.CurrentFile() == state.SavedFile)
+    if (state.CurrentFileName().empty() || state.CurrentFile() == state.SavedFile())
         return false;
     // The same file by another path (relative from the command line, absolute from the file
     // window) still holds the rules: a failed save leaves a file as it was.
     std::error_code error;
-    return !std::filesystem::equivalent(state.CurrentFile(), state.SavedFile, error);
+    return !std::filesystem::equivalent(state.CurrentFile(), state.SavedFile(), error);
 }
 
 std::optional<Message> UnsavedChangesQuestion(const EditorState& state) {
@@ -119,9 +110,9 @@ std::optional<Message> UnsavedChangesQuestion(const EditorState& state) {
 
 std::string MainWindowTitle(const EditorState& state) {
     const char* mark = HasUnsavedWork(state) ? "*" : "";
-    if (state.CurrentFileName.empty())
+    if (state.CurrentFileName().empty())
         return kProgramCaption + std::string(mark);
-    return state.CurrentFileName + mark + " - " + kProgramCaption;
+    return state.CurrentFileName() + mark + " - " + kProgramCaption;
 }
 
 }  // namespace qel::editor

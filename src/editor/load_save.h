@@ -13,21 +13,18 @@ namespace qel::editor {
 // silence when it came from the command line, and refused with a message from the file dialog.
 enum class LoadOrigin { CommandLine, FileDialog };
 
-// Reads the current file, of either version, chosen by its first line. On success the file's
-// rules replace the held rules whole (and count as unchanged). On any refusal the held rules stay
-// exactly as they were, and the message (if any) says why, naming the line.
-std::optional<Message> LoadFile(EditorState& state, LoadOrigin origin);
-
-// Loads folder + fileName. When the rules are read, that file becomes the current file; when they
-// are not, for whatever reason, the current file stays the one in force before, so that a later
-// "Save Rules" never writes the rules being edited over the file that failed to load.
+// Reads folder + fileName, of either version, chosen by its first line. On success the file's
+// rules replace the held rules whole (and count as unchanged), and that file becomes the current
+// file. On any refusal the held rules stay exactly as they were, the current file stays the one in
+// force before (so that a later "Save Rules" never writes the rules being edited over the file
+// that failed to load), and the message (if any) says why, naming the line.
 std::optional<Message> LoadNamedFile(EditorState& state, std::string folder, std::string fileName, LoadOrigin origin);
 
 // "Save Rules" must first ask for a file when no folder or no file name is known yet.
 bool SaveNeedsFileChoice(const EditorState& state);
 
 // Checks and writes the rules to the current file (whole or not at all). The message says what is
-// missing or why the file could not be written; nothing on success, which clears Modified.
+// missing or why the file could not be written; nothing on success, which clears the modified mark.
 std::optional<Message> SaveRules(EditorState& state);
 
 // Whether there is work to save: the rules changed since they were last loaded or saved, or the

@@ -103,7 +103,7 @@ void EditLanguagesBox(ModifiersState& dialog, std::string_view text) {
 
 void ResetModifiersToDefault(ModifiersState& dialog, const EditorState& state) {
     dialog.DexScoreItem = dialog.IntScoreItem = kNoItem;
-    CopyTables(dialog, state.Defaults.Tables);
+    CopyTables(dialog, state.Defaults().Tables);
 }
 
 void ClearThiefSkillAdjustments(ModifiersState& dialog) {
@@ -132,7 +132,7 @@ ModifiersAcceptResult AcceptModifiers(const ModifiersState& dialog, EditorState&
         rules.Tables.IntRows[row] = static_cast<std::int16_t>(dialog.Int[row]);
     }
     if (rules != state.Rules)
-        state.Modified = true;
+        state.MarkModified();
     state.Rules = std::move(rules);
     ModifiersAcceptResult stored;
     stored.Outcome = AcceptOutcome::Stored;

@@ -126,7 +126,7 @@ AcceptResult AcceptRace(const RaceState& dialog, EditorState& state, ProblemHand
     // A race looked at and accepted as it was leaves nothing to save.
     if (dialog.Mode == DialogMode::New || stored != race) {
         stored = std::move(race);
-        state.Modified = true;
+        state.MarkModified();
     }
     return {AcceptOutcome::Stored, std::nullopt};
 }

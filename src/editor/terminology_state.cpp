@@ -9,8 +9,8 @@ TerminologyState ResetNames(const EditorRules& rules) {
 }
 
 TerminologyState ResetNamesToDefault(EditorState& state) {
-    if (state.Rules.Names != state.Defaults.Names)
-        state.Modified = true;
+    if (state.Rules.Names != state.Defaults().Names)
+        state.MarkModified();
     RestoreDefaultNames(state);
     return ResetNames(state.Rules);
 }
@@ -37,7 +37,7 @@ std::optional<NameRefusal> AcceptNames(const TerminologyState& dialog, EditorSta
     if (names == state.Rules.Names)
         return std::nullopt;
     state.Rules.Names = names;
-    state.Modified = true;
+    state.MarkModified();
     return std::nullopt;
 }
 

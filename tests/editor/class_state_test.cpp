@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 #include "editor/class_picker_state.h"
 #include "editor_test_support.h"
 
@@ -70,7 +74,7 @@ TEST(ClassState, AcceptingWithoutAChangeLeavesNothingToSave) {
         ClassState dialog = OpenClassDialog(edited, DialogMode::Edit, 0);
         change(dialog);
         ASSERT_EQ(AcceptClass(dialog, edited).Outcome, AcceptOutcome::Stored);
-        EXPECT_EQ(edited.Modified, modified);
+        EXPECT_EQ(edited.Modified(), modified);
         EXPECT_EQ(edited.Rules.Classes[0] == thief, !modified);
     }
 }
@@ -104,20 +108,29 @@ TEST(ClassState, ImportCopiesOnlyTheFiguresOfThePickedClass) {
     EXPECT_EQ(dialog.ExceptionalStrength, before.ExceptionalStrength);
 }
 
+// Each box reads its leading number (text without one reads as 0) and refuses what its field
+// cannot hold, naming the box; a refused class is not stored.
 TEST(ClassState, BoxesReadTheirLeadingNumberAndRefuseWhatTheFieldCannotHold) {
     struct Case {
         void (*Edit)(ClassState&);
-        const char* Refusal;  // empty: accepted
+        const char* Refusal;                // empty: accepted
+        int (*Stored)(const EditorClass&);  // what an accepted box stored
+        int Expected;
     };
+    const auto firstSave = [](const EditorClass& c) { return int(c.SavingThrows[0]); };
+    const auto secondSave = [](const EditorClass& c) { return int(c.SavingThrows[1]); };
+    const auto nothing = [](const EditorClass&) { return 0; };
     const Case cases[] = {
-        {[](ClassState& d) { d.SavingThrows[0] = "12abc"; }, ""},
-        {[](ClassState& d) { d.SavingThrows[1] = "abc"; }, ""},
-        {[](ClassState& d) { d.SavingThrows[4] = "300"; }, "The saving throw vs spell must be a number from 0 to 255."},
+        {[](ClassState& d) { d.SavingThrows[0] = "12abc"; }, "", firstSave, 12},
+        {[](ClassState& d) { d.SavingThrows[1] = "abc"; }, "", secondSave, 0},
+        {[](ClassState& d) { d.SavingThrows[4] = "300"; }, "The saving throw vs spell must be a number from 0 to 255.",
+         nothing, 0},
         {[](ClassState& d) { d.Gold[1] = "70000"; },
-         "The sides of the starting-gold dice must be a number from -32768 to 32767."},
-        {[](ClassState& d) { d.ThiefBase[1] = "-5"; }, "The base value of Open Locks must be a number from 0 to 255."},
+         "The sides of the starting-gold dice must be a number from -32768 to 32767.", nothing, 0},
+        {[](ClassState& d) { d.ThiefBase[1] = "-5"; }, "The base value of Open Locks must be a number from 0 to 255.",
+         nothing, 0},
         {[](ClassState& d) { d.WeaponProficiencies = "256"; },
-         "The number of weapon proficiencies must be a number from 0 to 255."},
+         "The number of weapon proficiencies must be a number from 0 to 255.", nothing, 0},
     };
     for (const Case& c : cases) {
         EditorState state = StartEditor();
@@ -126,24 +139,14 @@ TEST(ClassState, BoxesReadTheirLeadingNumberAndRefuseWhatTheFieldCannotHold) {
         c.Edit(dialog);
         AcceptResult result = AcceptClass(dialog, state);
         if (std::string(c.Refusal).empty()) {
-            EXPECT_EQ(result.Outcome, AcceptOutcome::Stored);
+            ASSERT_EQ(result.Outcome, AcceptOutcome::Stored);
+            EXPECT_EQ(c.Stored(state.Rules.Classes.at(0)), c.Expected);
         } else {
             ASSERT_TRUE(result.Refusal);
             EXPECT_EQ(result.Refusal->Text, c.Refusal);
             EXPECT_EQ(state.Rules.ClassCount(), 0);
         }
     }
-}
-
-TEST(ClassState, SavingThrowBoxesStoreTheirLeadingNumber) {
-    EditorState state = StartEditor();
-    ClassState dialog = OpenClassDialog(state, DialogMode::New, 0);
-    dialog.Name = "X";
-    dialog.SavingThrows[0] = "12abc";
-    dialog.SavingThrows[1] = "abc";
-    AcceptClass(dialog, state);
-    EXPECT_EQ(state.Rules.Classes[0].SavingThrows[0], 12);
-    EXPECT_EQ(state.Rules.Classes[0].SavingThrows[1], 0);
 }
 
 TEST(ClassState, ANewClassBeyond255IsRefused) {
@@ -156,12 +159,24 @@ TEST(ClassState, ANewClassBeyond255IsRefused) {
     EXPECT_EQ(state.Rules.ClassCount(), 255);
 }
 
-TEST(ClassPicker, GivesBackTheSelectedRowOrNothing) {
-    EXPECT_EQ(PickClass(2, 3), 2);
-    EXPECT_FALSE(PickClass(-1, 3));
-    EXPECT_FALSE(PickClass(3, 3));
-    EXPECT_EQ(PickerCaption(PickerMode::Add), "Add class");
-    EXPECT_EQ(PickerButtonCaption(PickerMode::Select), "&Select");
+TEST(ClassPicker, PicksTheSelectedRowOrStaysOpen) {
+    const std::pair<int, std::optional<int>> cases[] = {{2, 2}, {0, 0}, {-1, std::nullopt}, {3, std::nullopt}};
+    for (const auto& [selected, picked] : cases) {
+        ClassPickerState picker{PickerMode::Add, 3, 1};  // an earlier pick is not kept
+        EXPECT_EQ(AcceptPick(picker, selected), picked.has_value()) << selected;
+        EXPECT_EQ(picker.Picked, picked) << selected;
+    }
+}
+
+TEST(ClassPicker, CaptionsFollowTheMode) {
+    const std::tuple<PickerMode, const char*, const char*> cases[] = {
+        {PickerMode::Add, "Add class", "&Add"},
+        {PickerMode::Select, "Select a class", "&Select"},
+    };
+    for (const auto& [mode, caption, button] : cases) {
+        EXPECT_EQ(PickerCaption(mode), caption);
+        EXPECT_EQ(PickerButtonCaption(mode), button);
+    }
 }
 
 }  // namespace

@@ -100,34 +100,34 @@ TEST(EditHistory, EachUndoGivesBackTheRulesFromBeforeThatChangeAndRedoReplaysIt)
     for (const ScriptedChange& change : EveryKindOfChange()) {
         before.push_back(state.Rules);
         change.Apply(state);
-        CommitChange(state);
+        state.CommitChange();
         ASSERT_NE(state.Rules, before.back()) << change.What << " changed nothing";
         after.push_back(state.Rules);
     }
     const std::vector<ScriptedChange> script = EveryKindOfChange();
     for (std::size_t step = script.size(); step-- > 0;) {
-        ASSERT_TRUE(UndoChange(state)) << script[step].What;
+        ASSERT_TRUE(state.Undo()) << script[step].What;
         EXPECT_EQ(state.Rules, before[step]) << "undoing " << script[step].What;
     }
-    EXPECT_FALSE(UndoChange(state));
-    EXPECT_FALSE(state.Modified);
+    EXPECT_FALSE(state.Undo());
+    EXPECT_FALSE(state.Modified());
     for (std::size_t step = 0; step < script.size(); ++step) {
-        ASSERT_TRUE(RedoChange(state)) << script[step].What;
+        ASSERT_TRUE(state.Redo()) << script[step].What;
         EXPECT_EQ(state.Rules, after[step]) << "redoing " << script[step].What;
-        EXPECT_TRUE(state.Modified);
+        EXPECT_TRUE(state.Modified());
     }
-    EXPECT_FALSE(RedoChange(state));
+    EXPECT_FALSE(state.Redo());
 }
 
 TEST(EditHistory, ANewChangeAfterUndoLeavesNothingToRedo) {
     EditorState state = StartEditor();
     SetSystemName(state, "A");
-    CommitChange(state);
-    ASSERT_TRUE(UndoChange(state));
+    state.CommitChange();
+    ASSERT_TRUE(state.Undo());
     state.Rules.Classes.push_back(MakeClass("Fighter"));
-    CommitChange(state);
-    EXPECT_FALSE(state.History.CanRedo());
-    EXPECT_FALSE(RedoChange(state));
+    state.CommitChange();
+    EXPECT_FALSE(state.CanRedo());
+    EXPECT_FALSE(state.Redo());
     EXPECT_EQ(state.Rules.SystemName, "");
 }
 
@@ -136,55 +136,55 @@ TEST(EditHistory, KeepsTheLastHundredStepsAndForgetsOlderOnes) {
     const int changes = static_cast<int>(kUndoSteps) + 5;
     for (int n = 1; n <= changes; ++n) {
         state.Rules.Classes.push_back(MakeClass("class " + std::to_string(n)));
-        CommitChange(state);
+        state.CommitChange();
     }
     int undone = 0;
-    while (UndoChange(state))
+    while (state.Undo())
         ++undone;
     EXPECT_EQ(undone, static_cast<int>(kUndoSteps));
     EXPECT_EQ(state.Rules.ClassCount(), changes - static_cast<int>(kUndoSteps));
     // The rules that were saved are out of reach now, so the mark stays.
-    EXPECT_TRUE(state.Modified);
+    EXPECT_TRUE(state.Modified());
 }
 
 TEST(EditHistory, AnActionThatChangesNothingMakesNoStep) {
     EditorState state = testing::SmallRulesState();
-    state.History.Restart(state.Rules);
+    state.MarkLoaded();  // the rules as they stand count as read from a file
     RaceState dialog = OpenRaceDialog(state, DialogMode::Edit, 0);
     AcceptedOrFail(AcceptRace(dialog, state));
-    CommitChange(state);
+    state.CommitChange();
     RemoveRace(state, 7);
-    CommitChange(state);
-    EXPECT_FALSE(state.History.CanUndo());
-    EXPECT_FALSE(state.Modified);
+    state.CommitChange();
+    EXPECT_FALSE(state.CanUndo());
+    EXPECT_FALSE(state.Modified());
 }
 
 TEST(EditHistory, KeysTypedIntoTheNameMakeOneStepUntilTypingEnds) {
     EditorState state = StartEditor();
     for (const char* typed : {"H", "Ho", "Hom"}) {
         SetSystemName(state, typed);
-        CommitChange(state, ChangeKind::NameTyping);
+        state.CommitChange(ChangeKind::NameTyping);
     }
-    state.History.EndTyping();
+    state.EndTyping();
     SetSystemName(state, "Home");
-    CommitChange(state, ChangeKind::NameTyping);
-    EXPECT_EQ(state.History.UndoCount(), 2U);
-    ASSERT_TRUE(UndoChange(state));
+    state.CommitChange(ChangeKind::NameTyping);
+    ASSERT_TRUE(state.Undo());
     EXPECT_EQ(state.Rules.SystemName, "Hom");
-    ASSERT_TRUE(UndoChange(state));
+    ASSERT_TRUE(state.Undo());
     EXPECT_EQ(state.Rules.SystemName, "");
+    EXPECT_FALSE(state.Undo());  // two steps in all
 }
 
 TEST(EditHistory, TypingAfterAnotherChangeStartsANewStep) {
     EditorState state = StartEditor();
     SetSystemName(state, "A");
-    CommitChange(state, ChangeKind::NameTyping);
+    state.CommitChange(ChangeKind::NameTyping);
     RemoveRace(state, 0);  // changes nothing: typing goes on
     state.Rules.Classes.push_back(MakeClass("Fighter"));
-    CommitChange(state);
+    state.CommitChange();
     SetSystemName(state, "AB");
-    CommitChange(state, ChangeKind::NameTyping);
-    ASSERT_TRUE(UndoChange(state));
+    state.CommitChange(ChangeKind::NameTyping);
+    ASSERT_TRUE(state.Undo());
     EXPECT_EQ(state.Rules.SystemName, "A");
     EXPECT_EQ(state.Rules.ClassCount(), 1);
 }
@@ -192,55 +192,53 @@ TEST(EditHistory, TypingAfterAnotherChangeStartsANewStep) {
 TEST(EditHistory, TheModifiedMarkFollowsUndoBackToTheSavedRules) {
     TempFolder folder;
     EditorState state = testing::SmallRulesState();
-    state.CurrentFolder = folder.Path().string() + "/";
-    state.CurrentFileName = "small.Qel";
+    state.NameCurrentFile(folder.Path().string() + "/", "small.Qel");
     ASSERT_FALSE(SaveRules(state));
     RemoveClass(state, 1);
-    CommitChange(state);
-    EXPECT_TRUE(state.Modified);
-    ASSERT_TRUE(UndoChange(state));
-    EXPECT_FALSE(state.Modified);  // back at what is on disk
-    ASSERT_TRUE(RedoChange(state));
-    EXPECT_TRUE(state.Modified);
+    state.CommitChange();
+    EXPECT_TRUE(state.Modified());
+    ASSERT_TRUE(state.Undo());
+    EXPECT_FALSE(state.Modified());  // back at what is on disk
+    ASSERT_TRUE(state.Redo());
+    EXPECT_TRUE(state.Modified());
     ASSERT_FALSE(SaveRules(state));
-    ASSERT_TRUE(UndoChange(state));
-    EXPECT_TRUE(state.Modified);  // the file now holds the rules without the class
+    ASSERT_TRUE(state.Undo());
+    EXPECT_TRUE(state.Modified());  // the file now holds the rules without the class
 }
 
 TEST(EditHistory, LoadingAFileClearsTheHistory) {
     TempFolder folder;
     EditorState saved = testing::SmallRulesState();
-    saved.CurrentFolder = folder.Path().string() + "/";
-    saved.CurrentFileName = "small.Qel";
+    saved.NameCurrentFile(folder.Path().string() + "/", "small.Qel");
     ASSERT_FALSE(SaveRules(saved));
 
     EditorState state = StartEditor();
     SetSystemName(state, "Unsaved");
-    CommitChange(state);
-    ASSERT_TRUE(state.History.CanUndo());
-    ASSERT_FALSE(LoadNamedFile(state, saved.CurrentFolder, "small.Qel", LoadOrigin::FileDialog));
-    EXPECT_FALSE(state.History.CanUndo());
-    EXPECT_FALSE(UndoChange(state));
+    state.CommitChange();
+    ASSERT_TRUE(state.CanUndo());
+    ASSERT_FALSE(LoadNamedFile(state, saved.CurrentFolder(), "small.Qel", LoadOrigin::FileDialog));
+    EXPECT_FALSE(state.CanUndo());
+    EXPECT_FALSE(state.Undo());
     EXPECT_EQ(state.Rules, saved.Rules);
-    EXPECT_FALSE(state.Modified);
+    EXPECT_FALSE(state.Modified());
 }
 
 TEST(EditHistory, AFileThatFailsToLoadKeepsTheHistory) {
     TempFolder folder;
     EditorState state = StartEditor();
     SetSystemName(state, "Kept");
-    CommitChange(state);
+    state.CommitChange();
     EXPECT_TRUE(LoadNamedFile(state, folder.Path().string() + "/", "missing.Qel", LoadOrigin::FileDialog));
-    ASSERT_TRUE(UndoChange(state));
+    ASSERT_TRUE(state.Undo());
     EXPECT_EQ(state.Rules.SystemName, "");
 }
 
 TEST(EditHistory, UndoTakesBackAChangeNotYetCommitted) {
     EditorState state = StartEditor();
     state.Rules.Races.push_back(MakeRace("Elf", {}));
-    ASSERT_TRUE(UndoChange(state));
+    ASSERT_TRUE(state.Undo());
     EXPECT_EQ(state.Rules.RaceCount(), 0);
-    ASSERT_TRUE(RedoChange(state));
+    ASSERT_TRUE(state.Redo());
     EXPECT_EQ(state.Rules.RaceCount(), 1);
 }
 

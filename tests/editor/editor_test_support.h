@@ -19,4 +19,10 @@ using qel::test::MakeRace;
 // A started editor holding a name, one race and two classes: enough to be saved.
 EditorState SmallRulesState();
 
+// Those rules as a rules file holds them.
+std::string SmallRulesBytes();
+
+// As Save As does: the file window confirmed name in folder, and that path became current.
+void ConfirmFile(EditorState& state, const std::string& folder, const std::string& name);
+
 }  // namespace qel::editor::testing

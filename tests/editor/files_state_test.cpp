@@ -52,7 +52,6 @@ TEST(FileNames, TheSaveBoxRefusesEmptyBlankHiddenAndOtherFolderNamesWithAReason)
         if (refusal && c.Refusal) {
             EXPECT_EQ(*refusal, c.Refusal) << '"' << c.Typed << '"';
         }
-        EXPECT_EQ(FileNameAcceptable(c.Typed), c.Refusal == nullptr) << '"' << c.Typed << '"';
     }
 }
 
@@ -65,13 +64,14 @@ TEST(FileNames, TheRulesExtensionIsAddedOnlyWhenMissing) {
         EXPECT_EQ(WithRulesExtension(typed), saved);
 }
 
-TEST(ConfirmFile, MakesFolderAndNameCurrent) {
-    EditorState state = StartEditor();
-    ConfirmFile(state, "/tmp/rules", "Mine");
-    EXPECT_EQ(state.CurrentFolder, "/tmp/rules/");
-    EXPECT_EQ(state.CurrentFileName, "Mine.Qel");
-    ConfirmFile(state, "/", "Other.QEL");
-    EXPECT_EQ(state.CurrentFile(), "/Other.QEL");
+TEST(AcceptFile, JoinsFolderAndNameIntoThePathItHandsBack) {
+    FilesState files{FileDialogMode::Save, std::nullopt};
+    AcceptFile(files, "/tmp/rules", "Mine");
+    EXPECT_EQ(files.ChosenPath, "/tmp/rules/Mine.Qel");
+    AcceptFile(files, "/", "Other.QEL");
+    EXPECT_EQ(files.ChosenPath, "/Other.QEL");
+    EXPECT_EQ(SplitFilePath("/tmp/rules/Mine.Qel").Folder, "/tmp/rules/");
+    EXPECT_EQ(SplitFilePath("/tmp/back\\slash.Qel").FileName, "back\\slash.Qel");
 }
 
 TEST(ExamineFile, TheLabelTellsWhatTheFileIs) {

@@ -44,7 +44,7 @@ TEST_P(RemoveClassTest, RenumbersAndCompactsEveryRaceList) {
     EXPECT_EQ(state.Rules.ClassCount(), 3);
     for (const EditorRace& race : state.Rules.Races)
         EXPECT_EQ(race.Classes, c.After);
-    EXPECT_TRUE(state.Modified);
+    EXPECT_TRUE(state.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemoveClassTest,
@@ -76,7 +76,7 @@ TEST(RemoveClass, WithoutASelectionChangesNothing) {
     RemoveClass(state, -1);
     RemoveClass(state, 2);
     EXPECT_EQ(state.Rules, before);
-    EXPECT_FALSE(state.Modified);
+    EXPECT_FALSE(state.Modified());
 }
 
 TEST(RemoveRace, MovesTheLaterRacesUp) {
@@ -127,16 +127,16 @@ TEST(StartEditor, HoldsTheDefaultsAndNothingElse) {
     EXPECT_TRUE(state.Rules.SystemName.empty());
     EXPECT_EQ(state.Rules.RaceCount() + state.Rules.ClassCount(), 0);
     EXPECT_TRUE(state.CurrentFile().empty());
-    EXPECT_FALSE(state.Modified);
+    EXPECT_FALSE(state.Modified());
 }
 
 TEST(SetSystemName, OnlyARealChangeCountsAsAnEdit) {
     EditorState state = StartEditor();
     SetSystemName(state, "");
-    EXPECT_FALSE(state.Modified);
+    EXPECT_FALSE(state.Modified());
     SetSystemName(state, "Mine");
     EXPECT_EQ(state.Rules.SystemName, "Mine");
-    EXPECT_TRUE(state.Modified);
+    EXPECT_TRUE(state.Modified());
 }
 
 TEST(Duplicate, ARaceCopyComesLastWithItsFiguresAndClasses) {
@@ -150,7 +150,7 @@ TEST(Duplicate, ARaceCopyComesLastWithItsFiguresAndClasses) {
     expected.Name = "Dwarf (copy)";
     EXPECT_EQ(state.Rules.Races[2], expected);
     EXPECT_EQ(state.Rules.Races[1].Classes, (std::vector<std::int16_t>{1}));
-    EXPECT_TRUE(state.Modified);
+    EXPECT_TRUE(state.Modified());
 }
 
 TEST(Duplicate, AClassCopyComesLastAndNoRaceAllowsIt) {
@@ -179,7 +179,7 @@ TEST(Duplicate, NothingSelectedOrOutOfRangeDoesNothing) {
         EXPECT_FALSE(DuplicateRace(state, selected)) << selected;
         EXPECT_FALSE(DuplicateClass(state, selected)) << selected;
         EXPECT_EQ(state.Rules, before) << selected;
-        EXPECT_FALSE(state.Modified) << selected;
+        EXPECT_FALSE(state.Modified()) << selected;
     }
 }
 

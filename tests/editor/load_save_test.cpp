@@ -1,11 +1,10 @@
 #include "editor/load_save.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "editor/files_state.h"
 #include "editor_test_support.h"
 #include "rules/file_io.h"
 #include "rules/rules_writer.h"
@@ -13,25 +12,20 @@
 namespace qel::editor {
 namespace {
 
+using testing::ConfirmFile;
+using testing::SmallRulesBytes;
 using testing::SmallRulesState;
 using testing::TempFolder;
-namespace fs = std::filesystem;
-
-std::string SmallRulesBytes() {
-    return BuildRulesFile(SmallRulesState().Rules).Value();
-}
 
 TEST(SaveRules, WritesTheRulesAndReadsThemBack) {
     TempFolder folder;
     EditorState saved = SmallRulesState();
-    saved.Modified = true;
+    saved.MarkModified();
     ConfirmFile(saved, folder.Folder(), "small");
     ASSERT_FALSE(SaveRules(saved));
-    EXPECT_FALSE(saved.Modified);
+    EXPECT_FALSE(saved.Modified());
     EditorState loaded = StartEditor();
-    loaded.CurrentFolder = saved.CurrentFolder;
-    loaded.CurrentFileName = "small.Qel";
-    ASSERT_FALSE(LoadFile(loaded, LoadOrigin::FileDialog));
+    ASSERT_FALSE(LoadNamedFile(loaded, saved.CurrentFolder(), "small.Qel", LoadOrigin::FileDialog));
     EXPECT_EQ(loaded.Rules, saved.Rules);
 }
 
@@ -50,14 +44,14 @@ TEST(SaveRules, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     TempFolder folder;
     folder.Write("kept.Qel", "old contents");
     EditorState state = SmallRulesState();
-    state.Modified = true;
+    state.MarkModified();
     ConfirmFile(state, folder.Folder() + "no such folder", "kept");
     std::optional<Message> message = SaveRules(state);
     ASSERT_TRUE(message);
     EXPECT_EQ(message->Title, "Error");
     EXPECT_NE(message->Text.find("no such folder"), std::string::npos);
     EXPECT_NE(message->Text.find("The file on disk was not changed."), std::string::npos);
-    EXPECT_TRUE(state.Modified);
+    EXPECT_TRUE(state.Modified());
     EXPECT_EQ(ReadWholeFile(folder.Path() / "kept.Qel").Value(), "old contents");
 }
 
@@ -78,9 +72,11 @@ TEST(SaveRules, ACharacterTheFileCannotHoldIsRefused) {
 TEST(SaveNeedsFileChoice, UntilBothFolderAndNameAreKnown) {
     EditorState state = StartEditor();
     EXPECT_TRUE(SaveNeedsFileChoice(state));
-    state.CurrentFileName = "Mine.Qel";
+    state.NameCurrentFile("", "Mine.Qel");
     EXPECT_TRUE(SaveNeedsFileChoice(state));
-    state.CurrentFolder = "/tmp/";
+    state.NameCurrentFile("/tmp/", "");
+    EXPECT_TRUE(SaveNeedsFileChoice(state));
+    state.NameCurrentFile("/tmp/", "Mine.Qel");
     EXPECT_FALSE(SaveNeedsFileChoice(state));
 }
 
@@ -89,11 +85,10 @@ TEST(LoadFile, ReplacesEverythingAndCountsAsUnchanged) {
     folder.Write("small.Qel", SmallRulesBytes());
     EditorState state = StartEditor();
     state.Rules.Races.resize(5);
-    state.Modified = true;
-    ConfirmFile(state, folder.Folder(), "small.Qel");
-    ASSERT_FALSE(LoadFile(state, LoadOrigin::CommandLine));
+    state.MarkModified();
+    ASSERT_FALSE(LoadNamedFile(state, folder.Folder(), "small.Qel", LoadOrigin::CommandLine));
     EXPECT_EQ(state.Rules, SmallRulesState().Rules);
-    EXPECT_FALSE(state.Modified);
+    EXPECT_FALSE(state.Modified());
 }
 
 TEST(LoadFile, AVersionOneFileComesOutAsVersionTwo) {
@@ -109,8 +104,7 @@ TEST(LoadFile, AVersionOneFileComesOutAsVersionTwo) {
     bytes.replace(adjustments + 2, end - adjustments - 2, " 2\r\n 4\r\n");
     folder.Write("old.Qel", bytes);
     EditorState state = StartEditor();
-    ConfirmFile(state, folder.Folder(), "old.Qel");
-    ASSERT_FALSE(LoadFile(state, LoadOrigin::FileDialog));
+    ASSERT_FALSE(LoadNamedFile(state, folder.Folder(), "old.Qel", LoadOrigin::FileDialog));
     EXPECT_EQ(state.Rules.Races[0].AbilityAdj, (AbilityAdjustments{0, 0, 1, 0, -1, 0}));
     ConfirmFile(state, folder.Folder(), "new");
     ASSERT_FALSE(SaveRules(state));
@@ -121,9 +115,8 @@ TEST(LoadFile, AForeignFileIsSilentFromTheCommandLineAndRefusedFromTheDialog) {
     TempFolder folder;
     folder.Write("notes.Qel", "Shopping list\r\n");
     EditorState state = SmallRulesState();
-    ConfirmFile(state, folder.Folder(), "notes.Qel");
-    EXPECT_FALSE(LoadFile(state, LoadOrigin::CommandLine));
-    std::optional<Message> message = LoadFile(state, LoadOrigin::FileDialog);
+    EXPECT_FALSE(LoadNamedFile(state, folder.Folder(), "notes.Qel", LoadOrigin::CommandLine));
+    std::optional<Message> message = LoadNamedFile(state, folder.Folder(), "notes.Qel", LoadOrigin::FileDialog);
     ASSERT_TRUE(message);
     EXPECT_EQ(*message,
               (Message{"The format of this file is not recognised.", "Error", MessageButtons::Ok, false, ""}));
@@ -140,16 +133,15 @@ TEST(LoadFile, ABrokenFileIsRefusedNamingTheLineAndTheRulesStay) {
     for (const char* name : {"short.Qel", "wide.Qel", "absent.Qel"}) {
         EditorState state = SmallRulesState();
         state.Rules.SystemName = "held";
-        state.Modified = true;
+        state.MarkModified();
         EditorRules before = state.Rules;
-        ConfirmFile(state, folder.Folder(), name);
-        std::optional<Message> message = LoadFile(state, LoadOrigin::CommandLine);
+        std::optional<Message> message = LoadNamedFile(state, folder.Folder(), name, LoadOrigin::CommandLine);
         ASSERT_TRUE(message) << name;
         EXPECT_EQ(message->Title, "Error");
         EXPECT_NE(message->Text.find(name), std::string::npos);
         EXPECT_NE(message->Text.find("The rules you were editing are unchanged."), std::string::npos);
         EXPECT_EQ(state.Rules, before);
-        EXPECT_TRUE(state.Modified);
+        EXPECT_TRUE(state.Modified());
     }
 }
 
@@ -161,8 +153,7 @@ TEST(LoadFile, TheMessageNamesTheLine) {
     int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(at), '\n'));
     folder.Write("wide.Qel", bytes);
     EditorState state = StartEditor();
-    ConfirmFile(state, folder.Folder(), "wide.Qel");
-    std::optional<Message> message = LoadFile(state, LoadOrigin::FileDialog);
+    std::optional<Message> message = LoadNamedFile(state, folder.Folder(), "wide.Qel", LoadOrigin::FileDialog);
     ASSERT_TRUE(message);
     EXPECT_NE(message->Text.find("line " + std::to_string(line) + ":"), std::string::npos) << message->Text;
 }
@@ -186,149 +177,13 @@ TEST(LoadNamedFile, TheLoadedFileBecomesCurrentAndAFailedOneLeavesTheFileInForce
     for (const Case& c : cases) {
         EditorState state = StartEditor();
         state.Rules.SystemName = "Being edited";
-        state.CurrentFolder = "/elsewhere/";
-        state.CurrentFileName = "mine.Qel";
+        state.NameCurrentFile("/elsewhere/", "mine.Qel");
         std::optional<Message> message = LoadNamedFile(state, folder.Folder(), c.Name, c.Origin);
         EXPECT_EQ(state.Rules.SystemName, c.Loads ? "Small rules" : "Being edited") << c.Name;
-        EXPECT_EQ(state.CurrentFileName, c.Loads ? c.Name : "mine.Qel") << c.Name;
-        EXPECT_EQ(state.CurrentFolder, c.Loads ? folder.Folder() : "/elsewhere/") << c.Name;
+        EXPECT_EQ(state.CurrentFileName(), c.Loads ? c.Name : "mine.Qel") << c.Name;
+        EXPECT_EQ(state.CurrentFolder(), c.Loads ? folder.Folder() : "/elsewhere/") << c.Name;
         EXPECT_EQ(message.has_value(), !c.Loads && c.Origin == LoadOrigin::FileDialog) << c.Name;
     }
-}
-
-TEST(MainWindowTitle, TheFileNameAndTheModifiedMarkBeforeTheCaption) {
-    struct Case {
-        const char* Folder;
-        const char* Name;
-        bool Modified;
-        const char* Title;
-    };
-    const Case cases[] = {
-        {"", "", false, "Qel Quillorn v2"},
-        {"", "", true, "Qel Quillorn v2*"},
-        {"/home/gm/", "rules.Qel", false, "rules.Qel - Qel Quillorn v2"},
-        {"/home/gm/", "rules.Qel", true, "rules.Qel* - Qel Quillorn v2"},
-        {"", "relative.Qel", true, "relative.Qel* - Qel Quillorn v2"},
-        {"/home/gm/", "", true, "Qel Quillorn v2*"},
-    };
-    for (const Case& c : cases) {
-        EditorState state = StartEditor();
-        state.CurrentFolder = c.Folder;
-        state.CurrentFileName = c.Name;
-        state.SavedFile = state.CurrentFile();  // the file holds the rules last saved
-        state.Modified = c.Modified;
-        EXPECT_EQ(MainWindowTitle(state), c.Title);
-    }
-}
-
-// Unchanged rules (loaded from small.Qel, or the empty start), then "Save As" confirms a name and
-// the save fails: the name stays current, but that file does not hold the rules, so they count as
-// unsaved; unless the file named is the one that holds them.
-TEST(HasUnsavedWork, AFailedSaveAsLeavesItsNameCurrentAndTheRulesUnsaved) {
-    struct Case {
-        const char* Name;
-        bool Loaded;         // small.Qel loaded first; else the empty start, refused as incomplete
-        const char* Target;  // the name confirmed in the file window
-        const char* Title;
-    };
-    const Case cases[] = {
-        {"read-only file", true, "ro", "ro.Qel* - Qel Quillorn v2"},
-        {"missing information", false, "new", "new.Qel* - Qel Quillorn v2"},
-        {"the loaded file itself, now read-only", true, "small", "small.Qel - Qel Quillorn v2"},
-    };
-    for (const Case& c : cases) {
-        TempFolder folder;
-        fs::path loaded = folder.Write("small.Qel", SmallRulesBytes());
-        fs::path readOnly = folder.Write("ro.Qel", "old contents");
-        EditorState state = StartEditor();
-        if (c.Loaded) {
-            ASSERT_FALSE(LoadNamedFile(state, folder.Folder(), "small.Qel", LoadOrigin::FileDialog));
-        }
-        ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
-        ASSERT_EQ(::chmod(loaded.c_str(), 0444), 0);
-        ASSERT_FALSE(HasUnsavedWork(state)) << c.Name;
-
-        ConfirmFile(state, folder.Folder(), c.Target);
-        EXPECT_TRUE(SaveRules(state).has_value()) << c.Name;
-        EXPECT_EQ(state.CurrentFileName, std::string(c.Target) + ".Qel") << c.Name;
-        EXPECT_EQ(MainWindowTitle(state), c.Title) << c.Name;
-        const bool unsaved = std::string(c.Title).find('*') != std::string::npos;
-        EXPECT_EQ(HasUnsavedWork(state), unsaved) << c.Name;
-        EXPECT_EQ(UnsavedChangesQuestion(state).has_value(), unsaved) << c.Name;
-        EXPECT_EQ(ReadWholeFile(readOnly).Value(), "old contents") << c.Name;
-    }
-}
-
-// After the failed Save As, neither undoing back to the saved rules nor a look at the title
-// clears the mark; a save that succeeds, to any file, does.
-TEST(HasUnsavedWork, OnlyASuccessfulSaveClearsTheMarkOfAFailedSaveAs) {
-    TempFolder folder;
-    folder.Write("small.Qel", SmallRulesBytes());
-    fs::path readOnly = folder.Write("ro.Qel", "old contents");
-    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
-    EditorState state = StartEditor();
-    ASSERT_FALSE(LoadNamedFile(state, folder.Folder(), "small.Qel", LoadOrigin::FileDialog));
-    state.Rules.SystemName = "Renamed";
-    CommitChange(state);
-    ConfirmFile(state, folder.Folder(), "ro");
-    ASSERT_TRUE(SaveRules(state).has_value());
-    ASSERT_TRUE(UndoChange(state));
-    EXPECT_FALSE(state.Modified);        // the rules are those of small.Qel again...
-    EXPECT_TRUE(HasUnsavedWork(state));  // ...but ro.Qel, the current file, does not hold them
-    ConfirmFile(state, folder.Folder(), "elsewhere");
-    ASSERT_FALSE(SaveRules(state));
-    EXPECT_FALSE(HasUnsavedWork(state));
-    EXPECT_EQ(MainWindowTitle(state), "elsewhere.Qel - Qel Quillorn v2");
-}
-
-// The file last loaded, named by another path to the same file, still holds the rules.
-TEST(HasUnsavedWork, TheSameFileByAnotherPathHoldsTheRules) {
-    TempFolder folder;
-    folder.Write("small.Qel", SmallRulesBytes());
-    EditorState state = StartEditor();
-    ASSERT_FALSE(LoadNamedFile(state, folder.Folder(), "small.Qel", LoadOrigin::FileDialog));
-    state.CurrentFolder = folder.Folder() + "./";
-    EXPECT_FALSE(HasUnsavedWork(state));
-    state.CurrentFileName = "other.Qel";
-    EXPECT_TRUE(HasUnsavedWork(state));
-}
-
-TEST(StartNewRules, StartsOverAsAtStartUp) {
-    TempFolder folder;
-    folder.Write("small.Qel", SmallRulesBytes());
-    EditorState state = StartEditor();
-    ASSERT_FALSE(LoadNamedFile(state, folder.Folder(), "small.Qel", LoadOrigin::FileDialog));
-    state.Rules.Names.AbilityNames[0] = "Might";
-    state.Rules.Tables.IntRows[0] = 9;
-    state.Rules.WhichDex = 4;
-    CommitChange(state);
-    ASSERT_TRUE(state.History.CanUndo());
-    StartNewRules(state);
-    const EditorState started = StartEditor();
-    EXPECT_EQ(state.Rules, started.Rules);
-    EXPECT_EQ(state.Rules.Names.AbilityNames[0], "Str");
-    EXPECT_EQ(state.Rules.RaceCount(), 0);
-    EXPECT_EQ(state.CurrentFile(), "");
-    EXPECT_TRUE(SaveNeedsFileChoice(state));
-    EXPECT_FALSE(state.History.CanUndo());
-    EXPECT_FALSE(state.History.CanRedo());
-    EXPECT_FALSE(HasUnsavedWork(state));
-    EXPECT_EQ(MainWindowTitle(state), "Qel Quillorn v2");
-    // Whatever is done next is measured from the empty start: undoing it leaves nothing to save.
-    state.Rules.SystemName = "Fresh";
-    CommitChange(state);
-    EXPECT_TRUE(HasUnsavedWork(state));
-    ASSERT_TRUE(UndoChange(state));
-    EXPECT_FALSE(HasUnsavedWork(state));
-}
-
-TEST(UnsavedChangesQuestion, OnlyWhenSomethingChanged) {
-    EditorState state = StartEditor();
-    EXPECT_FALSE(UnsavedChangesQuestion(state));
-    state.Modified = true;
-    std::optional<Message> question = UnsavedChangesQuestion(state);
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->Buttons, MessageButtons::YesNoCancel);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "editor/files_state.h"
 #include "editor/load_save.h"
 #include "editor_test_support.h"
 #include "file_system_checks.h"
@@ -16,6 +15,7 @@ namespace qel::editor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ConfirmFile;
 using testing::SmallRulesState;
 using testing::TempFolder;
 
@@ -26,9 +26,8 @@ TEST(PipesAndLinks, LoadingANamedPipeIsRefusedAtOnceAndTheRulesStay) {
     for (LoadOrigin origin : {LoadOrigin::CommandLine, LoadOrigin::FileDialog}) {
         EditorState state = SmallRulesState();
         const EditorRules before = state.Rules;
-        state.CurrentFolder = folder.Folder();
-        state.CurrentFileName = "pipe.Qel";
-        auto message = qel::test::FinishesPromptly(folder.Path() / "pipe.Qel", [&] { return LoadFile(state, origin); });
+        auto message = qel::test::FinishesPromptly(
+            folder.Path() / "pipe.Qel", [&] { return LoadNamedFile(state, folder.Folder(), "pipe.Qel", origin); });
         ASSERT_TRUE(message.has_value()) << "the named pipe held the editor up";
         ASSERT_TRUE(message->has_value());
         EXPECT_NE((*message)->Text.find("not a regular file"), std::string::npos) << (*message)->Text;
@@ -49,12 +48,12 @@ TEST(PipesAndLinks, RulesAreSavedThroughALinkAndARealFileReadOnlyIsKept) {
 
     ASSERT_EQ(::chmod(real.c_str(), 0444), 0);
     state.Rules.SystemName = "Changed";
-    state.Modified = true;
+    state.MarkModified();
     std::optional<Message> refused = SaveRules(state);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->Text, "Could not save the rules to " + folder.Folder() +
                                  "linked.Qel: the file is read-only. The file on disk was not changed.");
-    EXPECT_TRUE(state.Modified);
+    EXPECT_TRUE(state.Modified());
     EXPECT_EQ(ReadWholeFile(real).Value().find("Changed"), std::string::npos);
     EXPECT_EQ(qel::test::SaveTemporaries(folder.Path() / "shared"), std::vector<std::string>{});
 }
@@ -71,14 +70,14 @@ TEST(PipesAndLinks, AWritableFileInAFolderThatRefusesAReplaceIsSavedInPlace) {
     ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     EditorState state = SmallRulesState();
     ConfirmFile(state, folder.Folder(), "shared.Qel");
-    state.Modified = true;
+    state.MarkModified();
     qel::test::ChildReport report = qel::test::RunInChild([&]() -> std::string {
         if (auto failure = qel::test::BecomeUnprivilegedUser())
             return *failure;
         std::optional<Message> refused = SaveRules(state);
         if (refused)
             return refused->Text;
-        return state.Modified ? "still marked changed" : "";
+        return state.Modified() ? "still marked changed" : "";
     });
     if (report.Skipped)
         GTEST_SKIP() << report.Text;

@@ -29,7 +29,7 @@ TEST(RaceState, ANewRaceWithTheInitialTextsGetsTheDefaults) {
     ASSERT_EQ(state.Rules.RaceCount(), 2);
     const EditorRace& race = state.Rules.Races[1];
     EXPECT_EQ(race, MakeRace("dwarf", {}));
-    EXPECT_TRUE(state.Modified);
+    EXPECT_TRUE(state.Modified());
 }
 
 TEST(RaceState, AnEmptyNameKeepsTheDialogOpenWithoutAWord) {
@@ -83,7 +83,7 @@ TEST(RaceState, AcceptingWithoutAChangeLeavesNothingToSave) {
         RaceState dialog = OpenRaceDialog(edited, DialogMode::Edit, 0);
         change(dialog);
         ASSERT_EQ(AcceptRace(dialog, edited).Outcome, AcceptOutcome::Stored);
-        EXPECT_EQ(edited.Modified, modified);
+        EXPECT_EQ(edited.Modified(), modified);
         EXPECT_EQ(edited.Rules.Races[0] == race, !modified);
     }
 }

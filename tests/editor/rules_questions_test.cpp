@@ -64,7 +64,7 @@ TEST(AcceptQuestions, ARaceTheGeneratorRefusesIsAskedAboutOnceAndStoredOnlyWhenA
         AcceptResult anyway = AcceptRace(dialog, state, ProblemHandling::AcceptAnyway);
         EXPECT_EQ(anyway.Outcome, AcceptOutcome::Stored) << c.what;
         EXPECT_EQ(state.Rules.Races.back().Name, dialog.Name) << c.what;
-        EXPECT_TRUE(state.Modified) << c.what;
+        EXPECT_TRUE(state.Modified()) << c.what;
     }
 }
 

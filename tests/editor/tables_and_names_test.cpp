@@ -68,7 +68,7 @@ TEST(ModifiersState, ResetThenAcceptRestoresTablesButKeepsTheChosenAbilities) {
     dialog.WhichIntItem = 4;
     ResetModifiersToDefault(dialog, state);
     AcceptModifiers(dialog, state);
-    EXPECT_EQ(state.Rules.Tables, state.Defaults.Tables);
+    EXPECT_EQ(state.Rules.Tables, state.Defaults().Tables);
     EXPECT_EQ(state.Rules.WhichDex, 0);
     EXPECT_EQ(state.Rules.WhichInt, 4);
 }
@@ -82,7 +82,7 @@ TEST(ModifiersState, NoThiefSkillAdjustmentsZeroesOnlyTheDexTable) {
     AcceptModifiers(dialog, state);
     for (const ThiefFigures& row : state.Rules.Tables.DexRows)
         EXPECT_EQ(row, ThiefFigures{});
-    EXPECT_EQ(state.Rules.Tables.IntRows, state.Defaults.Tables.IntRows);
+    EXPECT_EQ(state.Rules.Tables.IntRows, state.Defaults().Tables.IntRows);
 }
 
 TEST(ModifiersState, RefusesValuesTheTablesCannotHoldAndUnknownAbilities) {
@@ -94,7 +94,7 @@ TEST(ModifiersState, RefusesValuesTheTablesCannotHoldAndUnknownAbilities) {
     ASSERT_TRUE(result.Refusal);
     EXPECT_EQ(result.Refusal->Text,
               "The adjustment for Move Silently at score 11 must be a number from -32768 to 32767.");
-    EXPECT_EQ(state.Rules.Tables, state.Defaults.Tables);
+    EXPECT_EQ(state.Rules.Tables, state.Defaults().Tables);
 
     state.Rules.WhichInt = 9;  // a file may name no ability at all
     ModifiersState odd = OpenModifiersDialog(state);
@@ -150,7 +150,7 @@ TEST(ModifiersState, ARefusalNamesTheBoxAndTheScoreOfTheRefusedValue) {
 TEST(ModifiersState, AcceptingWithoutChangesIsNoEdit) {
     EditorState state = StartEditor();
     AcceptModifiers(OpenModifiersDialog(state), state);
-    EXPECT_FALSE(state.Modified);
+    EXPECT_FALSE(state.Modified());
 }
 
 TEST(Terminology, ResetToDefaultChangesTheRulesAtOnce) {
@@ -160,8 +160,8 @@ TEST(Terminology, ResetToDefaultChangesTheRulesAtOnce) {
     EXPECT_EQ(dialog.AbilityNames[0], "Might");
     dialog = ResetNamesToDefault(state);
     EXPECT_EQ(dialog.AbilityNames[0], "Str");
-    EXPECT_EQ(state.Rules.Names, state.Defaults.Names);  // even if the dialog is now cancelled
-    EXPECT_TRUE(state.Modified);
+    EXPECT_EQ(state.Rules.Names, state.Defaults().Names);  // even if the dialog is now cancelled
+    EXPECT_TRUE(state.Modified());
 }
 
 TEST(Terminology, AcceptCopiesEveryBoxUnchanged) {

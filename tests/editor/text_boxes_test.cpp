@@ -64,7 +64,7 @@ TEST(NameBoxes, RaceAndClassAcceptRefuseWhatAFileCannotHoldAtTheNameBox) {
             EXPECT_EQ(raceResult.RefusedBox, (RulesBox{RulesBox::Field::RaceName, 0}));
             EXPECT_EQ(classResult.RefusedBox, (RulesBox{RulesBox::Field::ClassName, 0}));
             EXPECT_EQ(state.Rules, before) << c.text;
-            EXPECT_FALSE(state.Modified);
+            EXPECT_FALSE(state.Modified());
         } else {
             EXPECT_EQ(state.Rules.Races[0].Name, c.text);
             EXPECT_EQ(state.Rules.Classes.back().Name, c.text);

@@ -71,8 +71,8 @@ class ChecksTest : public QObject {
         QCOMPARE(question.NoText, std::string("Go back"));
         QCOMPARE(openAfterAnswer, !acceptAnyway);
         QCOMPARE(adjustmentFocused, !acceptAnyway);
-        QCOMPARE(app.window.State().Rules.Races[0].AbilityAdj[4], acceptAnyway ? -4 : 0);
-        QCOMPARE(app.window.State().Modified, acceptAnyway);
+        QCOMPARE(app.State().Rules.Races[0].AbilityAdj[4], acceptAnyway ? -4 : 0);
+        QCOMPARE(app.State().Modified(), acceptAnyway);
     }
 
     void goingBackFromAClassFocusesTheGoldBoxAtFault() {
@@ -91,7 +91,7 @@ class ChecksTest : public QObject {
         QVERIFY(bonusFocused);
         QVERIFY(app.dialogs.Messages().back().Text.find("class \"Fighter\": starting gold of 40010 gold pieces") !=
                 std::string::npos);
-        QCOMPARE(app.window.State().Rules.Classes[0].GoldDice[2], std::int16_t{0});
+        QCOMPARE(app.State().Rules.Classes[0].GoldDice[2], std::int16_t{0});
     }
 
     void savingRulesTolvenarRefusesAsksOnceAndCancelWritesNothing() {
@@ -109,13 +109,13 @@ class ChecksTest : public QObject {
         QVERIFY(question.Text.find("- race \"human\": an accepted Wis of 3 with the adjustment -5") !=
                 std::string::npos);
         QCOMPARE(FileBytes(path), before);
-        QVERIFY(app.window.State().Modified);
+        QVERIFY(app.State().Modified());
 
         app.dialogs.QueueAnswer(MessageAnswer::Yes);
         Click(app.window, "cmdSaveSystem");
         QCOMPARE(app.dialogs.Messages().size(), std::size_t{2});
         QVERIFY(FileBytes(path).contains("\r\nRenamed\r\n"));
-        QVERIFY(!app.window.State().Modified);
+        QVERIFY(!app.State().Modified());
         QCOMPARE(app.dialogs.Unanswered(), 0);
     }
 
@@ -159,7 +159,7 @@ class ChecksTest : public QObject {
         QVERIFY(openedAtTheBox);
         QVERIFY(rowsAfter.isEmpty());
         QVERIFY(summaryAfter.startsWith("No problems"));
-        QCOMPARE(app.window.State().Rules.Races[0].AbilityAdj[4], std::int16_t{0});
+        QCOMPARE(app.State().Rules.Races[0].AbilityAdj[4], std::int16_t{0});
     }
 
     void enterOnAWarningOpensTheClassAtItsBox() {

@@ -77,7 +77,7 @@ class ContextMenusTest : public QObject {
         app.Open("small.Qel", SmallRules());
         ChooseFromListMenu(app.window, "lstRaces", 0, "itmDuplicateEntry");
         QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r", "s", "r (copy)"}));
-        QCOMPARE(app.window.State().Rules.Races[2].Classes, std::vector<std::int16_t>{0});
+        QCOMPARE(app.State().Rules.Races[2].Classes, std::vector<std::int16_t>{0});
         ChooseFromListMenu(app.window, "lstClasses", 1, "itmRemove");
         QCOMPARE(Items(app.window, "lstClasses"), QStringList({"A"}));
         app.dialogs.QueueDialog([](QDialog& race) {
@@ -115,7 +115,7 @@ class ContextMenusTest : public QObject {
         }
         QCOMPARE(Items(app.window, "lstRaces"), QStringList({"r", "s"}));
         QCOMPARE(Items(app.window, "lstClasses"), QStringList({"A", "B"}));
-        QVERIFY(!app.window.State().Modified);
+        QVERIFY(!app.State().Modified());
         // On an entry, the menu's commands act on that entry.
         QCOMPARE(EnabledItems(*OpenListMenu(app.window, "lstRaces", RowCentre(app.window, "lstRaces", 1))),
                  QStringList({"itmAdd", "itmModify", "itmDuplicateEntry", "itmRemove"}));

@@ -27,13 +27,12 @@ class FilesDialogTest : public QObject {
 
   private:
     QTemporaryDir folder_;
-    qel::editor::EditorState state_;
 
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
     // A window on the test folder, shown and active as the program shows it.
     std::unique_ptr<FilesDialog> Open(FileDialogMode mode, const QString& folder = {}) {
-        auto window = std::make_unique<FilesDialog>(state_, mode, folder.isEmpty() ? folder_.path() : folder, nullptr);
+        auto window = std::make_unique<FilesDialog>(mode, folder.isEmpty() ? folder_.path() : folder, nullptr);
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -41,6 +40,10 @@ class FilesDialogTest : public QObject {
         return window;
     }
 
+    // The path the window hands back; empty while none is confirmed.
+    static QString HandedBack(const FilesDialog& window) {
+        return QString::fromStdString(window.ChosenPath().value_or(std::string()));
+    }
     static QListWidget* Files(const FilesDialog& window) { return Find<QListWidget>(window, "File1"); }
     static QListWidget* Folders(const FilesDialog& window) { return Find<QListWidget>(window, "Dir1"); }
     static QLabel* Label(const FilesDialog& window) { return Find<QLabel>(window, "lblSystemName"); }
@@ -53,7 +56,6 @@ class FilesDialogTest : public QObject {
 
   private slots:
     void init() {
-        state_ = qel::editor::StartEditor();
         QDir(folder_.path()).removeRecursively();
         MakeFolder(folder_.path());
         WriteFile(Path("empty.QEL"), "");
@@ -133,7 +135,7 @@ class FilesDialogTest : public QObject {
             DoubleClickEntry(Files(*window), file);
         }
         QCOMPARE(window->result() == QDialog::Accepted, loads);
-        QCOMPARE(QString::fromStdString(state_.CurrentFile()), loads ? Path(file) : QString());
+        QCOMPARE(HandedBack(*window), loads ? Path(file) : QString());
     }
 
     void anotherFolderTakesBackTheChoiceInLoadModeOnly() {
@@ -172,7 +174,7 @@ class FilesDialogTest : public QObject {
         // Enter in the list saves under the name in the box.
         PressKeys(Files(*window), {Qt::Key_Return});
         QCOMPARE(window->result(), int(QDialog::Accepted));
-        QCOMPARE(QString::fromStdString(state_.CurrentFile()), Path("foreign.qel"));
+        QCOMPARE(HandedBack(*window), Path("foreign.qel"));
     }
 
     // Enter in the folder list opens the folder and never presses the confirm button.
@@ -192,7 +194,7 @@ class FilesDialogTest : public QObject {
         QCOMPARE(window->Folder(), Path("sub"));
         QVERIFY(window->isVisible());
         QCOMPARE(window->result(), int(QDialog::Rejected));
-        QVERIFY(state_.CurrentFile().empty());
+        QVERIFY(!window->ChosenPath());
     }
 
     // A named pipe is neither a file nor a folder to choose, and never blocks the window.
@@ -264,15 +266,15 @@ class FilesDialogTest : public QObject {
         // Enter, which presses the default button, does not save under such a name either.
         QTest::keyClick(Find<QLineEdit>(*window, "txtFileName"), Qt::Key_Return);
         QCOMPARE(window->isVisible(), !enabled);
-        QCOMPARE(state_.CurrentFileName.empty(), !enabled);
+        QCOMPARE(window->ChosenPath().has_value(), enabled);
     }
 
-    void confirmingMakesTheFileCurrent() {
+    void confirmingHandsBackThePath() {
         auto window = Open(FileDialogMode::Save);
         QTest::keyClicks(Find<QLineEdit>(*window, "txtFileName"), "mine");
         PressButton(*window, "cmdActivate");
         QCOMPARE(window->result(), int(QDialog::Accepted));
-        QCOMPARE(QString::fromStdString(state_.CurrentFile()), Path("mine.Qel"));
+        QCOMPARE(HandedBack(*window), Path("mine.Qel"));
     }
 };
 

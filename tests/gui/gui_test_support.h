@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <stdexcept>
+#include <string>
 
 #include "editor/editor_state.h"
 #include "editor/ui/main_window.h"
@@ -51,9 +55,13 @@ inline void WriteRules(const QString& path, const EditorRules& rules) {
 // messages and modal dialogs answered from what the test queues.
 class Quillorn {
   public:
-    Quillorn() : window(dialogs, folder.path()) {}
-    // The window on a folder the test chose.
-    explicit Quillorn(const QString& startFolder) : window(dialogs, startFolder) {}
+    Quillorn() : window(state_, dialogs, folder.path()) {}
+    // The window on a folder the test chose, keeping its recent files in settings if given.
+    explicit Quillorn(const QString& startFolder, QSettings* settings = nullptr)
+        : window(state_, dialogs, startFolder, settings) {}
+
+    // The editor state the window shows and changes.
+    const editor::EditorState& State() const { return state_; }
 
     // The path of the named file in the window's folder.
     QString Path(const QString& name) const { return folder.filePath(name); }
@@ -67,6 +75,10 @@ class Quillorn {
         return path;
     }
 
+  private:
+    editor::EditorState state_ = editor::StartEditor();
+
+  public:
     QTemporaryDir folder;
     ui::ScriptedDialogService dialogs;
     quillorn::MainWindow window;
@@ -79,6 +91,33 @@ inline EditorRules SmallRules() {
     rules.Classes = {MakeClass("A"), MakeClass("B")};
     rules.Races = {MakeRace("r", {0}), MakeRace("s", {})};
     return rules;
+}
+
+// A key as the user presses it in the window: it goes to the control with the focus.
+inline void Press(quillorn::MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    Activate(&window);
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Alt and the menu's access key open the menu; the item's access key chooses the item.
+inline void ChooseByKeys(quillorn::MainWindow& window, const char* menuName, int menuKey, int itemKey) {
+    Press(window, menuKey, Qt::AltModifier);
+    auto* menu = Find<QMenu>(window, menuName);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        throw std::runtime_error(std::string("the menu ") + menuName + " did not open");
+    QTest::keyClick(menu, static_cast<Qt::Key>(itemKey));
+}
+
+// Classes A, B, C, D and one race allowing classes 0, 2, 3 (A, C, D), opened from the command
+// line as "four.Qel".
+inline void OpenFourClasses(Quillorn& app) {
+    EditorRules rules = editor::StartEditor().Rules;
+    rules.SystemName = "Four";
+    for (const char* name : {"A", "B", "C", "D"})
+        rules.Classes.push_back(MakeClass(name));
+    rules.Races = {MakeRace("r", {0, 2, 3})};
+    app.Open("four.Qel", rules);
 }
 
 }  // namespace qel::gui_test

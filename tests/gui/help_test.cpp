@@ -20,11 +20,11 @@ class HelpTest : public QObject {
 
   private slots:
     void f1OpensTheTopicOfTheWindowItWasPressedIn() {
-        QTemporaryDir folder;
-        qel::ui::ScriptedDialogService dialogs;
+        Quillorn app;
+        qel::ui::ScriptedDialogService& dialogs = app.dialogs;
+        qel::quillorn::MainWindow& window = app.window;
         qel::ui::HelpViewer viewer(qel::quillorn::QuillornHelpBook());
         qel::ui::HelpKey f1(viewer);
-        qel::quillorn::MainWindow window(dialogs, folder.path());
         window.show();
         QTest::keyClick(Find<QWidget>(window, "txtSystemName"), Qt::Key_F1);
         QVERIFY(viewer.isVisible());
@@ -39,11 +39,11 @@ class HelpTest : public QObject {
 
     // A dialog is open over the main window; its help can still be used.
     void helpOpenedFromADialogIsUsable() {
-        QTemporaryDir folder;
-        qel::ui::ScriptedDialogService dialogs;
+        Quillorn app;
+        qel::ui::ScriptedDialogService& dialogs = app.dialogs;
+        qel::quillorn::MainWindow& window = app.window;
         qel::ui::HelpViewer viewer(qel::quillorn::QuillornHelpBook());
         qel::ui::HelpKey f1(viewer);
-        qel::quillorn::MainWindow window(dialogs, folder.path());
         window.show();
         bool usable = false;
         dialogs.QueueDialog([&viewer, &usable](QDialog& race) {

@@ -44,10 +44,9 @@ class InterchangeTest : public QObject {
 
   private slots:
     void initTestCase() {
-        qel::ui::ScriptedDialogService dialogs;
-        qel::quillorn::MainWindow window(dialogs, folder_.path());
-        saved_ = BuildHomebrewInWindows(window, dialogs, folder_.path());
-        QVERIFY(dialogs.Messages().empty());
+        Quillorn app(folder_.path());
+        saved_ = BuildHomebrewInWindows(app.window, app.dialogs, folder_.path());
+        QVERIFY(app.dialogs.Messages().empty());
     }
 
     void theGeneratorReadsTheFile() {

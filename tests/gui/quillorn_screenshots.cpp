@@ -77,8 +77,9 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     WriteRules(folder.filePath("Standard.Qel"), StandardRulesForEditor());
 
-    qel::ui::ScriptedDialogService dialogs;
-    qel::quillorn::MainWindow window(dialogs, folder.path());
+    Quillorn quillorn(folder.path());
+    qel::ui::ScriptedDialogService& dialogs = quillorn.dialogs;
+    qel::quillorn::MainWindow& window = quillorn.window;
     window.OpenCommandLine(folder.filePath("Standard.Qel").toStdString());
     Select(window, "lstRaces", 2);
     camera.Take(window, "frmQuillorn");

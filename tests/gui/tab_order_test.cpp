@@ -147,13 +147,21 @@ class TabOrderTest : public QObject {
         Check(WalkWindow(app.window, static_cast<int>(MainOrder().size())), MainOrder());
     }
 
-    void theRaceDialog() { WalkDialog("cmdAddRace", RaceOrder()); }
+    // Each dialog the main window's buttons open, walked from its first control.
+    void theDialogs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("race") << QString("cmdAddRace") << RaceOrder();
+        QTest::newRow("class") << QString("cmdAddClass") << ClassOrder();
+        QTest::newRow("modifiers") << QString("cmdModifiers") << ModifiersOrder();
+        QTest::newRow("terminology") << QString("cmdTerminology") << TerminologyOrder();
+    }
 
-    void theClassDialog() { WalkDialog("cmdAddClass", ClassOrder()); }
-
-    void theModifiersDialog() { WalkDialog("cmdModifiers", ModifiersOrder()); }
-
-    void theTerminologyDialog() { WalkDialog("cmdTerminology", TerminologyOrder()); }
+    void theDialogs() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, order);
+        WalkDialog(button, order);
+    }
 
     void theClassPicker() {
         Quillorn app;

@@ -10,7 +10,7 @@
 namespace qel::quillorn {
 
 ClassPickerDialog::ClassPickerDialog(const EditorRules& rules, editor::PickerMode mode, QWidget* parent)
-    : QDialog(parent), list_(new SingleChoiceList(this, "lstClasses")), classCount_(rules.ClassCount()) {
+    : QDialog(parent), list_(new SingleChoiceList(this, "lstClasses")), work_{mode, rules.ClassCount(), std::nullopt} {
     MakeFixedDialog(*this, "frmClassList", ToQt(editor::PickerCaption(mode)), kHelpClassPicker, Qt::ApplicationModal);
     list_->ShowNames(editor::ClassNames(rules));
     list_->setFixedSize(220, 240);
@@ -27,15 +27,14 @@ ClassPickerDialog::ClassPickerDialog(const EditorRules& rules, editor::PickerMod
     connect(add, &QPushButton::clicked, this, [this] { Choose(); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
-        picked_.reset();
+        work_.Picked.reset();
         reject();
     });
     FixSize(*this);
 }
 
 void ClassPickerDialog::Choose() {
-    picked_ = editor::PickClass(list_->SelectedRow(), classCount_);
-    if (picked_)
+    if (editor::AcceptPick(work_, list_->SelectedRow()))
         accept();
 }
 

@@ -15,14 +15,13 @@ class ClassPickerDialog : public QDialog {
     ClassPickerDialog(const EditorRules& rules, editor::PickerMode mode, QWidget* parent);
 
     // The class picked, once the picker has closed by its button or a double-click.
-    std::optional<int> Picked() const { return picked_; }
+    std::optional<int> Picked() const { return work_.Picked; }
 
   private:
     void Choose();
 
     SingleChoiceList* list_;
-    int classCount_;
-    std::optional<int> picked_;
+    editor::ClassPickerState work_;
 };
 
 }  // namespace qel::quillorn

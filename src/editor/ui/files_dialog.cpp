@@ -19,9 +19,8 @@ namespace qel::quillorn {
 using ui::FileBrowser;
 using ui::FileList;
 
-FilesDialog::FilesDialog(editor::EditorState& state, editor::FileDialogMode mode, const QString& startFolder,
-                         QWidget* parent)
-    : QDialog(parent), state_(state), mode_(mode) {
+FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder, QWidget* parent)
+    : QDialog(parent), files_{mode, std::nullopt} {
     MakeFixedDialog(*this, "frmFiles", ToQt(FileDialogCaption(mode)), kHelpFiles, Qt::ApplicationModal);
     browser_ = new FileBrowser(this, "*.Qel", FileBrowser::DriveFailure::ShowDriveOfFolder);
     confirm_ = MakeButton(this, ToQt(ConfirmCaption(mode)), "cmdActivate");
@@ -46,15 +45,15 @@ FilesDialog::FilesDialog(editor::EditorState& state, editor::FileDialogMode mode
     name_->setVisible(mode == editor::FileDialogMode::Save);
     LayOut(cancel);
 
-    connect(browser_, &FileBrowser::FolderOpened, this, [this] { FolderChanged(); });
-    connect(browser_->Files(), &FileList::FileChosen, this, [this](const QString& name) { FileChosen(name); });
+    connect(browser_, &FileBrowser::FolderOpened, this, [this] { OpenFolder(); });
+    connect(browser_->Files(), &FileList::FileChosen, this, [this](const QString& name) { ChooseFile(name); });
     connect(browser_->Files(), &FileList::FileDoubleClicked, this, [this] {
         if (confirm_->isEnabled())
             Confirm();
     });
     connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { NameEdited(name); });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { TypeName(name); });
     ShowLabel(editor::NoFileSelected());
     browser_->Start(startFolder);
     // The cursor starts where the player acts first: the name box when saving, the files when loading.
@@ -99,13 +98,13 @@ QString FilesDialog::Folder() const {
 }
 
 // Loading starts over in another folder; a name typed for saving stays, to be saved there.
-void FilesDialog::FolderChanged() {
-    if (mode_ == editor::FileDialogMode::Load)
+void FilesDialog::OpenFolder() {
+    if (files_.Mode == editor::FileDialogMode::Load)
         ShowLabel(editor::NoFileSelected());
 }
 
-void FilesDialog::FileChosen(const QString& name) {
-    if (mode_ == editor::FileDialogMode::Save)
+void FilesDialog::ChooseFile(const QString& name) {
+    if (files_.Mode == editor::FileDialogMode::Save)
         name_->setText(name);
     else
         ShowLabel(editor::ExamineFile(FromQt(Folder()), FromQt(name)));
@@ -121,7 +120,7 @@ void FilesDialog::ShowLabel(const editor::FileLabel& label) {
 }
 
 // A name that cannot be used leaves "&Save" unavailable and says why (an empty box needs no words).
-void FilesDialog::NameEdited(const QString& name) {
+void FilesDialog::TypeName(const QString& name) {
     std::optional<std::string> refusal = editor::FileNameRefusal(FromQt(name));
     confirm_->setEnabled(!refusal);
     nameRefusal_->setText(ToQt(refusal.value_or(std::string())));
@@ -129,8 +128,8 @@ void FilesDialog::NameEdited(const QString& name) {
 }
 
 void FilesDialog::Confirm() {
-    QString name = mode_ == editor::FileDialogMode::Save ? name_->text() : browser_->Files()->ChosenName();
-    editor::ConfirmFile(state_, FromQt(Folder()), FromQt(name));
+    QString name = files_.Mode == editor::FileDialogMode::Save ? name_->text() : browser_->Files()->ChosenName();
+    editor::AcceptFile(files_, FromQt(Folder()), FromQt(name));
     accept();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+#include <string>
 
 #include "editor/files_state.h"
 
@@ -17,23 +19,25 @@ namespace qel::quillorn {
 
 class FilesDialog : public QDialog {
   public:
-    // Opens on startFolder (the program's working folder) in the given mode. Confirming makes the
-    // chosen file the state's current file.
-    FilesDialog(editor::EditorState& state, editor::FileDialogMode mode, const QString& startFolder, QWidget* parent);
+    // Opens on startFolder (the program's working folder) in the given mode.
+    FilesDialog(editor::FileDialogMode mode, const QString& startFolder, QWidget* parent);
+
+    // The path the user confirmed; nothing after Cancel. The window that opened the dialog runs
+    // the load or the save.
+    const std::optional<std::string>& ChosenPath() const { return files_.ChosenPath; }
 
     // The folder Dir1 has open.
     QString Folder() const;
 
   private:
     void LayOut(QPushButton* cancel);
-    void FolderChanged();
-    void FileChosen(const QString& name);
-    void NameEdited(const QString& name);
+    void OpenFolder();
+    void ChooseFile(const QString& name);
+    void TypeName(const QString& name);
     void ShowLabel(const editor::FileLabel& label);
     void Confirm();
 
-    editor::EditorState& state_;
-    editor::FileDialogMode mode_;
+    editor::FilesState files_;
     ui::FileBrowser* browser_ = nullptr;
     QLabel* label_ = nullptr;
     QLineEdit* name_ = nullptr;

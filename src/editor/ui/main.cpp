@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     qel::ui::QtDialogService dialogs;
     qel::ui::HelpViewer help(qel::quillorn::QuillornHelpBook());
     qel::ui::HelpKey f1(help);
-    qel::quillorn::MainWindow window(dialogs, QDir::currentPath(), &settings);
+    qel::editor::EditorState state = qel::editor::StartEditor();
+    qel::quillorn::MainWindow window(state, dialogs, QDir::currentPath(), &settings);
     window.SetHelpViewer(&help);
     window.show();
     // A stop from outside (kill, Ctrl+C, a logout without a session manager) ends the program

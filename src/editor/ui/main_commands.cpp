@@ -1,10 +1,10 @@
-// The main window's commands that came with its menu bar: New, Undo, Redo, Duplicate, the recent
-// files, the Odds window and the help.
-#include <QFileInfo>
+// The main window's commands that came with its menu bar (New, Undo, Redo, Duplicate, the recent
+// files, the Odds window and the help) and its part as the file commands' host.
 #include <QKeyEvent>
 
 #include "editor/list_operations.h"
 #include "editor/load_save.h"
+#include "editor/ui/files_dialog.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/odds_dialog.h"
 #include "editor/ui/recent_files_store.h"
@@ -21,21 +21,19 @@ bool IsUndoOrRedo(const QKeyEvent& key) {
 
 }  // namespace
 
-// File > New: after the question about unsaved work, the rules start over as at start-up.
 void MainWindow::NewRules() {
-    if (!OfferToSaveChanges())
-        return;
-    editor::StartNewRules(state_);
-    ShowRules();
+    if (files_.StartNewRules())
+        ShowRules();
+    ShowTitle();  // a save the question led to names the file
 }
 
 void MainWindow::Undo() {
-    if (editor::UndoChange(state_))
+    if (state_.Undo())
         ShowRules();
 }
 
 void MainWindow::Redo() {
-    if (editor::RedoChange(state_))
+    if (state_.Redo())
         ShowRules();
 }
 
@@ -66,29 +64,27 @@ void MainWindow::ShowHelp(int topic) {
         help_->ShowTopic(topic, this);
 }
 
-// A recent file is opened as Load Rules opens one, after the same question about unsaved changes.
-// A file that is gone is dropped from the list once the user has been told.
-void MainWindow::OpenRecent(const QString& path) {
-    if (!OfferToSaveChanges())
-        return;
-    const QFileInfo file(path);
-    if (std::optional<Message> message = editor::LoadNamedFile(
-            state_, FromQt(file.absolutePath() + "/"), FromQt(file.fileName()), editor::LoadOrigin::FileDialog)) {
-        dialogs_.ShowMessage(this, *message);
-        if (!file.exists()) {
-            recent_.Remove(FromQt(path));
-            StoreRecentFiles(settings_, recent_);
-            ShowRecentFiles();
-        }
-    } else {
-        RememberCurrentFile();
-    }
-    ShowRules();
+void MainWindow::OpenRecent(const std::string& path) {
+    if (files_.OpenRecent(path))
+        ShowRules();
+    ShowTitle();
 }
 
-void MainWindow::RememberCurrentFile() {
-    recent_.Add(FromQt(QFileInfo(ToQt(state_.CurrentFile())).absoluteFilePath()));
-    StoreRecentFiles(settings_, recent_);
+// Each question shows over the window as it stands, its title naming the current file.
+MessageAnswer MainWindow::Ask(const Message& message) {
+    ShowTitle();
+    return dialogs_.ShowMessage(this, message);
+}
+
+std::optional<std::string> MainWindow::ChooseFile(editor::FileDialogMode mode) {
+    FilesDialog dialog(mode, startFolder_, this);
+    if (dialogs_.RunDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.ChosenPath();
+}
+
+void MainWindow::RecentFilesChanged(const editor::RecentFiles& recent) {
+    StoreRecentFiles(settings_, recent);
     ShowRecentFiles();
 }
 

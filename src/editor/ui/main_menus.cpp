@@ -36,7 +36,7 @@ void MainWindow::BuildFileMenu(QMenuBar* bar) {
     connect(ui::AddItem(menu, tr("&Load Rules..."), "itmLoadRules", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { LoadRules(); });
     connect(ui::AddItem(menu, tr("&Save Rules"), "itmSaveRules", QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] { SaveSystem(); });
+            &QAction::triggered, this, [this] { SaveRules(); });
     connect(ui::AddItem(menu, tr("Save &As..."), "itmSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this] { SaveAs(); });
     recentMenu_ = menu->addMenu(tr("Open &Recent"));
@@ -61,12 +61,11 @@ void MainWindow::BuildEditMenu(QMenuBar* bar) {
 }
 
 void MainWindow::BuildRulesAndHelpMenus(QMenuBar* bar) {
-    rulesMenu_ = ui::AddMenu(bar, tr("&Rules"), "mnuRules");
+    QMenu* rules = ui::AddMenu(bar, tr("&Rules"), "mnuRules");
     // Every problem and warning of the rules, from anywhere in the window.
-    checkRulesAction_ =
-        ui::AddItem(rulesMenu_, tr("&Check rules"), "itmCheckRules", QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(checkRulesAction_, &QAction::triggered, this, [this] { CheckRules(); });
-    connect(ui::AddItem(rulesMenu_, tr("&Odds..."), "itmOdds"), &QAction::triggered, this, [this] { ShowOdds(); });
+    connect(ui::AddItem(rules, tr("&Check rules"), "itmCheckRules", QKeySequence(Qt::CTRL | Qt::Key_K)),
+            &QAction::triggered, this, [this] { CheckRules(); });
+    connect(ui::AddItem(rules, tr("&Odds..."), "itmOdds"), &QAction::triggered, this, [this] { ShowOdds(); });
     QMenu* help = ui::AddMenu(bar, tr("&Help"), "mnuHelp");
     connect(ui::AddItem(help, tr("&Contents"), "itmHelpContents"), &QAction::triggered, this,
             [this] { ShowHelp(kHelpContents); });
@@ -79,8 +78,8 @@ void MainWindow::ShowRecentFiles() {
     recentMenu_->clear();
     const std::vector<std::string>& paths = recent_.Paths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const QString path = ToQt(paths[i]);
-        QAction* item = recentMenu_->addAction(RecentCaption(static_cast<int>(i) + 1, path));
+        const std::string& path = paths[i];
+        QAction* item = recentMenu_->addAction(RecentCaption(static_cast<int>(i) + 1, ToQt(path)));
         item->setObjectName(IndexedName("itmRecent", static_cast<int>(i)));
         connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
     }

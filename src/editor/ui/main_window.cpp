@@ -6,13 +6,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "editor/file_paths.h"
 #include "editor/list_operations.h"
 #include "editor/load_save.h"
 #include "editor/rules_questions.h"
 #include "editor/ui/check_rules_dialog.h"
 #include "editor/ui/class_dialog.h"
-#include "editor/ui/files_dialog.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/modifiers_dialog.h"
 #include "editor/ui/quillorn_icon.h"
@@ -31,13 +29,14 @@ QString LiteralTitle(const std::string& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder, QSettings* settings)
+MainWindow::MainWindow(editor::EditorState& state, ui::DialogService& dialogs, QString startFolder, QSettings* settings)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(state),
       dialogs_(dialogs),
       startFolder_(std::move(startFolder)),
-      state_(editor::StartEditor()),
       settings_(settings),
-      recent_(LoadRecentFiles(settings)) {
+      recent_(LoadRecentFiles(settings)),
+      files_(state_, recent_, *this) {
     setObjectName("frmQuillorn");
     setWindowIcon(QuillornIcon());
     ui::SetHelpContext(this, kHelpMainWindow);
@@ -73,17 +72,8 @@ MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder, QSetting
     ChainTabOrder({systemName_, terminology, modifiers, classes.List, classes.Add, classes.Modify, classes.Remove,
                    races.List, races.Add, races.Modify, races.Remove, load, saveAs, save});
 
-    connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) {
-        if (std::optional<Message> refusal = editor::SetSystemName(state_, FromQt(name))) {
-            systemName_->setText(ToQt(state_.Rules.SystemName));  // the box keeps what the rules hold
-            dialogs_.ShowMessage(this, *refusal);
-            systemName_->setFocus();
-            return;
-        }
-        editor::CommitChange(state_, editor::ChangeKind::NameTyping);
-        ShowTitle();
-    });
-    connect(systemName_, &QLineEdit::editingFinished, this, [this] { state_.History.EndTyping(); });
+    connect(systemName_, &QLineEdit::textEdited, this, [this](const QString& name) { RenameRules(name); });
+    connect(systemName_, &QLineEdit::editingFinished, this, [this] { state_.EndTyping(); });
     // Undo and Redo in the name box are the window's, so the box and the rules never part.
     systemName_->installEventFilter(this);
     // Edit > Duplicate acts on the list that last had the focus.
@@ -93,7 +83,7 @@ MainWindow::MainWindow(ui::DialogService& dialogs, QString startFolder, QSetting
     connect(modifiers, &QPushButton::clicked, this, [this] { OpenModifiers(); });
     connect(load, &QPushButton::clicked, this, [this] { LoadRules(); });
     connect(saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
-    connect(save, &QPushButton::clicked, this, [this] { SaveSystem(); });
+    connect(save, &QPushButton::clicked, this, [this] { SaveRules(); });
     ConnectColumn(classes, &MainWindow::AddClass, &MainWindow::ModifyClass, &MainWindow::RemoveClass);
     ConnectColumn(races, &MainWindow::AddRace, &MainWindow::ModifyRace, &MainWindow::RemoveRace);
     ShowRules();
@@ -136,23 +126,19 @@ void MainWindow::ConnectColumn(const ListColumn& column, void (MainWindow::*add)
 }
 
 void MainWindow::OpenCommandLine(const std::string& commandLine) {
-    if (commandLine.empty())
-        return;
-    editor::DecodedPath path = editor::DecodePath(commandLine);
-    if (path.FileName.empty()) {
-        state_.CurrentFolder = path.Folder;
-        state_.CurrentFileName.clear();
-        ShowTitle();
+    files_.OpenCommandLine(commandLine);
+    ShowRules();
+}
+
+void MainWindow::RenameRules(const QString& name) {
+    if (std::optional<Message> refusal = editor::SetSystemName(state_, FromQt(name))) {
+        systemName_->setText(ToQt(state_.Rules.SystemName));  // the box keeps what the rules hold
+        dialogs_.ShowMessage(this, *refusal);
+        systemName_->setFocus();
         return;
     }
-    std::optional<Message> message =
-        editor::LoadNamedFile(state_, path.Folder, path.FileName, editor::LoadOrigin::CommandLine);
-    if (message)
-        dialogs_.ShowMessage(this, *message);
-    // A file that is no rules file is passed over in silence and names no current file.
-    else if (!state_.CurrentFileName.empty())
-        RememberCurrentFile();
-    ShowRules();
+    state_.CommitChange(editor::ChangeKind::NameTyping);
+    ShowTitle();
 }
 
 void MainWindow::ShowRules() {
@@ -164,13 +150,12 @@ void MainWindow::ShowRules() {
 
 void MainWindow::ShowTitle() {
     setWindowTitle(LiteralTitle(editor::MainWindowTitle(state_)));
-    undo_->setEnabled(state_.History.CanUndo());
-    redo_->setEnabled(state_.History.CanRedo());
+    undo_->setEnabled(state_.CanUndo());
+    redo_->setEnabled(state_.CanRedo());
 }
 
-// Whatever the user's action changed becomes one step of Undo.
 void MainWindow::AfterChange() {
-    editor::CommitChange(state_);
+    state_.CommitChange();
     ShowTitle();
 }
 
@@ -246,71 +231,25 @@ void MainWindow::CheckRules() {
     ShowTitle();
 }
 
-bool MainWindow::ChooseFile(editor::FileDialogMode mode) {
-    FilesDialog dialog(state_, mode, startFolder_, this);
-    return dialogs_.RunDialog(dialog) == QDialog::Accepted;
-}
-
-// The file dialog makes the chosen file current on confirming; it becomes the file in force only
-// once its rules are read.
 void MainWindow::LoadRules() {
-    if (!OfferToSaveChanges())
-        return;
-    std::string keptFolder = state_.CurrentFolder;
-    std::string keptName = state_.CurrentFileName;
-    if (!ChooseFile(editor::FileDialogMode::Load))
-        return;
-    std::string chosenFolder = std::exchange(state_.CurrentFolder, keptFolder);
-    std::string chosenName = std::exchange(state_.CurrentFileName, keptName);
-    if (std::optional<Message> message =
-            editor::LoadNamedFile(state_, chosenFolder, chosenName, editor::LoadOrigin::FileDialog))
-        dialogs_.ShowMessage(this, *message);
-    else
-        RememberCurrentFile();
-    ShowRules();
+    if (files_.LoadRules())
+        ShowRules();
+    ShowTitle();  // a save the question led to names the file
 }
 
 void MainWindow::SaveAs() {
-    if (ChooseFile(editor::FileDialogMode::Save))
-        Save();
-}
-
-bool MainWindow::SaveSystem() {
-    if (editor::SaveNeedsFileChoice(state_) && !ChooseFile(editor::FileDialogMode::Save))
-        return false;
-    return Save();
-}
-
-// Rules Tolvenar would refuse are saved only when the user says so, once for all their problems.
-// Saved or not, the title then names the current file, which Save As has just set.
-bool MainWindow::Save() {
-    if (std::optional<Message> question = editor::SaveProblemQuestion(state_))
-        if (dialogs_.ShowMessage(this, *question) != MessageAnswer::Yes) {
-            ShowTitle();
-            return false;
-        }
-    std::optional<Message> message = editor::SaveRules(state_);
+    files_.SaveAs();
     ShowTitle();
-    if (message)
-        dialogs_.ShowMessage(this, *message);
-    else
-        RememberCurrentFile();
-    return !message;
 }
 
-// Unsaved changes are offered for saving before they would be lost. True when the work may go
-// on: nothing to save, the user chose not to, or the save happened.
-bool MainWindow::OfferToSaveChanges() {
-    std::optional<Message> question = editor::UnsavedChangesQuestion(state_);
-    if (!question)
-        return true;
-    MessageAnswer answer = dialogs_.ShowMessage(this, *question);
-    return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && SaveSystem());
+void MainWindow::SaveRules() {
+    files_.SaveRules();
+    ShowTitle();
 }
 
 // The window stays open when the user cancels or the save does not happen.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (OfferToSaveChanges())
+    if (files_.MayDiscardChanges())
         event->accept();
     else
         event->ignore();

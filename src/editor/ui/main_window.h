@@ -7,10 +7,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "editor/dialog_outcome.h"
+#include "editor/editor_host.h"
 #include "editor/editor_state.h"
-#include "editor/files_state.h"
+#include "editor/file_commands.h"
 #include "editor/recent_files.h"
 #include "editor/ui/single_choice_list.h"
 #include "ui/dialog_service.h"
@@ -24,19 +27,19 @@ class HelpViewer;
 
 namespace qel::quillorn {
 
-class MainWindow : public QWidget {
+// The window shows the editor state it is given and hands every action to the engine: the
+// dialogs' accept functions, the list operations and the file commands. As the file commands'
+// host it only asks the questions they hand it and runs the file window.
+class MainWindow : public QWidget, private editor::EditorHost {
   public:
-    // startFolder is where the file dialog always opens (the program's working folder). The
-    // recent files are kept in settings; without settings they last only as long as the window.
-    MainWindow(ui::DialogService& dialogs, QString startFolder, QSettings* settings = nullptr);
+    // state is the one editor state of the run, which outlives the window. startFolder is where
+    // the file dialog always opens (the program's working folder). The recent files are kept in
+    // settings; without settings they last only as long as the window.
+    MainWindow(editor::EditorState& state, ui::DialogService& dialogs, QString startFolder,
+               QSettings* settings = nullptr);
 
     // Start-up with a command line: the file it names, if any, is loaded.
     void OpenCommandLine(const std::string& commandLine);
-
-    const editor::EditorState& State() const { return state_; }
-
-    // The Rules menu, so that further commands on the rules can be put into it.
-    QMenu* RulesMenu() const { return rulesMenu_; }
 
     // The viewer the Help menu opens; the menu's items do nothing until one is set.
     void SetHelpViewer(ui::HelpViewer* viewer) { help_ = viewer; }
@@ -62,52 +65,57 @@ class MainWindow : public QWidget {
     void BuildFileMenu(QMenuBar* bar);
     void BuildEditMenu(QMenuBar* bar);
     void BuildRulesAndHelpMenus(QMenuBar* bar);
-    void ShowRecentFiles();
     void ShowListMenu(SingleChoiceList* list, const QPoint& where);
-    void ShowRules();
-    void ShowTitle();
-    void AfterChange();
+
+    // What the player does, each named for the button, menu item or key that does it.
+    void RenameRules(const QString& name);
+    void NewRules();
+    void LoadRules();
+    void OpenRecent(const std::string& path);
+    void SaveAs();
+    void SaveRules();
     void Undo();
     void Redo();
     void Duplicate(SingleChoiceList* list);
-    void ShowOdds();
-    void ShowHelp(int topic);
-    void OpenRecent(const QString& path);
-    void RememberCurrentFile();
-    bool OfferToSaveChanges();
     void AddRace();
     void ModifyRace();
     void RemoveRace();
     void AddClass();
     void ModifyClass();
     void RemoveClass();
-    void RunRaceDialog(editor::DialogMode mode, int target);
-    void RunClassDialog(editor::DialogMode mode, int target);
     void OpenTerminology();
     void OpenModifiers();
     void CheckRules();
-    bool ChooseFile(editor::FileDialogMode mode);
-    void NewRules();
-    void LoadRules();
-    void SaveAs();
-    bool SaveSystem();
-    bool Save();
+    void ShowOdds();
+    void ShowHelp(int topic);
 
+    void RunRaceDialog(editor::DialogMode mode, int target);
+    void RunClassDialog(editor::DialogMode mode, int target);
+    // Whatever the player's action changed becomes one step of Undo.
+    void AfterChange();
+    void ShowRules();
+    void ShowTitle();
+    void ShowRecentFiles();
+
+    // The file commands' host: a message box through the dialog service, the file window.
+    MessageAnswer Ask(const Message& message) override;
+    std::optional<std::string> ChooseFile(editor::FileDialogMode mode) override;
+    void RecentFilesChanged(const editor::RecentFiles& recent) override;
+
+    editor::EditorState& state_;
     ui::DialogService& dialogs_;
     QString startFolder_;
-    editor::EditorState state_;
     QLineEdit* systemName_ = nullptr;
     SingleChoiceList* classes_ = nullptr;
     SingleChoiceList* races_ = nullptr;
     SingleChoiceList* lastList_ = nullptr;  // the list Edit > Duplicate acts on
     QSettings* settings_ = nullptr;
     editor::RecentFiles recent_;
+    editor::FileCommands files_;
     ui::HelpViewer* help_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QMenu* recentMenu_ = nullptr;
-    QMenu* rulesMenu_ = nullptr;
-    QAction* checkRulesAction_ = nullptr;
 };
 
 }  // namespace qel::quillorn

@@ -14,11 +14,11 @@ class OddsDialog : public QDialog {
   public:
     OddsDialog(const EditorRules& rules, QWidget* parent);
 
+  private:
     // The rows as the table shows them now (in its sort order), as text with tabs: the selected
     // rows, or every row when none is selected.
     QString TextToCopy() const;
 
-  private:
     // Ctrl+C and Copy: what TextToCopy gives.
     void CopyToClipboard() const;
 

@@ -45,6 +45,8 @@ with tempfile.TemporaryDirectory() as folder:
         written[name] = json.loads(text)
         errors = [error.message for error in validator.iter_errors(written[name])]
         check(not errors, f"{name} does not fit the schema: {errors}")
+        run = subprocess.run([qel, "character", str(pathlib.Path(folder) / name)], capture_output=True, text=True)
+        check(run.returncode == 0 and run.stderr == "", f"qel character refuses {name}: {run.stderr}")
     check(written["Tobin.tolvenar"]["rules"]["kind"] == "custom", "Tobin was made under custom rules")
     check(len(written["Table.tolvenar-party"]["rules_files"]) == 1, "the party embeds one rules file")
 

@@ -3,9 +3,9 @@
 // programs use, for the schema test to validate.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "generator/party_file.h"
-#include "rules/file_io.h"
 #include "rules/rules_identity.h"
 #include "rules_fixtures.h"
 #include "saved_character_fixtures.h"
@@ -31,8 +31,12 @@ int main(int argc, char** argv) {
     custom.SystemName = "Hedge Knights";
     const std::string bytes = test::WrittenBytes(custom);
     const std::filesystem::path rulesPath = folder / "Hedge Knights.Qel";
-    if (const std::optional<std::string> failure = WriteFileAtomically(rulesPath, bytes)) {
-        std::fprintf(stderr, "Hedge Knights.Qel: %s\n", failure->c_str());
+    // Written plainly: the rules file only has to be there for the character that names it.
+    std::ofstream rulesFile(rulesPath, std::ios::binary);
+    rulesFile << bytes;
+    rulesFile.close();
+    if (!rulesFile) {
+        std::fprintf(stderr, "cannot write %s\n", rulesPath.c_str());
         return 1;
     }
     generator::SavedCharacter tobin = test::Maren(CustomRulesIdentity(bytes, rulesPath, custom.SystemName));

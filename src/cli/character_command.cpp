@@ -1,5 +1,6 @@
 // qel character: reads a character file (or a party file), checks it against the rules each
 // character was made under, and prints one line per character.
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -60,26 +61,34 @@ std::string CharacterLine(const generator::SavedCharacter& character, const Game
     return line.str();
 }
 
-// The rules each member was made under, in member order, once each has been checked against them.
-std::vector<GameSystem> CheckedRules(const generator::SavedCharacters& read, const std::optional<std::string>& given) {
-    const GameSystem builtIn = BuildBuiltInRules();
-    const generator::SavedParty& party = read.Party;
-    // A party is checked first: that also refuses embedded rules the generator would not install.
-    if (read.IsParty)
-        if (std::optional<Problem> wrong = generator::CheckPartyAgainstRules(party, builtIn))
-            throw Refused(wrong->Message());
-    std::vector<GameSystem> rules;
-    for (const generator::SavedCharacter& member : party.Members) {
-        if (member.Rules.BuiltIn)
-            rules.push_back(builtIn);
-        else if (read.IsParty)
-            rules.push_back(generator::RulesFromBytes(party.RulesFiles.at(member.Rules.Sha256)).Value());
-        else
-            rules.push_back(CustomRulesFor(member, given));
+// The rules the characters were made under: the built-in rules and each custom rules file once,
+// however many characters name it.
+struct RulesInForce {
+    GameSystem BuiltIn = BuildBuiltInRules();
+    std::map<std::string, GameSystem> Custom;  // by SHA-256
+
+    const GameSystem& Of(const generator::SavedCharacter& character) const {
+        return character.Rules.BuiltIn ? BuiltIn : Custom.at(character.Rules.Sha256);
     }
-    if (!read.IsParty)
-        if (std::optional<Problem> wrong = generator::CheckAgainstRules(party.Members[0], rules[0]))
+};
+
+// The rules of every character, once each character has been checked against its own.
+RulesInForce CheckedRules(const generator::SavedCharacters& read, const std::optional<std::string>& given) {
+    RulesInForce rules;
+    const generator::SavedParty& party = read.Party;
+    if (read.IsParty) {
+        // This also refuses embedded rules the generator would not install, so those below all read.
+        if (std::optional<Problem> wrong = generator::CheckPartyAgainstRules(party, rules.BuiltIn))
             throw Refused(wrong->Message());
+        for (const auto& [digest, bytes] : party.RulesFiles)
+            rules.Custom.emplace(digest, generator::RulesFromBytes(bytes).Value());
+        return rules;
+    }
+    const generator::SavedCharacter& character = party.Members.at(0);
+    if (!character.Rules.BuiltIn)
+        rules.Custom.emplace(character.Rules.Sha256, CustomRulesFor(character, given));
+    if (std::optional<Problem> wrong = generator::CheckAgainstRules(character, rules.Of(character)))
+        throw Refused(wrong->Message());
     return rules;
 }
 
@@ -91,10 +100,9 @@ int RunCharacter(const Arguments& args, Streams io) {
         Result<generator::SavedCharacters> read = generator::ReadCharacterOrPartyFile(file);
         if (!read)
             throw Refused(read.Error().Message());
-        const std::vector<GameSystem> rules = CheckedRules(read.Value(), args.Option("--rules"));
-        const std::vector<generator::SavedCharacter>& members = read.Value().Party.Members;
-        for (std::size_t i = 0; i < members.size(); ++i)
-            io.Out << ForTerminal(CharacterLine(members[i], rules[i])) << "\n";
+        const RulesInForce rules = CheckedRules(read.Value(), args.Option("--rules"));
+        for (const generator::SavedCharacter& member : read.Value().Party.Members)
+            io.Out << ForTerminal(CharacterLine(member, rules.Of(member))) << "\n";
         return kExitOk;
     } catch (const Refused& refusal) {
         io.Err << "qel: " << ForTerminal(file) << ": " << ForTerminal(refusal.what()) << "\n";

@@ -34,6 +34,9 @@ Json ParseJsonText(std::string_view text) {
         return Json::parse(text.begin(), text.end(), limitDepth);
     } catch (const Json::parse_error& error) {
         throw FileRefused("not a JSON file (error at byte " + std::to_string(error.byte) + ")");
+    } catch (const Json::out_of_range&) {
+        // A number beyond a double ("1E400") is refused by the parser in a way of its own.
+        throw FileRefused("not a JSON file (a number too large to read)");
     }
 }
 

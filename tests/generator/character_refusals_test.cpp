@@ -101,6 +101,7 @@ TEST(CharacterFileRefusals, TextThatIsNotJsonOrNestsTooDeepIsRefused) {
         {valid + "{}", "not a JSON file (error at byte " + std::to_string(valid.size() + 1) + ")"},
         {"{\"name\": \"\xff\"}", "not a JSON file (error at byte 11)"},
         {std::string(10000, '['), "the JSON nests deeper than any file of this kind"},
+        {"{\"version\": 1E400}", "not a JSON file (a number too large to read)"},
         {std::string(kLargestCharacterFile + 1, ' '), "the file is too large (more than 64 KiB)"},
     };
     for (const auto& c : cases) {

@@ -35,8 +35,10 @@ Json ParseJsonText(std::string_view text) {
     } catch (const Json::parse_error& error) {
         throw FileRefused("not a JSON file (error at byte " + std::to_string(error.byte) + ")");
     } catch (const Json::out_of_range&) {
-        // A number beyond a double ("1E400") is refused by the parser in a way of its own.
+        // The parser refuses a number beyond a double ("1E400") with an error of another kind.
         throw FileRefused("not a JSON file (a number too large to read)");
+    } catch (const Json::exception&) {
+        throw FileRefused("not a JSON file");
     }
 }
 

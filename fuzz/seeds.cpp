@@ -2,13 +2,14 @@
 // rules sets the tests use, settings files and number texts.
 //
 //   qel_fuzz_seeds OUTPUT_FOLDER   -> OUTPUT_FOLDER/rules, OUTPUT_FOLDER/settings, OUTPUT_FOLDER/number,
-//                                     OUTPUT_FOLDER/names
+//                                     OUTPUT_FOLDER/names, OUTPUT_FOLDER/characters
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "character_seeds.h"
 #include "generator/settings_file.h"
 #include "rules/builtin_rules.h"
 #include "rules/file_io.h"
@@ -176,6 +177,13 @@ std::vector<Seed> NumberSeeds() {
     return seeds;
 }
 
+std::vector<Seed> CharacterSeeds() {
+    std::vector<Seed> seeds;
+    for (auto& [name, bytes] : qel::fuzz::CharacterSeeds())
+        seeds.push_back({name, bytes});
+    return seeds;
+}
+
 bool WriteAll(const fs::path& folder, const std::vector<Seed>& seeds) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -198,6 +206,7 @@ int main(int argc, char** argv) {
     }
     const fs::path out = argv[1];
     bool written = WriteAll(out / "rules", RulesSeeds()) && WriteAll(out / "settings", SettingsSeeds()) &&
-                   WriteAll(out / "number", NumberSeeds()) && WriteAll(out / "names", NameSeeds());
+                   WriteAll(out / "number", NumberSeeds()) && WriteAll(out / "names", NameSeeds()) &&
+                   WriteAll(out / "characters", CharacterSeeds());
     return written ? 0 : 1;
 }

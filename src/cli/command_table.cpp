@@ -18,6 +18,7 @@ const std::vector<Command>& AllCommands() {
         {"sheet", "export one character from given scores, race and class", &SheetCommand},
         {"party", "roll a party of characters as one PDF (a sheet a page) or JSON lines", &PartyCommand},
         {"why", "which races given scores do not allow and which classes a race does not offer", &WhyCommand},
+        {"character", "check a character or party file and print one line per character", &CharacterCommand},
     };
     return commands;
 }

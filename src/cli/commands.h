@@ -33,6 +33,7 @@ int OddsCommand(const std::vector<std::string>& args, Streams io);
 int SheetCommand(const std::vector<std::string>& args, Streams io);
 int PartyCommand(const std::vector<std::string>& args, Streams io);
 int WhyCommand(const std::vector<std::string>& args, Streams io);
+int CharacterCommand(const std::vector<std::string>& args, Streams io);
 
 // Every command, in the order "qel --help" lists them.
 const std::vector<Command>& AllCommands();

@@ -70,6 +70,9 @@ for program in tolvenar quillorn; do
   fi
 done
 [[ -f $share/doc/qel/copyright ]] || fail "the copyright file is not installed in share/doc/qel"
+for doc in character-file.md qel-character.schema.json; do
+  [[ -f $share/doc/qel/$doc ]] || fail "$doc is not installed in share/doc/qel"
+done
 
 manual=$share/man/man1/qel.1.gz
 [[ -f $manual ]] || manual=$share/man/man1/qel.1

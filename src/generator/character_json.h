@@ -1,0 +1,25 @@
+// The JSON of one character, as a character file holds it and as a party file holds each member.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "generator/character_file.h"
+#include "generator/json_fields.h"
+
+namespace qel::generator {
+
+OrderedJson CharacterToJson(const SavedCharacter& character);
+
+// Checks the format, version, every key's type and range; throws FileRefused naming the key, key
+// being where the character stands in the file ("" for a file of its own, "members[2]").
+SavedCharacter CharacterFromJson(const Json& json, const std::string& key);
+
+// Writes a character or party file through the suite's atomic writer; the reason on failure.
+std::optional<Problem> WriteSavedFile(const std::filesystem::path& path, const std::string& text);
+
+// Whether text is a time as IsoUtcTime writes it, a real date and time of day.
+bool IsIsoUtcTime(const std::string& text);
+
+}  // namespace qel::generator

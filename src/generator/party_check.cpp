@@ -7,7 +7,7 @@
 namespace qel::generator {
 
 Result<GameSystem> RulesFromBytes(std::string_view bytes) {
-    Result<Versioned<GameSystem>> read = ParseRulesForInstalling(bytes);
+    Result<Versioned<GameSystem>> read = ParseInstallableRules(bytes);
     if (!read)
         return read.Error();
     return std::move(read.Value().Rules);

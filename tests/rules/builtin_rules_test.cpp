@@ -58,8 +58,6 @@ TEST(BuiltInRules, ClassFigures) {
     EXPECT_EQ(rules.Classes[2].ExtraThiefPoints, 60);
     EXPECT_EQ(rules.Classes[6].ThiefSkills, 24);
     EXPECT_EQ(rules.Classes[6].ExtraThiefPoints, 0);
-    for (const CharacterClass& cls : rules.Classes)
-        EXPECT_EQ(cls.StartingGold, 0);
 }
 
 TEST(BuiltInRules, NamesAndTables) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "generator/eligibility.h"
 #include "tolvenar_gui_support.h"
 
 namespace qel::tolvenar::test {
@@ -108,29 +109,36 @@ void CheckMainClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) 
     QVERIFY(Find<QAction>(window, "itmDetails")->isEnabled());
 }
 
+// The modify dialog works on a copy of the character, which reaches the session only on OK: what the
+// click chose shows in the dialog.
 void CheckModifyRace(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().CurrentCharacter().RaceIndex, ItemValue(list, row));
+    QCOMPARE(SelectedRow(window, "lstRaces"), row);
     // The classes are those of the chosen race, none chosen yet; the rows keep the rolled scores.
+    const GameSystem& rules = app.Session().ActiveRules();
+    Character chosen = app.Session().CurrentCharacter();
+    chosen.RaceIndex = static_cast<std::int16_t>(ItemValue(list, row));
+    QVERIFY(generator::ApplyRaceAdjustments(rules, chosen));
     QStringList allowed;
-    for (int c = 0; c < app.Session().ActiveRules().ClassCount(); ++c)
-        if (app.Session().ClassAllowed(c))
-            allowed << QString::fromStdString(app.Session().ActiveRules().Classes[c].Name);
+    for (int c = 0; c < rules.ClassCount(); ++c)
+        if (generator::ClassAllowed(rules, chosen, c))
+            allowed << QString::fromStdString(rules.Classes[c].Name);
     QCOMPARE(Items(window, "lstClasses"), allowed);
     QCOMPARE(LabelText(window, "lblAbility_0"), QString("Str:  12"));
 }
 
-void CheckModifyClass(Tolvenar& app, QWidget&, QListWidget& list, int row) {
-    QCOMPARE(app.Session().CurrentCharacter().ClassIndex, ItemValue(list, row));
+void CheckModifyClass(Tolvenar&, QWidget& window, QListWidget&, int row) {
+    QCOMPARE(SelectedRow(window, "lstClasses"), row);
 }
 
-void CheckRollForRace(Tolvenar& app, QWidget& window, QListWidget&, int row) {
-    QCOMPARE(app.Session().RollForRace(), row);
+// The roll-for dialog's target likewise reaches the session when the dialog closes.
+void CheckRollForRace(Tolvenar&, QWidget& window, QListWidget&, int row) {
+    QCOMPARE(SelectedRow(window, "lstForRace"), row);
     QCOMPARE(Items(window, "lstForClass").value(0), QString("Any class"));
     QVERIFY(!Find<QPushButton>(window, "cmdDone")->isEnabled());
 }
 
-void CheckRollForClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().RollForClass(), ItemValue(list, row));
+void CheckRollForClass(Tolvenar&, QWidget& window, QListWidget&, int row) {
+    QCOMPARE(SelectedRow(window, "lstForClass"), row);
     QVERIFY(Find<QPushButton>(window, "cmdDone")->isEnabled());
 }
 

@@ -88,11 +88,14 @@ void GeneratorSession::StartUp(const StartupFolders& folders) {
     host_.ColoursChanged();
 }
 
-std::optional<std::string> GeneratorSession::ShutDown() {
+Status GeneratorSession::ShutDown() {
     // The search target is not remembered, so the search method is not either.
     if (rollingMethod_ == kRollForOutcome)
         rollingMethod_ = kMethodI;
-    return WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
+    if (std::optional<std::string> failure =
+            WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings())))
+        return Problem{0, *failure};
+    return {};
 }
 
 }  // namespace qel::generator

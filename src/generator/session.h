@@ -188,7 +188,6 @@ class GeneratorSession {
     void RunAdvancedRoll();
     // After the roll for outcome: the lists show the target race and its classes.
     void SettleOnRollForRace();
-    void ChooseRollForTargetInDialog();
 
     ShownCharacter CaptureShown() const;
     void ShowFromHistory(const ShownCharacter& shown);

@@ -103,8 +103,7 @@ struct GameSystem {
     int RaceCount() const { return static_cast<int>(Races.size()); }
     int ClassCount() const { return static_cast<int>(Classes.size()); }
 
-    // Resizing discards the old contents: every entry comes back empty, zero or false.
-    void ResizeRaces(int count);
+    // Resizing discards the old contents: every class comes back empty and every race allows none.
     void ResizeClasses(int count);
 
     bool operator==(const GameSystem&) const = default;

@@ -91,9 +91,6 @@ TEST(GameSystem, CopiesAreDeepAndResizingDiscards) {
     for (const Race& race : copy.Races)
         EXPECT_EQ(race.AllowedClasses, std::vector<bool>(3, false));
     EXPECT_EQ(copy.Classes[0], CharacterClass{});
-    copy.ResizeRaces(2);
-    EXPECT_EQ(copy.Races[1].Name, "");
-    EXPECT_EQ(copy.Races[1].AllowedClasses.size(), 3u);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ GameSystem OgreRules() {
     rules.Names.SavingThrowNames = {" vs poison", " vs petrification", "", " vs breath", " vs spell & song"};
     rules.Names.ThiefSkillNames[1] = "Bend {Bars} & Lift <Gates>";
     rules.Tables.IntMod(12) = 0;
-    rules.ResizeRaces(1);
     rules.ResizeClasses(1);
+    rules.Races.assign(1, Race{});
 
     Race& ogre = rules.Races[0];
     ogre.Name = "half-ogre";

@@ -68,11 +68,14 @@ void PartyUnderTheWorstRules(benchmark::State& state) {
     const GameSystem worst = GameSystemFrom(rules);
     auto subject = std::make_unique<PartySession>(&worst);
     auto floor = std::make_unique<PartySession>(nullptr);
-    if (!subject->host.Shown.empty() || !generator::RollParty(subject->session, 1, {}))
+    if (!subject->host.Shown.empty() || !generator::RollParty(subject->session, subject->random, 1, {}))
         return state.SkipWithError("no party can be rolled under the worst rules");
     RunAgainstFloor(
-        state, [&] { benchmark::DoNotOptimize(generator::RollParty(floor->session, kMembersPerBatch, {})); },
-        [&] { benchmark::DoNotOptimize(generator::RollParty(subject->session, kMembersPerBatch, {})); });
+        state,
+        [&] { benchmark::DoNotOptimize(generator::RollParty(floor->session, floor->random, kMembersPerBatch, {})); },
+        [&] {
+            benchmark::DoNotOptimize(generator::RollParty(subject->session, subject->random, kMembersPerBatch, {}));
+        });
     state.counters[kItemsPerBatch] = kMembersPerBatch;
     // A roll judges only the classes each race lists, found once per party; what is left grows with
     // the races a roll lists (255 against 6) and the classes it offers (255 against 16).

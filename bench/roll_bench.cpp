@@ -65,9 +65,7 @@ void RollForReroll(benchmark::State& state) {
     generator::GeneratorSession rollFor(random, clock, host);
     methodOne.LoadDefault();
     rollFor.LoadDefault();
-    rollFor.SetRollingMethod(generator::kRollForOutcome);
-    rollFor.SetRollForRace(kDwarf);
-    rollFor.SetRollForClass(kFighter);
+    rollFor.ChooseRollForTarget(kDwarf, kFighter);
     RunAgainstFloor(
         state, [&] { RerollBatch(methodOne); }, [&] { RerollBatch(rollFor); });
     if (!host.Shown.empty())

@@ -31,6 +31,9 @@ Character Bard() {
     return character;
 }
 
+// The bard's gold and percentile, as a class-list rebuild would draw them.
+constexpr sheet::ClassFigures kDrawn{120, 37};
+
 template <class Work>
 void Repeat(Work work) {
     for (int n = 0; n < kRepeats; ++n)
@@ -61,27 +64,28 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 void BuildSheet(benchmark::State& state) {
     const Character character = Bard();
-    const Result<sheet::CharacterSheet> finished = sheet::BuildCharacterSheet(Rules(), character);
+    const Result<sheet::CharacterSheet> finished = sheet::BuildCharacterSheet(Rules(), character, kDrawn);
     if (!finished)
         return state.SkipWithError(finished.Error().Reason.c_str());
     RunAgainstFloor(
         state, [&] { Repeat([&] { benchmark::DoNotOptimize(sheet::CharacterSheet(finished.Value())); }); },
-        [&] { Repeat([&] { benchmark::DoNotOptimize(sheet::BuildCharacterSheet(Rules(), character)); }); });
+        [&] { Repeat([&] { benchmark::DoNotOptimize(sheet::BuildCharacterSheet(Rules(), character, kDrawn)); }); });
     state.counters[kCallsPerBatch] = kRepeats;
 }
 
-using ExportWriter = Result<std::string> (*)(const GameSystem&, const Character&, const sheet::ExportOptions&);
+using ExportWriter = Result<std::string> (*)(const GameSystem&, const Character&, const sheet::ClassFigures&,
+                                             const sheet::ExportOptions&);
 
 void Export(benchmark::State& state, ExportWriter writer) {
     const Character character = Bard();
     const sheet::ExportOptions options;
-    const Result<std::string> document = writer(Rules(), character, options);
+    const Result<std::string> document = writer(Rules(), character, kDrawn, options);
     if (!document)
         return state.SkipWithError(document.Error().Reason.c_str());
     const std::vector<std::string> lines = LinesOf(document.Value());
     RunAgainstFloor(
         state, [&] { Repeat([&] { benchmark::DoNotOptimize(Joined(lines)); }); },
-        [&] { Repeat([&] { benchmark::DoNotOptimize(writer(Rules(), character, options)); }); });
+        [&] { Repeat([&] { benchmark::DoNotOptimize(writer(Rules(), character, kDrawn, options)); }); });
     state.counters[kCallsPerBatch] = kRepeats;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "generator/eligibility.h"
 #include "generator/headless_host.h"
 #include "generator/session.h"
 #include "rules/odds.h"
@@ -49,11 +50,11 @@ std::vector<Scores> ChosenRolls(const GameSystem& rules) {
     return rolls;
 }
 
-void ExportFirstClass(const GameSystem& rules, const Character& character) {
+void ExportFirstClass(const GameSystem& rules, const Character& character, const sheet::ClassFigures& figures) {
     const sheet::ExportOptions options{true, true};
-    (void)sheet::ExportASCII(rules, character, options);
-    (void)sheet::ExportHTML(rules, character, options);
-    (void)sheet::ExportRTF(rules, character, options);
+    (void)sheet::ExportASCII(rules, character, figures, options);
+    (void)sheet::ExportHTML(rules, character, figures, options);
+    (void)sheet::ExportRTF(rules, character, figures, options);
 }
 
 // What the details window and the exports do for each class the list offers.
@@ -62,24 +63,26 @@ void UseListedClasses(GeneratorSession& session) {
         session.SelectClass(position);
         Require(session.CurrentCharacter().ClassIndex == session.ClassList().ItemValue(position),
                 "selecting a listed class makes it the character's class");
-        auto sheet = sheet::BuildCharacterSheet(session.ActiveRules(), session.CurrentCharacter());
+        const Character& character = session.CurrentCharacter();
+        const sheet::ClassFigures figures = session.FiguresOf(character.ClassIndex);
+        auto sheet = sheet::BuildCharacterSheet(session.ActiveRules(), character, figures);
         if (sheet)
             (void)sheet::DetailsText(session.ActiveRules(), sheet.Value());
         if (position == 0)
-            ExportFirstClass(session.ActiveRules(), session.CurrentCharacter());
+            ExportFirstClass(session.ActiveRules(), character, figures);
     }
 }
 
-// The steps that follow reading when a rules file is loaded, with the given scores already rolled.
+// The scores judged as the lists judge any new roll, as if they had been rolled.
 void JudgeScores(GeneratorSession& session, const Scores& rolled) {
-    session.SetRolledScores(rolled);
-    session.SetRaceIndex(0);
-    session.SetClassIndex(kNone);
-    session.FindRaces();
+    session.UseRolledScores(rolled);
     Require(!session.RaceList().Empty(), "a roll some race accepts lists that race");
-    Require(session.ApplyRaceAdjustments(), "accepted rolls with racial adjustments fit the scores");
-    session.FindClasses();
-    session.DisplayScores();
+    for (int race : session.RaceList().ItemValues()) {
+        Character adjusted = session.CurrentCharacter();
+        adjusted.RaceIndex = static_cast<std::int16_t>(race);
+        Require(generator::ApplyRaceAdjustments(session.ActiveRules(), adjusted),
+                "accepted rolls with racial adjustments fit the scores");
+    }
     UseListedClasses(session);
 }
 
@@ -101,7 +104,7 @@ void UseInstalledRules(const GameSystem& rules) {
     // Installing rules rolls by Method I only when no race accepts the scores in force, so a
     // chosen roll in force keeps rare rules from rolling for minutes.
     if (!rolls.empty())
-        session.SetRolledScores(rolls.front());
+        session.UseRolledScores(rolls.front());
     session.LoadSystem("fuzz.Qel", rules);
     Require(session.ActiveRulesPath() == "fuzz.Qel", "rules that pass the refusals are installed");
 

@@ -1,5 +1,5 @@
-// What the generator commands (roll, odds) share: the rules they run under and the naming of a
-// race or class by name or index.
+// What the generator commands (roll, odds, why, sheet, party) share: the rules they run under, the
+// naming of a race or class by name or index, and the scores given on the command line.
 #pragma once
 
 #include <optional>

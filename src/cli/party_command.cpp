@@ -54,7 +54,7 @@ nlohmann::json MemberJson(const GameSystem& rules, const generator::PartyMember&
     const Character& hero = member.Hero;
     return {{"Name", hero.Name},
             {"Race", rules.Races[static_cast<std::size_t>(hero.RaceIndex)].Name},
-            {"Class", member.Class.Name},
+            {"Class", rules.Classes[static_cast<std::size_t>(hero.ClassIndex)].Name},
             {"RaceIndex", hero.RaceIndex},
             {"ClassIndex", hero.ClassIndex},
             {"RolledScores", ScoresJson(hero.RolledScores)},
@@ -68,6 +68,7 @@ std::string MemberDocument(const GameSystem& rules, const generator::PartyMember
     sheet::ExportRequest request;
     request.NameText = member.Hero.Name;
     request.SelectedClass = member.Hero.ClassIndex;
+    request.Figures = member.Figures;
     const sheet::PrintPreparation prepared = sheet::PrepareSheetForPrint(rules, member.Hero, request, "qel party");
     if (prepared.Refusal)
         throw InputRefused("character " + std::to_string(number) + " (" + member.Hero.Name +
@@ -100,17 +101,19 @@ int RunParty(const Arguments& args, Streams io) {
         throw InputRefused(host.Shown.front().Text);
     if (std::optional<std::string> impossible = generator::PartyImpossibleReason(session.ActiveRules()))
         throw InputRefused(*impossible);
-    const auto party = generator::RollParty(session, static_cast<int>(count), names.Value());
+    const auto party = generator::RollParty(session, random, static_cast<int>(count), names.Value());
     if (!party)
         throw InputRefused("no character of these rules could be given a race with a class");
 
     std::vector<std::string> documents;
     for (std::size_t m = 0; m < party->size(); ++m) {
         const generator::PartyMember& member = (*party)[m];
-        const GameSystem rules = generator::RulesForMember(session.ActiveRules(), member);
+        const GameSystem& rules = session.ActiveRules();
         documents.push_back(MemberDocument(rules, member, static_cast<int>(m + 1)));
         if (args.Has("--json"))
-            io.Out << MemberJson(rules, member, sheet::BuildCharacterSheet(rules, member.Hero).Value()).dump() << "\n";
+            io.Out << MemberJson(rules, member, sheet::BuildCharacterSheet(rules, member.Hero, member.Figures).Value())
+                          .dump()
+                   << "\n";
     }
     if (!pdf)
         return kExitOk;

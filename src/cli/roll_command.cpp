@@ -72,9 +72,7 @@ void AimRollFor(generator::GeneratorSession& session, const Arguments& args) {
             throw InputRefused("race '" + At(rules.Races, race).Name + "' does not allow class '" +
                                At(rules.Classes, cls).Name + "'");
     }
-    session.SetRollingMethod(generator::kRollForOutcome);
-    session.SetRollForRace(race);
-    session.SetRollForClass(cls);
+    session.ChooseRollForTarget(race, cls);
 }
 
 }  // namespace

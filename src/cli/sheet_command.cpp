@@ -132,6 +132,7 @@ int WritePdfSheet(const generator::GeneratorSession& session, const std::string&
     request.NameText = name;
     request.SelectedClass = session.ClassList().SelectedValue().value_or(kNone);
     request.Options = options;
+    request.Figures = session.FiguresOf(request.SelectedClass);
     const sheet::PrintPreparation prepared =
         sheet::PrepareSheetForPrint(session.ActiveRules(), session.CurrentCharacter(), request, "Save as PDF");
     // A missing name or class is said as the export says it; nothing was tried.
@@ -190,14 +191,16 @@ int RunSheet(const Arguments& args, Streams io) {
     if (seed >= 0)
         random.Seed(static_cast<std::uint32_t>(seed));
     else
-        session.ReseedFromClock();
-    session.SetRolledScores(scores);
+        random.Seed(clock.SecondsSinceMidnight());
+    session.UseRolledScores(scores);
     ChooseCharacter(session, host, rulesFile, std::move(rules), race, cls);
     const std::string name = args.Option("--name").value_or("");
 
     if (args.Has("--details")) {
         session.SetCharacterName(name);
-        auto built = sheet::BuildCharacterSheet(session.ActiveRules(), session.CurrentCharacter());
+        const Character& character = session.CurrentCharacter();
+        auto built =
+            sheet::BuildCharacterSheet(session.ActiveRules(), character, session.FiguresOf(character.ClassIndex));
         if (!built)
             throw InputRefused("the character sheet cannot be built: " + built.Error().Reason);
         io.Out << DetailsForTerminal(sheet::DetailsText(session.ActiveRules(), built.Value()));

@@ -1,6 +1,8 @@
 #include "generator/advanced_roll_state.h"
 
 #include "generator/dice.h"
+#include "generator/eligibility.h"
+#include "generator/host.h"
 #include "generator/messages.h"
 #include "generator/session.h"
 #include "rules/number_text.h"
@@ -26,9 +28,9 @@ int ValueOf(const std::string& text) {
 
 }  // namespace
 
-AdvancedRollState::AdvancedRollState(GeneratorSession& session) : session_(session), method_(session.RollingMethod()) {
-    session_.ReseedFromClock();
-    const auto roll3d6 = [&] { return FormatSignPadded(session_.RollDice(3, 6)); };
+AdvancedRollState::AdvancedRollState(const GameSystem& rules, int method, RandomSource& random, GeneratorHost& host)
+    : rules_(rules), host_(host), method_(method) {
+    const auto roll3d6 = [&] { return FormatSignPadded(RollDice(random, 3, 6)); };
     switch (method_) {
         case kMethodII:
             for (auto& reserve : reserve_) {
@@ -43,13 +45,13 @@ AdvancedRollState::AdvancedRollState(GeneratorSession& session) : session_(sessi
             break;
         case kMethodV:
             for (int n = 0; n < 6; ++n)
-                AddToPool(FormatSignPadded(High3(session_.Random())));
+                AddToPool(FormatSignPadded(High3(random)));
             break;
         case kMethodVI:
             for (auto& assigned : assigned_)
                 assigned.push_back("8");
             for (int n = 0; n < 7; ++n)
-                AddToPool(FormatSignPadded(session_.RollDice(1, 6)));
+                AddToPool(FormatSignPadded(RollDice(random, 1, 6)));
             break;
         default:
             break;
@@ -64,7 +66,7 @@ std::string AdvancedRollState::FrameCaption() const {
 }
 
 std::string AdvancedRollState::AbilityLabel(int ability) const {
-    return session_.ActiveRules().Names.AbilityNames.at(static_cast<std::size_t>(ability));
+    return rules_.Names.AbilityNames.at(static_cast<std::size_t>(ability));
 }
 
 std::string AdvancedRollState::TotalLabel(int ability) const {
@@ -156,20 +158,18 @@ void AdvancedRollState::PressKey(RollKey key) {
 
 void AdvancedRollState::Accept() {
     if (IsIncomplete()) {
-        session_.Host().ShowMessage(kNotDoneMessage);
+        host_.ShowMessage(kNotDoneMessage);
         return;
     }
-    const Character saved = session_.CurrentCharacter();
-    Scores totals{};
+    Character rolled;
     for (int i = 0; i < kAbilityCount; ++i)
-        At(totals, i) = static_cast<std::uint8_t>(AbTotal(i));
-    session_.SetRolledScores(totals);
-    if (!session_.AnyRacePossible()) {
-        session_.RestoreCharacter(saved);
-        session_.Host().ShowMessage(kNoRacesMessage);
+        At(rolled.RolledScores, i) = static_cast<std::uint8_t>(AbTotal(i));
+    // Only the rolled scores decide which races are possible.
+    if (!AnyRacePossible(rules_, rolled)) {
+        host_.ShowMessage(kNoRacesMessage);
         return;
     }
-    session_.Rejudge();
+    totals_ = rolled.RolledScores;
     accepted_ = true;
     closed_ = true;
 }

@@ -1,17 +1,19 @@
 // The working state of the advanced-roll window for Methods II to VI: the dice pools, which
 // values each ability holds, and the Enter and Esc keys. The window shows these lists and
-// forwards clicks and keys; after any click it clears the list's highlight itself.
+// forwards clicks and keys; after any click it clears the list's highlight itself. Enter hands the
+// totals to the session (KeepAdvancedRoll) once the window has closed; nothing changes before.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "generator/random_source.h"
 #include "rules/model.h"
 
 namespace qel::generator {
 
-class GeneratorSession;
+class GeneratorHost;
 
 // The only keys the advanced-roll window hands to its working state: Enter accepts the roll,
 // Esc closes the window without a change. The window maps its toolkit's key codes onto these.
@@ -19,8 +21,9 @@ enum class RollKey { Enter, Esc };
 
 class AdvancedRollState {
   public:
-    // Opening: reseeds the random source from the clock and rolls the dice of the method in force.
-    explicit AdvancedRollState(GeneratorSession& session);
+    // Opening: rolls the dice of the method (kMethodII to kMethodVI) from the random source, which
+    // the session has just reseeded from the clock. The host shows the refusals of Enter.
+    AdvancedRollState(const GameSystem& rules, int method, RandomSource& random, GeneratorHost& host);
 
     int Method() const { return method_; }
     std::string FrameCaption() const;
@@ -39,11 +42,13 @@ class AdvancedRollState {
 
     void ClickReserve(int ability, int position);
     void ClickAssigned(int ability, int position);
-    // Enter may refuse with a message through the session's host; Esc closes without a change.
+    // Enter may refuse with a message through the host; Esc closes without a change.
     void PressKey(RollKey key);
     bool Closed() const { return closed_; }
     // Closed with the scores taken (not by Esc).
     bool Accepted() const { return accepted_; }
+    // The scores Enter took: each ability's total.
+    const Scores& Totals() const { return totals_; }
 
   private:
     bool SharedPool() const;
@@ -51,8 +56,10 @@ class AdvancedRollState {
     void RemoveFromPool(int position);
     void Accept();
 
-    GeneratorSession& session_;
+    const GameSystem& rules_;
+    GeneratorHost& host_;
     int method_;
+    Scores totals_{};
     std::array<std::vector<std::string>, kAbilityCount> assigned_;
     std::array<std::vector<std::string>, kAbilityCount> reserve_;
     bool closed_ = false;

@@ -1,8 +1,9 @@
 #include "generator/colours_state.h"
 
 #include <cmath>
+#include <utility>
 
-#include "generator/session.h"
+#include "rules/model.h"
 
 namespace qel::generator {
 
@@ -37,7 +38,8 @@ std::optional<int> SwatchAt(double x, double y) {
     return static_cast<int>(offset / kSwatchPitch);
 }
 
-ColoursState::ColoursState(GeneratorSession& session) : session_(session), working_(session.Colours()) {
+ColoursState::ColoursState(const DisplaySettings& colours, const DisplaySettings& defaults, ApplyFunction apply)
+    : working_(colours), defaults_(defaults), apply_(std::move(apply)) {
     FindSwatches();
 }
 
@@ -75,12 +77,12 @@ void ColoursState::ChooseTarget(int target) {
 }
 
 void ColoursState::Default() {
-    working_ = session_.DefaultColours();
+    working_ = defaults_;
     FindSwatches();
 }
 
 void ColoursState::Apply() {
-    session_.ApplyColours(working_);
+    apply_(working_);
 }
 
 void ColoursState::Done() {

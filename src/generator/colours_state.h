@@ -1,15 +1,15 @@
 // The palette of the colours dialog, where a mouse press picks a swatch, and the dialog's working
-// copy of the colours with its Default, Apply, Done and Cancel.
+// copy of the colours with its Default, Apply, Done and Cancel. Apply and Done hand the copy to the
+// function the session gives (ApplyColours): the only dialog whose effect shows while it is open.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "generator/display_settings.h"
 
 namespace qel::generator {
-
-class GeneratorSession;
 
 inline constexpr int kSwatchCount = 13;
 // Swatch geometry in twips (1/1440 inch): one column, swatch i at the top 120 + 480 i.
@@ -28,8 +28,11 @@ enum ColourTarget : int { kBackgroundTarget = 0, kTextTarget = 1, kScoreTarget =
 
 class ColoursState {
   public:
+    using ApplyFunction = std::function<void(const DisplaySettings&)>;
+
     // Opening: a working copy of the colours in force, each target's swatch found in the palette.
-    explicit ColoursState(GeneratorSession& session);
+    // Default goes back to defaults; Apply and Done hand the copy to apply.
+    ColoursState(const DisplaySettings& colours, const DisplaySettings& defaults, ApplyFunction apply);
 
     // The preview shows these: background, text sample, score sample, bold text sample.
     const DisplaySettings& Working() const { return working_; }
@@ -53,8 +56,9 @@ class ColoursState {
   private:
     void FindSwatches();
 
-    GeneratorSession& session_;
     DisplaySettings working_;
+    DisplaySettings defaults_;
+    ApplyFunction apply_;
     int target_ = kBackgroundTarget;
     std::array<int, 3> swatchIndex_{};
     bool closed_ = false;

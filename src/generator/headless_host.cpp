@@ -3,6 +3,7 @@
 #include "generator/advanced_roll_state.h"
 #include "generator/colours_state.h"
 #include "generator/modify_state.h"
+#include "generator/roll_for_state.h"
 #include "generator/rolling_method_state.h"
 
 namespace qel::generator {

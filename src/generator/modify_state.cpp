@@ -1,7 +1,8 @@
 #include "generator/modify_state.h"
 
+#include "generator/eligibility.h"
+#include "generator/host.h"
 #include "generator/messages.h"
-#include "generator/session.h"
 #include "rules/number_text.h"
 
 namespace qel::generator {
@@ -26,13 +27,14 @@ const Message kPointsLeftQuestion = MakeMessage(
 
 }  // namespace
 
-ModifyState::ModifyState(GeneratorSession& session) : session_(session), saved_(session.CurrentCharacter()) {
+ModifyState::ModifyState(const GameSystem& rules, const Character& character, GeneratorHost& host)
+    : rules_(rules), working_(character), host_(host) {
     Refresh();
 }
 
 std::string ModifyState::AbilityLabel(int ability) const {
-    return session_.ActiveRules().Names.AbilityNames.at(static_cast<std::size_t>(ability)) + ": " +
-           FormatSignPadded(session_.CurrentCharacter().RolledScores.at(static_cast<std::size_t>(ability)));
+    return rules_.Names.AbilityNames.at(static_cast<std::size_t>(ability)) + ": " +
+           FormatSignPadded(working_.RolledScores.at(static_cast<std::size_t>(ability)));
 }
 
 std::string ModifyState::PointsText() const {
@@ -46,28 +48,27 @@ PointsColour ModifyState::PointsTextColour() const {
 }
 
 void ModifyState::Refresh() {
-    if (!session_.AnyRacePossible()) {
+    if (!AnyRacePossible(rules_, working_)) {
         races_.Clear();
         classes_.Clear();
         return;
     }
     FillRaces();
-    session_.ApplyRaceAdjustments();
+    ApplyRaceAdjustments(rules_, working_);
     FillClasses();
 }
 
 void ModifyState::FillRaces() {
     races_.Clear();
-    const GameSystem& rules = session_.ActiveRules();
-    for (int r = 0; r < rules.RaceCount(); ++r) {
-        if (!session_.RaceQualifies(r))
+    for (int r = 0; r < rules_.RaceCount(); ++r) {
+        if (!RaceQualifies(rules_, working_, r))
             continue;
-        int position = races_.Append(At(rules.Races, r).Name, r);
-        if (r == session_.CurrentCharacter().RaceIndex)
+        int position = races_.Append(At(rules_.Races, r).Name, r);
+        if (r == working_.RaceIndex)
             ClickRace(position);
     }
-    int race = session_.CurrentCharacter().RaceIndex;
-    if (race == kNone || !session_.RaceQualifies(race))
+    int race = working_.RaceIndex;
+    if (race == kNone || !RaceQualifies(rules_, working_, race))
         ClickRace(0);
 }
 
@@ -79,39 +80,38 @@ void ModifyState::ClickRace(int position) {
 }
 
 void ModifyState::RaceChosen() {
-    session_.SetRaceIndex(races_.ItemValue(races_.Selected()));
-    session_.ApplyRaceAdjustments();
+    working_.RaceIndex = static_cast<std::int16_t>(races_.ItemValue(races_.Selected()));
+    ApplyRaceAdjustments(rules_, working_);
     FillClasses();
 }
 
 void ModifyState::FillClasses() {
     classes_.Clear();
-    const GameSystem& rules = session_.ActiveRules();
-    for (int c = 0; c < rules.ClassCount(); ++c)
-        if (session_.ClassAllowed(c))
-            classes_.Append(At(rules.Classes, c).Name, c);
+    for (int c = 0; c < rules_.ClassCount(); ++c)
+        if (ClassAllowed(rules_, working_, c))
+            classes_.Append(At(rules_.Classes, c).Name, c);
 }
 
 void ModifyState::ClickClass(int position) {
     classes_.SetSelected(position);
     if (auto cls = classes_.SelectedValue())
-        session_.SetClassIndex(*cls);
+        working_.ClassIndex = static_cast<std::int16_t>(*cls);
 }
 
 void ModifyState::Decrease(int ability) {
-    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(static_cast<std::size_t>(ability));
+    const std::uint8_t score = working_.RolledScores.at(static_cast<std::size_t>(ability));
     if (closed_ || score <= kLowestScore)
         return;
-    session_.SetRolledScore(ability, static_cast<std::uint8_t>(score - 1));
+    working_.RolledScores.at(static_cast<std::size_t>(ability)) = static_cast<std::uint8_t>(score - 1);
     --netChange_;
     Refresh();
 }
 
 void ModifyState::Increase(int ability) {
-    const std::uint8_t score = session_.CurrentCharacter().RolledScores.at(static_cast<std::size_t>(ability));
+    const std::uint8_t score = working_.RolledScores.at(static_cast<std::size_t>(ability));
     if (closed_ || score >= kHighestScore)
         return;
-    session_.SetRolledScore(ability, static_cast<std::uint8_t>(score + 1));
+    working_.RolledScores.at(static_cast<std::size_t>(ability)) = static_cast<std::uint8_t>(score + 1);
     ++netChange_;
     Refresh();
 }
@@ -119,20 +119,19 @@ void ModifyState::Increase(int ability) {
 void ModifyState::Keep() {
     if (closed_)
         return;
-    GeneratorHost& host = session_.Host();
-    if (!session_.AnyRacePossible()) {
-        host.ShowMessage(kNoRacesMessage);
+    if (!AnyRacePossible(rules_, working_)) {
+        host_.ShowMessage(kNoRacesMessage);
         return;
     }
-    if (netChange_ > 0 && host.ShowMessage(kOverTheLimitQuestion) == MessageAnswer::No)
+    if (netChange_ > 0 && host_.ShowMessage(kOverTheLimitQuestion) == MessageAnswer::No)
         return;
-    if (netChange_ < 0 && host.ShowMessage(kPointsLeftQuestion) == MessageAnswer::No)
+    if (netChange_ < 0 && host_.ShowMessage(kPointsLeftQuestion) == MessageAnswer::No)
         return;
     closed_ = true;
+    kept_ = true;
 }
 
 void ModifyState::Cancel() {
-    session_.RestoreCharacter(saved_);
     closed_ = true;
 }
 

@@ -1,7 +1,8 @@
 // The working state of the modify dialog: the player raises and lowers the rolled scores one point
 // at a time, sees the points used up and the races and classes the changed scores allow, and
-// keeps or abandons the changes. Every change goes straight into the session's character; Cancel
-// puts back the character as it was at opening.
+// keeps or abandons the changes. The dialog changes a working copy of the character, judged under
+// the rules in force; when it closes by Keep, the session keeps the copy (KeepModifiedCharacter),
+// and Cancel simply drops it.
 #pragma once
 
 #include <array>
@@ -12,14 +13,18 @@
 
 namespace qel::generator {
 
-class GeneratorSession;
+class GeneratorHost;
 
 // Points still to spend, all spent, or more raised than lowered.
 enum class PointsColour { ButtonText, DarkGreen, Red };
 
 class ModifyState {
   public:
-    explicit ModifyState(GeneratorSession& session);
+    // The host asks the questions of Keep.
+    ModifyState(const GameSystem& rules, const Character& character, GeneratorHost& host);
+
+    // The character as the dialog has changed it so far.
+    const Character& Working() const { return working_; }
 
     // "Str:  12": the name and the rolled score with one leading blank.
     std::string AbilityLabel(int ability) const;
@@ -35,10 +40,12 @@ class ModifyState {
     void Increase(int ability);
     void ClickRace(int position);
     void ClickClass(int position);
-    // May ask through the session's host; stays open on a refusal or a No.
+    // May ask through the host; stays open on a refusal or a No.
     void Keep();
     void Cancel();
     bool Closed() const { return closed_; }
+    // Closed by Keep: the working character is to be kept.
+    bool Kept() const { return kept_; }
 
   private:
     void Refresh();
@@ -46,12 +53,14 @@ class ModifyState {
     void RaceChosen();
     void FillClasses();
 
-    GeneratorSession& session_;
-    Character saved_;
+    const GameSystem& rules_;
+    Character working_;
+    GeneratorHost& host_;
     int netChange_ = 0;
     ListModel races_;
     ListModel classes_;
     bool closed_ = false;
+    bool kept_ = false;
 };
 
 }  // namespace qel::generator

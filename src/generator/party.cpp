@@ -58,7 +58,7 @@ std::string MemberName(const std::vector<std::string>& names, int member) {
     return "Character " + std::to_string(member + 1);
 }
 
-std::optional<PartyMember> RollMember(GeneratorSession& session, const OfferedClasses& offered,
+std::optional<PartyMember> RollMember(GeneratorSession& session, RandomSource& random, const OfferedClasses& offered,
                                       const std::string& name) {
     std::vector<int> races;
     for (int roll = 0; races.empty(); ++roll) {
@@ -67,13 +67,13 @@ std::optional<PartyMember> RollMember(GeneratorSession& session, const OfferedCl
         session.RollMethod1();
         races = RacesWithClasses(session, offered);
     }
-    session.SelectRace(races[static_cast<std::size_t>(Pick(session.Random(), static_cast<int>(races.size())))]);
-    session.SelectClass(Pick(session.Random(), session.ClassList().Count()));
+    session.SelectRace(races[static_cast<std::size_t>(Pick(random, static_cast<int>(races.size())))]);
+    session.SelectClass(Pick(random, session.ClassList().Count()));
 
     PartyMember member;
     member.Hero = session.CurrentCharacter();
     member.Hero.Name = name;
-    member.Class = session.ActiveRules().Classes[static_cast<std::size_t>(member.Hero.ClassIndex)];
+    member.Figures = session.FiguresOf(member.Hero.ClassIndex);
     return member;
 }
 
@@ -87,23 +87,17 @@ std::optional<std::string> PartyImpossibleReason(const GameSystem& rules) {
     return "no Method I roll can give any race of these rules a class";
 }
 
-std::optional<std::vector<PartyMember>> RollParty(GeneratorSession& session, int count,
+std::optional<std::vector<PartyMember>> RollParty(GeneratorSession& session, RandomSource& random, int count,
                                                   const std::vector<std::string>& names) {
     std::vector<PartyMember> party;
     const OfferedClasses offered = ClassesOfEachRace(session.ActiveRules());
     for (int member = 0; member < count; ++member) {
-        std::optional<PartyMember> rolled = RollMember(session, offered, MemberName(names, member));
+        std::optional<PartyMember> rolled = RollMember(session, random, offered, MemberName(names, member));
         if (!rolled)
             return std::nullopt;
         party.push_back(*rolled);
     }
     return party;
-}
-
-GameSystem RulesForMember(const GameSystem& rules, const PartyMember& member) {
-    GameSystem own = rules;
-    own.Classes.at(static_cast<std::size_t>(member.Hero.ClassIndex)) = member.Class;
-    return own;
 }
 
 }  // namespace qel::generator

@@ -10,17 +10,10 @@
 #include <vector>
 
 #include "generator/list_model.h"
+#include "sheet/character_sheet.h"
 #include "rules/model.h"
 
 namespace qel::generator {
-
-// A class's drawn figures, which live in the rules' class records until the next rebuild.
-struct ClassFigures {
-    std::int16_t StartingGold = 0;
-    std::uint8_t StrengthPercentile = 0;
-
-    bool operator==(const ClassFigures&) const = default;
-};
 
 // Everything the main window shows of one character: enough to show it again exactly, without
 // drawing anything.
@@ -30,7 +23,7 @@ struct ShownCharacter {
     ListModel Classes;
     std::string ClassSentence;
     std::array<std::string, kAbilityCount> ScoreLabels;
-    std::vector<ClassFigures> Figures;  // one per class of the rules, in rules order
+    std::vector<sheet::ClassFigures> Figures;  // one per class of the rules, in rules order
     std::string NameBox;
 };
 

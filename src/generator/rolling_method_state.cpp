@@ -1,7 +1,6 @@
 #include "generator/rolling_method_state.h"
 
 #include "generator/session.h"
-#include "rules/odds.h"
 
 namespace qel::generator {
 namespace {
@@ -37,10 +36,8 @@ const char* MethodDescription(int method) {
 }
 
 // A method outside 0..6 (method 7 from a hand-edited settings file) marks no option.
-RollingMethodState::RollingMethodState(GeneratorSession& session)
-    : session_(session),
-      marked_(ValidMethod(session.RollingMethod()) ? session.RollingMethod() : -1),
-      revert_(session.Options().RevertRoll) {}
+RollingMethodState::RollingMethodState(int method, bool revert)
+    : marked_(ValidMethod(method) ? method : -1), revert_(revert) {}
 
 void RollingMethodState::ClickOption(int method) {
     if (ValidMethod(method))
@@ -48,56 +45,12 @@ void RollingMethodState::ClickOption(int method) {
 }
 
 void RollingMethodState::Ok() {
-    if (marked_ >= 0)
-        session_.SetRollingMethod(marked_);
-    session_.SetRevertRoll(revert_);
-    opensRollFor_ = session_.RollingMethod() == kRollForOutcome;
+    accepted_ = true;
     closed_ = true;
 }
 
-RollForState::RollForState(GeneratorSession& session) : session_(session) {
-    for (int r = 0; r < session.ActiveRules().RaceCount(); ++r)
-        races_.Append(At(session.ActiveRules().Races, r).Name, r);
-}
-
-void RollForState::ClickRace(int position) {
-    races_.SetSelected(position);
-    session_.SetRollForRace(races_.Selected());
-    ListClassesForRace();
-}
-
-void RollForState::ListClassesForRace() {
-    doneEnabled_ = false;
-    classes_.Clear();
-    if (races_.Selected() < 0)
-        return;
-    classes_.Append("Any class", kNone);
-    const GameSystem& rules = session_.ActiveRules();
-    const std::vector<bool>& allowed = At(rules.Races, races_.Selected()).AllowedClasses;
-    // Only the race's list counts here; the roll draws scores that meet the class minimums.
-    for (int c = 0; c < rules.ClassCount(); ++c)
-        if (static_cast<std::size_t>(c) < allowed.size() && At(allowed, c))
-            classes_.Append(At(rules.Classes, c).Name, c);
-}
-
-void RollForState::ClickClass(int position) {
-    classes_.SetSelected(position);
-    std::optional<std::int32_t> cls = classes_.SelectedValue();
-    if (!cls)
-        return;
-    session_.SetRollForClass(*cls);
-    // A pair that no roll can give is not a target: the odds line under the lists says so.
-    doneEnabled_ = !MethodOneOdds(session_.ActiveRules(), races_.Selected(), *cls).Never();
-}
-
-void RollForState::Done() {
-    if (doneEnabled_)
-        closed_ = true;
-}
-
-void RollForState::Cancel() {
-    session_.SetRollingMethod(kMethodI);
-    closed_ = true;
+bool RollingMethodState::OpensRollFor() const {
+    return accepted_ && marked_ == kRollForOutcome;
 }
 
 }  // namespace qel::generator

@@ -1,13 +1,12 @@
-// The main window's list and score operations and the installing of rules.
+// The main window's lists and score texts: the steps that rebuild what depends on the character,
+// and the drawn figures of the classes.
 #include "generator/session.h"
-#include "rules/letter_case.h"
 
 #include "generator/dice.h"
 #include "generator/eligibility.h"
-#include "generator/messages.h"
 #include "rules/builtin_rules.h"
+#include "rules/letter_case.h"
 #include "rules/number_text.h"
-#include "rules/rules_refusals.h"
 
 namespace qel::generator {
 
@@ -19,6 +18,12 @@ GeneratorSession::GeneratorSession(RandomSource& random, Clock& clock, Generator
       host_(host) {
     currentCharacter_.RaceIndex = 0;
     currentCharacter_.ClassIndex = 0;
+}
+
+sheet::ClassFigures GeneratorSession::FiguresOf(int cls) const {
+    if (cls < 0 || static_cast<std::size_t>(cls) >= figures_.size())
+        return {};
+    return figures_[static_cast<std::size_t>(cls)];
 }
 
 void GeneratorSession::ApplyColours(const DisplaySettings& colours) {
@@ -88,10 +93,14 @@ void GeneratorSession::FindRaces() {
     fillingRaces_ = false;
 }
 
-void GeneratorSession::DrawClassFigures(CharacterClass& cls) {
-    int gold = RollDice(static_cast<std::uint8_t>(cls.GoldDice[0]), cls.GoldDice[1]) + cls.GoldDice[2];
-    cls.StartingGold = static_cast<std::int16_t>(gold * 10);
-    cls.StrengthPercentile = static_cast<std::uint8_t>(static_cast<int>(random_.NextFraction() * 100) + 1);
+// Gold first, then the percentile: the order of the draws is part of every seeded result.
+void GeneratorSession::DrawClassFigures(int cls) {
+    const CharacterClass& rules = At(activeRules_.Classes, cls);
+    figures_.resize(activeRules_.Classes.size());
+    sheet::ClassFigures& drawn = figures_[static_cast<std::size_t>(cls)];
+    int gold = RollDice(static_cast<std::uint8_t>(rules.GoldDice[0]), rules.GoldDice[1]) + rules.GoldDice[2];
+    drawn.StartingGold = static_cast<std::int16_t>(gold * 10);
+    drawn.StrengthPercentile = static_cast<std::uint8_t>(static_cast<int>(random_.NextFraction() * 100) + 1);
 }
 
 void GeneratorSession::FindClasses() {
@@ -106,11 +115,10 @@ void GeneratorSession::FindClasses() {
     for (int c = 0; c < activeRules_.ClassCount(); ++c) {
         if (!ClassAllowed(c))
             continue;
-        CharacterClass& cls = At(activeRules_.Classes, c);
-        int position = classList_.Append(Capitalise(cls.Name), c);
+        int position = classList_.Append(Capitalise(At(activeRules_.Classes, c).Name), c);
         if (c == previous)
             SelectClass(position);
-        DrawClassFigures(cls);
+        DrawClassFigures(c);
     }
 }
 
@@ -125,76 +133,6 @@ void GeneratorSession::Rejudge() {
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
-}
-
-void GeneratorSession::InstallBuiltInRules() {
-    activeRules_ = builtInRules_;
-    activeRulesPath_.clear();
-    currentCharacter_.RaceIndex = 0;
-}
-
-void GeneratorSession::LoadDefault() {
-    history_.Clear();
-    InstallBuiltInRules();
-    caption_ = kProgramCaption;
-    Rejudge();
-    if (raceList_.Empty())
-        RollMethod1();
-    StartHistoryWithShownCharacter();
-}
-
-// Other rules start a new history, whose first character is the one now shown, rolled or kept.
-void GeneratorSession::StartHistoryWithShownCharacter() {
-    if (history_.Empty())
-        RecordRolledCharacter();
-}
-
-// The step that may still refuse rules that were read; on false, reason says why and the caller
-// reinstates the built-in rules.
-bool GeneratorSession::InstallRules(GameSystem rules, std::string& reason) {
-    activeRules_ = std::move(rules);
-    caption_ = std::string(kProgramCaption) + " - " + activeRules_.SystemName;
-    currentCharacter_.RaceIndex = 0;
-    currentCharacter_.ClassIndex = kNone;
-    FindRaces();
-    if (!ApplyRaceAdjustments()) {
-        reason = "the current scores with the adjustments of " + RaceLabel(activeRules_, currentCharacter_.RaceIndex) +
-                 " do not fit 0 to 255";
-        return false;
-    }
-    return true;
-}
-
-void GeneratorSession::LoadSystem(const std::string& fileName) {
-    Result<GameSystem> read = ReadInstallableRules(fileName);
-    if (!read) {
-        RefuseRulesFile(fileName, read.Error().Message());
-        return;
-    }
-    LoadSystem(fileName, std::move(read.Value()));
-}
-
-void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules) {
-    history_.Clear();
-    std::string reason;
-    if (!InstallRules(std::move(rules), reason)) {
-        RefuseRulesFile(fileName, reason);
-        return;
-    }
-    FindClasses();
-    DisplayScores();
-    if (raceList_.Empty())
-        RollMethod1();
-    activeRulesPath_ = fileName;
-    StartHistoryWithShownCharacter();
-}
-
-void GeneratorSession::RefuseRulesFile(const std::string& fileName, const std::string& reason) {
-    Message problem = MakeMessage("There was a problem loading " + fileName + ". Reverting to the default system.",
-                                  "Problem loading file");
-    problem.Detail = reason;
-    host_.ShowMessage(problem);
-    LoadDefault();
 }
 
 }  // namespace qel::generator

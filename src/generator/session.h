@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "generator/display_settings.h"
 #include "generator/host.h"
@@ -18,6 +18,7 @@
 #include "qel/version.h"
 #include "rules/message.h"
 #include "rules/model.h"
+#include "sheet/character_sheet.h"
 #include "sheet/export_format.h"
 
 namespace qel::generator {
@@ -53,6 +54,11 @@ class GeneratorSession {
     const GameSystem& ActiveRules() const { return activeRules_; }
     const GameSystem& BuiltInRules() const { return builtInRules_; }
     const Character& CurrentCharacter() const { return currentCharacter_; }
+    // The gold and percentile drawn for each class of the rules in force at the last rebuild of
+    // the class list, in rules order (zeros for a class not drawn yet).
+    const std::vector<sheet::ClassFigures>& Figures() const { return figures_; }
+    // Those of one class; zeros for an index that names no class.
+    sheet::ClassFigures FiguresOf(int cls) const;
     // Empty while the built-in rules are in force.
     const std::string& ActiveRulesPath() const { return activeRulesPath_; }
     int RollingMethod() const { return rollingMethod_; }
@@ -60,7 +66,6 @@ class GeneratorSession {
     sheet::ExportFormat ExportFormat() const { return exportFormat_; }
     const std::string& ExportFolder() const { return exportFolder_; }
     const std::string& RulesFolder() const { return rulesFolder_; }
-    const std::string& StartFolder() const { return startFolder_; }
     const std::string& LastExportPath() const { return lastExportPath_; }
     bool ExportSucceeded() const { return exportSucceeded_; }
     const DisplaySettings& Colours() const { return colours_; }
@@ -77,8 +82,6 @@ class GeneratorSession {
     const std::string& ClassSentence() const { return classSentence_; }
     const std::array<std::string, kAbilityCount>& ScoreLabels() const { return scoreLabels_; }
     const std::string& Caption() const { return caption_; }
-    // True only while FindRaces refills the race list (whose selections then run no click reaction).
-    bool FillingRaces() const { return fillingRaces_; }
 
     // --- Menu states. ---
     bool DefaultRulesChecked() const { return activeRulesPath_.empty(); }
@@ -99,46 +102,30 @@ class GeneratorSession {
     // --- Lists (window clicks and selections from code go the same way). ---
     void SelectRace(int position);
     void SelectClass(int position);
-    void FindRaces();
-    void FindClasses();
-    void DisplayScores();
-    bool ApplyRaceAdjustments();
-    bool RaceQualifies(int race) const;
-    bool AnyRacePossible() const;
-    bool ClassAllowed(int cls) const;
-    // FindRaces, ApplyRaceAdjustments, FindClasses, DisplayScores: after any change of scores.
-    void Rejudge();
 
-    // --- The character, as the dialogs change it before the lists are rebuilt. ---
+    // --- The character. Each command rebuilds the lists and score texts that depend on it. ---
     void SetCharacterName(const std::string& name) { currentCharacter_.Name = name; }
-    void SetRolledScores(const Scores& scores) { currentCharacter_.RolledScores = scores; }
-    void SetRolledScore(int ability, std::uint8_t score) {
-        currentCharacter_.RolledScores.at(static_cast<std::size_t>(ability)) = score;
-    }
-    // The modify dialog's own lists choose race and class while the main lists wait for its
-    // closing, after which Modify rebuilds them from these indices.
-    void SetRaceIndex(int race) { currentCharacter_.RaceIndex = static_cast<std::int16_t>(race); }
-    void SetClassIndex(int cls) { currentCharacter_.ClassIndex = static_cast<std::int16_t>(cls); }
-    // Puts back a character saved before a change that was refused or cancelled.
-    void RestoreCharacter(const Character& saved) { currentCharacter_ = saved; }
+    // Scores rolled elsewhere (given to qel sheet) become the character's rolled scores, judged
+    // under the rules in force; before any rules are installed, installing them judges these first.
+    void UseRolledScores(const Scores& scores);
+    // The character the modify dialog kept: it becomes the current character, the race list, the
+    // class list (with fresh gold and percentiles) and the score texts are rebuilt, and a changed
+    // character joins the history. False, changing nothing, when no race accepts its scores.
+    bool KeepModifiedCharacter(Character modified);
+    // The totals an advanced roll kept: as a Method I roll that drew them. False, changing
+    // nothing, when no race accepts them.
+    bool KeepAdvancedRoll(const Scores& totals);
 
     // --- Rolling. ---
     void SetRollingMethod(int method) { rollingMethod_ = method; }
-    // The target of "Roll for outcome": a race index, and a class index or kNone for any class.
-    void SetRollForRace(int race) { rollForRace_ = race; }
-    void SetRollForClass(int cls) { rollForClass_ = cls; }
+    // The target of "Roll for outcome", which becomes the rolling method: a race index, and a class
+    // index or kNone for any class.
+    void ChooseRollForTarget(int race, int cls);
     void RollMethod1();
     // "Roll for outcome": scores that the target race and class accept, drawn at once; false, after
     // the message saying so, when no roll can give them under the rules in force.
     bool RollMethod7();
-    // The Revert option: after a roll the rolling method falls back to Method I.
-    void RevertRollingMethodIfAsked();
     void Reroll();
-    int RollDice(std::uint8_t count, std::int16_t sides);
-    void ReseedFromClock();
-    RandomSource& Random() { return random_; }
-    Clock& Time() { return clock_; }
-    GeneratorHost& Host() { return host_; }
 
     // --- Roll history: every character rolled in this run, as the window showed it. ---
     // The name box belongs to what is shown: the window reports every change of its text.
@@ -151,9 +138,6 @@ class GeneratorSession {
     // nothing; the one shown is kept as it is now. Nothing happens at either end.
     void ShowPreviousCharacter();
     void ShowNextCharacter();
-    // Keeps what is shown now as the current character of the history: every roll calls it before
-    // it changes anything, so that stepping back returns to the character as the player left it.
-    void RememberShownCharacter();
 
     // --- Rules. ---
     void LoadDefault();
@@ -167,36 +151,62 @@ class GeneratorSession {
     // missing-information messages, success or failure.
     Message ExportCharacter(const std::string& nameText);
 
-    // --- Dialogs opened from the menus; each runs through the host. ---
+    // --- Dialogs opened from the menus. Each runs a working copy through the host and applies
+    // what the dialog kept in one step when it closes. ---
     void Modify();
     void ChooseRollingMethod();
     void ChooseColours();
 
     // --- Start-up and shut-down. ---
     void StartUp(const StartupFolders& folders);
-    // Writes the settings file into StartFolder; the reason on failure (which the program ignores).
-    std::optional<std::string> ShutDown();
+    // Writes the settings file into the working folder of the start-up; the problem on failure
+    // (which the program ignores).
+    Result<void> ShutDown();
     // What the settings file holds, taken from and given to the session.
     SavedSettings CollectSettings() const;
     void AdoptSettings(const SavedSettings& settings);
 
   private:
-    void InstallBuiltInRules();
+    // The steps that rebuild what depends on the character. After a change of scores they run as
+    // Rejudge runs them: FindRaces, ApplyRaceAdjustments, FindClasses, DisplayScores.
+    void FindRaces();
+    void FindClasses();
+    void DisplayScores();
+    bool ApplyRaceAdjustments();
+    void Rejudge();
+    bool RaceQualifies(int race) const;
+    bool AnyRacePossible() const;
+    bool ClassAllowed(int cls) const;
+    void OnRaceClicked();
+    void DrawClassFigures(int cls);
+
+    int RollDice(std::uint8_t count, std::int16_t sides);
+    void ReseedFromClock();
+    // The Revert option: after a roll the rolling method falls back to Method I.
+    void RevertRollingMethodIfAsked();
+    void RunAdvancedRoll();
+    // After the roll for outcome: the lists show the target race and its classes.
+    void SettleOnRollForRace();
+
     ShownCharacter CaptureShown() const;
     void ShowFromHistory(const ShownCharacter& shown);
+    // Keeps what is shown now as the current character of the history: every roll calls it before
+    // it changes anything, so that stepping back returns to the character as the player left it.
+    void RememberShownCharacter();
     // A new character is shown: it joins the end of the history.
     void RecordRolledCharacter();
     void StartHistoryWithShownCharacter();
-    // After the roll for outcome: the lists show the target race and its classes.
-    void SettleOnRollForRace();
-    void OnRaceClicked();
-    void DrawClassFigures(CharacterClass& cls);
-    bool InstallRules(GameSystem rules, std::string& reason);
+
+    void InstallBuiltInRules();
+    // The step that may still refuse rules that were read; the caller then reinstates the built-in
+    // rules.
+    Result<void> InstallRules(GameSystem rules);
     // Shows why the file was refused and reinstates the built-in rules.
     void RefuseRulesFile(const std::string& fileName, const std::string& reason);
 
     GameSystem activeRules_;
     const GameSystem builtInRules_;
+    std::vector<sheet::ClassFigures> figures_;
     Character currentCharacter_;
     std::string activeRulesPath_;
     int rollingMethod_ = kMethodI;

@@ -2,12 +2,6 @@
 
 namespace qel {
 
-void GameSystem::ResizeRaces(int count) {
-    Races.assign(static_cast<std::size_t>(count), Race{});
-    for (Race& race : Races)
-        race.AllowedClasses.assign(Classes.size(), false);
-}
-
 void GameSystem::ResizeClasses(int count) {
     Classes.assign(static_cast<std::size_t>(count), CharacterClass{});
     for (Race& race : Races)

@@ -86,9 +86,6 @@ struct CharacterClass {
     SavingThrowFigures SavingThrows{};
     std::int16_t WeaponProficiencies = 0;
     std::int16_t NonweaponProficiencies = 0;
-    // Drawn by the generator each time its class list is rebuilt; never read from or written to a file.
-    std::uint8_t StrengthPercentile = 0;
-    std::int16_t StartingGold = 0;
 
     bool HasThiefSkill(int skill) const { return (ThiefSkills >> skill) & 1; }
     bool operator==(const CharacterClass&) const = default;
@@ -106,8 +103,7 @@ struct GameSystem {
     int RaceCount() const { return static_cast<int>(Races.size()); }
     int ClassCount() const { return static_cast<int>(Classes.size()); }
 
-    // Resizing discards the old contents: every entry comes back empty, zero or false.
-    void ResizeRaces(int count);
+    // Resizing discards the old contents: every class comes back empty and every race allows none.
     void ResizeClasses(int count);
 
     bool operator==(const GameSystem&) const = default;

@@ -21,7 +21,8 @@ int TableRow(int adjustedScore) {
     return adjustedScore > kHighestTableScore ? kHighestTableScore : adjustedScore;
 }
 
-Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character) {
+Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character,
+                                           const ClassFigures& figures) {
     if (!ValidIndex(character.RaceIndex, rules.RaceCount()))
         return Problem{0, "no race is chosen"};
     if (!ValidIndex(character.ClassIndex, rules.ClassCount()))
@@ -36,8 +37,8 @@ Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Charac
     sheet.RaceAndClass = Capitalise(race.Name + " " + cls.Name);
     sheet.Scores = character.AdjustedScores;
     sheet.HasPercentile = cls.ExceptionalStrength && sheet.Scores[0] == 18;
-    sheet.Percentile = cls.StrengthPercentile;
-    sheet.Gold = cls.StartingGold;
+    sheet.Percentile = figures.StrengthPercentile;
+    sheet.Gold = figures.StartingGold;
     sheet.WeaponSlots = cls.WeaponProficiencies;
     sheet.NonweaponSlots = cls.NonweaponProficiencies;
     sheet.SkillMask = cls.ThiefSkills;

@@ -11,6 +11,16 @@
 
 namespace qel::sheet {
 
+// The figures drawn for a class each time the class list is rebuilt. They belong to the character
+// being shown, not to the rules, so the session keeps them beside the rules and hands the chosen
+// class's figures to the sheet.
+struct ClassFigures {
+    std::int16_t StartingGold = 0;
+    std::uint8_t StrengthPercentile = 0;
+
+    bool operator==(const ClassFigures&) const = default;
+};
+
 struct CharacterSheet {
     std::string Name;
     std::string RaceAndClass;  // "Dwarf Fighter": race, blank, class, first letter raised
@@ -37,6 +47,8 @@ int TableRow(int adjustedScore);
 
 // Computes the sheet of a character under the given rules. The character must name a race and a
 // class; the sheet cannot be built when a score that needs a table row is below the lowest row.
-Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character);
+// The figures are those drawn for the character's class.
+Result<CharacterSheet> BuildCharacterSheet(const GameSystem& rules, const Character& character,
+                                           const ClassFigures& figures);
 
 }  // namespace qel::sheet

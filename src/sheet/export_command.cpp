@@ -52,11 +52,11 @@ namespace {
 Result<std::string> BuildDocument(const GameSystem& rules, const Character& character, const ExportRequest& request) {
     switch (request.Format) {
         case ExportFormat::PlainText:
-            return ExportASCII(rules, character, request.Options);
+            return ExportASCII(rules, character, request.Figures, request.Options);
         case ExportFormat::Html:
-            return ExportHTML(rules, character, request.Options);
+            return ExportHTML(rules, character, request.Figures, request.Options);
         default:
-            return ExportRTF(rules, character, request.Options);
+            return ExportRTF(rules, character, request.Figures, request.Options);
     }
 }
 

@@ -19,6 +19,7 @@ struct ExportRequest {
     ExportFormat Format = ExportFormat::WordDocument;
     std::string Folder;  // the export folder
     ExportOptions Options;
+    ClassFigures Figures;  // those drawn for the selected class
 };
 
 struct ExportOutcome {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "sheet/character_sheet.h"
 #include "rules/model.h"
 #include "rules/result.h"
 
@@ -16,10 +17,14 @@ struct ExportOptions {
     bool Monospace = false;     // HTML only: the ability scores in a fixed-pitch font
 };
 
-// The character must name its race and class; its Name is the name printed on the sheet.
-Result<std::string> ExportASCII(const GameSystem& rules, const Character& character, const ExportOptions& options);
-Result<std::string> ExportHTML(const GameSystem& rules, const Character& character, const ExportOptions& options);
+// The character must name its race and class; its Name is the name printed on the sheet, and the
+// figures are those drawn for its class.
+Result<std::string> ExportASCII(const GameSystem& rules, const Character& character, const ClassFigures& figures,
+                                const ExportOptions& options);
+Result<std::string> ExportHTML(const GameSystem& rules, const Character& character, const ClassFigures& figures,
+                               const ExportOptions& options);
 // Rich text; the same bytes serve the Word-document format.
-Result<std::string> ExportRTF(const GameSystem& rules, const Character& character, const ExportOptions& options);
+Result<std::string> ExportRTF(const GameSystem& rules, const Character& character, const ClassFigures& figures,
+                              const ExportOptions& options);
 
 }  // namespace qel::sheet

@@ -55,8 +55,9 @@ void WriteSavingThrows(ExportText& out, const GameSystem& rules, const Character
 
 }  // namespace
 
-Result<std::string> ExportASCII(const GameSystem& rules, const Character& character, const ExportOptions& options) {
-    Result<CharacterSheet> built = BuildCharacterSheet(rules, character);
+Result<std::string> ExportASCII(const GameSystem& rules, const Character& character, const ClassFigures& figures,
+                                const ExportOptions& options) {
+    Result<CharacterSheet> built = BuildCharacterSheet(rules, character, figures);
     if (!built)
         return built.Error();
     const CharacterSheet& sheet = built.Value();

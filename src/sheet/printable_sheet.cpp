@@ -37,7 +37,7 @@ PrintPreparation PrepareSheetForPrint(const GameSystem& rules, const Character& 
         prepared.Refusal = Refusal(title, *unprintable);
         return prepared;
     }
-    Result<std::string> html = ExportHTML(rules, printed, request.Options);
+    Result<std::string> html = ExportHTML(rules, printed, request.Figures, request.Options);
     if (!html) {
         prepared.Refusal = Refusal(title, html.Error().Reason);
         return prepared;

@@ -1,4 +1,7 @@
 #include "generator/advanced_roll_state.h"
+
+#include <optional>
+
 #include "session_fixture.h"
 
 namespace qel::generator {
@@ -8,9 +11,17 @@ class AdvancedRolls : public test::SessionTest {
   protected:
     void SetUp() override { StartWith({12, 9, 14, 10, 11, 8}); }
 
+    // The working state as Reroll opens it (reseeded from the clock, the dice rolled), kept for the
+    // test to drive after the session has had its dialog closed by Esc.
     AdvancedRollState Open(int method) {
         session.SetRollingMethod(method);
-        return AdvancedRollState(session);
+        std::optional<AdvancedRollState> opened;
+        host.OnAdvancedRoll = [&](AdvancedRollState& roll) {
+            opened.emplace(roll);
+            roll.PressKey(RollKey::Esc);
+        };
+        session.Reroll();
+        return *opened;
     }
     static std::vector<std::string> Texts(std::initializer_list<const char*> texts) {
         return {texts.begin(), texts.end()};
@@ -72,15 +83,20 @@ TEST_F(AdvancedRolls, PoolMethodsKeepSixIdenticalReservesAndReturnValuesToTheEnd
 
 TEST_F(AdvancedRolls, MethodFourAcceptsWithSixValuesLeftInEveryReserve) {
     random.Scores({13, 13, 13, 13, 13, 13, 14, 14, 14, 14, 14, 14});
-    AdvancedRollState roll = Open(3);
-    for (int i = 0; i < kAbilityCount; ++i) {
-        EXPECT_TRUE(roll.IsIncomplete());
-        roll.ClickReserve(i, 6);
-    }
-    EXPECT_FALSE(roll.IsIncomplete());
-    EXPECT_EQ(roll.Reserve(0).size(), 6u);
-    roll.PressKey(RollKey::Enter);
-    EXPECT_TRUE(roll.Closed());
+    session.SetRollingMethod(3);
+    host.OnAdvancedRoll = [&](AdvancedRollState& roll) {
+        for (int i = 0; i < kAbilityCount; ++i) {
+            EXPECT_TRUE(roll.IsIncomplete());
+            roll.ClickReserve(i, 6);
+        }
+        EXPECT_FALSE(roll.IsIncomplete());
+        EXPECT_EQ(roll.Reserve(0).size(), 6u);
+        roll.PressKey(RollKey::Enter);
+        EXPECT_TRUE(roll.Closed());
+        EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{12, 9, 14, 10, 11, 8}))
+            << "nothing before it closes";
+    };
+    session.Reroll();
     EXPECT_TRUE(host.Shown.empty());
     EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{14, 14, 14, 14, 14, 14}));
     EXPECT_EQ(session.ScoreLabels()[5], "Cha:  14");
@@ -112,6 +128,9 @@ TEST_F(AdvancedRolls, MethodSixRefusesTotalsAbove18TheBaseAndAnUnplacedDie) {
     roll.ClickReserve(5, 0);
     roll.PressKey(RollKey::Enter);
     EXPECT_TRUE(roll.Closed());
+    EXPECT_TRUE(roll.Accepted());
+    EXPECT_EQ(roll.Totals(), (Scores{18, 13, 9, 10, 11, 11}));
+    ASSERT_TRUE(session.KeepAdvancedRoll(roll.Totals()));
     EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{18, 13, 9, 10, 11, 11}));
 }
 
@@ -128,6 +147,7 @@ TEST_F(AdvancedRolls, ScoresThatAllowNoRaceAreRefusedAndLeaveEverythingAsItWas) 
     const auto races = ListedRaces();
     roll.PressKey(RollKey::Enter);
     EXPECT_FALSE(roll.Closed());
+    EXPECT_FALSE(session.KeepAdvancedRoll(Scores{13, 13, 13, 13, 13, 13})) << "the session refuses them too";
     EXPECT_EQ(session.CurrentCharacter(), before);
     EXPECT_EQ(ListedRaces(), races);
     ASSERT_EQ(host.Shown.size(), 1u);

@@ -18,11 +18,18 @@ TEST(SwatchAt, PressesCountOnlyInsideASwatch) {
     }
 }
 
-class Colours : public test::SessionTest {};
+class Colours : public test::SessionTest {
+  protected:
+    // The working state as ChooseColours opens it: Apply and Done reach the session.
+    ColoursState Open() {
+        return ColoursState(session.Colours(), session.DefaultColours(),
+                            [this](const DisplaySettings& colours) { session.ApplyColours(colours); });
+    }
+};
 
 TEST_F(Colours, OpeningFindsEachColourInThePaletteAndTheMarkerFollowsTheTarget) {
     session.ApplyColours({0x00FF0000, 0x00808080, kButtonTextColour, true});
-    ColoursState choice(session);
+    ColoursState choice = Open();
     EXPECT_EQ(choice.SwatchIndex(kBackgroundTarget), 8);
     EXPECT_EQ(choice.SwatchIndex(kTextTarget), 2);
     EXPECT_EQ(choice.SwatchIndex(kScoreTarget), 3);
@@ -33,7 +40,7 @@ TEST_F(Colours, OpeningFindsEachColourInThePaletteAndTheMarkerFollowsTheTarget) 
 }
 
 TEST_F(Colours, APressSetsTheTargetsColourAndApplyReachesTheMainWindow) {
-    ColoursState choice(session);
+    ColoursState choice = Open();
     choice.ChooseTarget(kScoreTarget);
     choice.Press(600, 120 + 480 * 4 + 10);
     EXPECT_EQ(choice.Working().ScoreColour, 0x000000FFu);
@@ -64,7 +71,7 @@ TEST_F(Colours, DefaultThenDoneRestoresTheDefaultsWithTheMarkerOnSwatchOne) {
 
 TEST_F(Colours, AColourInNoSwatchLastsOnlyUntilTheFirstPressForAnotherTarget) {
     session.ApplyColours({0x00123456, kButtonTextColour, kButtonTextColour, false});
-    ColoursState choice(session);
+    ColoursState choice = Open();
     EXPECT_EQ(choice.SwatchIndex(kBackgroundTarget), 0);
     EXPECT_EQ(choice.Working().BackColour, 0x00123456u);
     choice.ChooseTarget(kTextTarget);

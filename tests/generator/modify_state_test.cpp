@@ -14,18 +14,22 @@ class Modify : public test::SessionTest {
         session.SelectRace(PositionOf(session.RaceList(), kDwarf));
         session.SelectClass(PositionOf(session.ClassList(), kFighter));
     }
+    // The working state as Modify opens it over the session's character.
+    ModifyState Open() { return ModifyState(session.ActiveRules(), session.CurrentCharacter(), host); }
 };
 
 TEST_F(Modify, KeepAtOnceAsksNothingAndChangesNothing) {
     const Character before = session.CurrentCharacter();
-    ModifyState modify(session);
+    ModifyState modify = Open();
     EXPECT_EQ(modify.AbilityLabel(0), "Str:  12");
     EXPECT_EQ(modify.PointsText(), "Points left: 0");
     EXPECT_EQ(modify.PointsTextColour(), PointsColour::DarkGreen);
     EXPECT_EQ(modify.Races().Entry(modify.Races().Selected()).Text, "dwarf") << "names as stored";
     modify.Keep();
     EXPECT_TRUE(modify.Closed());
+    EXPECT_TRUE(modify.Kept());
     EXPECT_TRUE(host.Shown.empty());
+    EXPECT_EQ(modify.Working(), before);
     EXPECT_EQ(session.CurrentCharacter(), before);
 }
 
@@ -42,7 +46,7 @@ TEST_F(Modify, KeepQuestionsFollowTheNetChange) {
         for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
             host.Shown.clear();
             host.Answers = {answer};
-            ModifyState modify(session);
+            ModifyState modify = Open();
             for (int n = 0; n < c.raised; ++n)
                 modify.Increase(4);
             for (int n = 0; n < c.lowered; ++n)
@@ -67,7 +71,7 @@ TEST_F(Modify, KeepQuestionsFollowTheNetChange) {
 }
 
 TEST_F(Modify, TheOverTheLimitQuestionIsWordForWord) {
-    ModifyState modify(session);
+    ModifyState modify = Open();
     modify.Increase(0);
     host.Answers = {MessageAnswer::No};
     modify.Keep();
@@ -81,36 +85,39 @@ TEST_F(Modify, TheOverTheLimitQuestionIsWordForWord) {
 }
 
 TEST_F(Modify, ScoresStopAt3And18WithoutMovingTheNetChange) {
-    session.SetRolledScores({18, 3, 11, 10, 11, 8});
-    ModifyState modify(session);
+    Character extremes = session.CurrentCharacter();
+    extremes.RolledScores = {18, 3, 11, 10, 11, 8};
+    ModifyState modify(session.ActiveRules(), extremes, host);
     modify.Increase(0);
     modify.Decrease(1);
     EXPECT_EQ(modify.NetChange(), 0);
-    EXPECT_EQ(session.CurrentCharacter().RolledScores[0], 18);
-    EXPECT_EQ(session.CurrentCharacter().RolledScores[1], 3);
+    EXPECT_EQ(modify.Working().RolledScores[0], 18);
+    EXPECT_EQ(modify.Working().RolledScores[1], 3);
 }
 
 TEST_F(Modify, ExceedingTheRaceMaximumMovesToTheFirstRaceStillPossible) {
-    session.SetRolledScore(5, 17);
-    session.Rejudge();
+    Scores charming = session.CurrentCharacter().RolledScores;
+    charming[5] = 17;
+    session.UseRolledScores(charming);
     ASSERT_EQ(session.CurrentCharacter().RaceIndex, kDwarf);
-    ModifyState modify(session);
+    ModifyState modify = Open();
     modify.Increase(5);  // Cha 18: above the dwarf maximum of 17
-    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kHuman);
+    EXPECT_EQ(modify.Working().RaceIndex, kHuman);
+    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kDwarf) << "the session waits for the dialog to close";
     EXPECT_EQ(modify.Races().Selected(), 0);
     EXPECT_EQ(modify.Classes().Entry(0).Text, "Fighter");
     EXPECT_EQ(modify.Classes().Selected(), -1);
 }
 
 TEST_F(Modify, ChoosingARaceRecomputesAdjustedScoresAndClasses) {
-    ModifyState modify(session);
+    ModifyState modify = Open();
     modify.ClickRace(PositionOf(modify.Races(), kElf));
-    EXPECT_EQ(session.CurrentCharacter().RaceIndex, kElf);
-    EXPECT_EQ(session.CurrentCharacter().AdjustedScores[1], 10);
+    EXPECT_EQ(modify.Working().RaceIndex, kElf);
+    EXPECT_EQ(modify.Working().AdjustedScores[1], 10);
     EXPECT_EQ(modify.AbilityLabel(1), "Dex:  9") << "the rows keep the rolled scores";
     EXPECT_NE(PositionOf(modify.Classes(), 3), -1) << "elves may be Mages";
     modify.ClickClass(PositionOf(modify.Classes(), 3));
-    EXPECT_EQ(session.CurrentCharacter().ClassIndex, 3);
+    EXPECT_EQ(modify.Working().ClassIndex, 3);
 }
 
 TEST_F(Modify, NoRacePossibleEmptiesTheListsRefusesKeepAndCancelRestoresEverything) {
@@ -121,7 +128,7 @@ TEST_F(Modify, NoRacePossibleEmptiesTheListsRefusesKeepAndCancelRestoresEverythi
     session.SelectRace(PositionOf(session.RaceList(), kDwarf));
     session.SelectClass(PositionOf(session.ClassList(), kFighter));
     const Character before = session.CurrentCharacter();
-    ModifyState modify(session);
+    ModifyState modify = Open();
     modify.Increase(2);
     EXPECT_TRUE(modify.Races().Empty());
     EXPECT_TRUE(modify.Classes().Empty());
@@ -133,17 +140,33 @@ TEST_F(Modify, NoRacePossibleEmptiesTheListsRefusesKeepAndCancelRestoresEverythi
               "system.");
     EXPECT_EQ(host.Shown[0].Title, "No races possible");
     modify.Cancel();
+    EXPECT_FALSE(modify.Kept());
     EXPECT_EQ(session.CurrentCharacter(), before);
 }
 
 TEST_F(Modify, TheMainWindowRebuildsItsListsAfterTheDialogEvenOnCancel) {
-    const std::int16_t goldBefore = session.ActiveRules().Classes[kFighter].StartingGold;
+    const std::int16_t goldBefore = session.FiguresOf(kFighter).StartingGold;
     random.queue = {0.0};  // the next Fighter gold draw is all ones
     host.OnModify = [](ModifyState& modify) { modify.Cancel(); };
     session.Modify();
-    EXPECT_NE(session.ActiveRules().Classes[kFighter].StartingGold, goldBefore);
+    EXPECT_NE(session.FiguresOf(kFighter).StartingGold, goldBefore);
     EXPECT_EQ(session.ClassList().SelectedValue(), kFighter);
     EXPECT_EQ(session.RaceList().SelectedValue(), kDwarf);
+}
+
+TEST_F(Modify, KeepHandsTheWorkingCharacterToTheSessionOnlyOnceTheDialogHasClosed) {
+    const Character before = session.CurrentCharacter();
+    const std::size_t shown = session.History().Count();
+    host.OnModify = [&](ModifyState& modify) {
+        modify.Increase(4);
+        modify.Decrease(5);
+        EXPECT_EQ(session.CurrentCharacter(), before) << "nothing reaches the session while the dialog is open";
+        modify.Keep();
+    };
+    session.Modify();
+    EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{12, 9, 11, 10, 12, 7}));
+    EXPECT_EQ(session.ScoreLabels()[4], "Wis:  12");
+    EXPECT_EQ(session.History().Count(), shown + 1) << "a changed character is a new one";
 }
 
 }  // namespace

@@ -87,10 +87,14 @@ class PartyTest : public ::testing::Test {
         session.LoadDefault();
         if (rules != nullptr)
             session.LoadSystem("party.Qel", *rules);
-        std::optional<std::vector<PartyMember>> party = RollParty(session, count, names);
+        std::optional<std::vector<PartyMember>> party = RollParty(session, random, count, names);
         EXPECT_TRUE(party.has_value());
+        if (party && !party->empty())
+            lastDrawn = session.FiguresOf(party->back().Hero.ClassIndex);
         return party.value_or(std::vector<PartyMember>{});
     }
+    // What the session's class list last drew for the last member's class.
+    sheet::ClassFigures lastDrawn;
 };
 
 TEST_F(PartyTest, EveryMemberHasARaceItsScoresAllowAndAClassThatRaceAllows) {
@@ -101,10 +105,11 @@ TEST_F(PartyTest, EveryMemberHasARaceItsScoresAllowAndAClassThatRaceAllows) {
     for (const PartyMember& member : party) {
         EXPECT_TRUE(RaceQualifies(rules, member.Hero, member.Hero.RaceIndex));
         EXPECT_TRUE(ClassAllowed(rules, member.Hero, member.Hero.ClassIndex));
-        EXPECT_EQ(member.Class.Name, rules.Classes[static_cast<std::size_t>(member.Hero.ClassIndex)].Name);
         // The class list drew the gold: whole tens, as the dice give them.
-        EXPECT_EQ(member.Class.StartingGold % 10, 0);
-        EXPECT_GT(member.Class.StartingGold, 0);
+        EXPECT_EQ(member.Figures.StartingGold % 10, 0);
+        EXPECT_GT(member.Figures.StartingGold, 0);
+        EXPECT_GE(member.Figures.StrengthPercentile, 1);
+        EXPECT_LE(member.Figures.StrengthPercentile, 100);
         races.insert(member.Hero.RaceIndex);
     }
     // Chosen at random, not the first race listed.
@@ -129,8 +134,7 @@ TEST_F(PartyTest, TheSeedReplaysTheParty) {
     bool differs = false;
     for (std::size_t m = 0; m < first.size(); ++m) {
         EXPECT_EQ(first[m].Hero, again[m].Hero);
-        EXPECT_EQ(first[m].Class.StartingGold, again[m].Class.StartingGold);
-        EXPECT_EQ(first[m].Class.StrengthPercentile, again[m].Class.StrengthPercentile);
+        EXPECT_EQ(first[m].Figures, again[m].Figures);
         differs = differs || !(first[m].Hero == other[m].Hero);
     }
     EXPECT_TRUE(differs);
@@ -152,15 +156,11 @@ TEST_F(PartyTest, RulesWithoutAnyPossibleClassAreRefusedBeforeRolling) {
     EXPECT_EQ(PartyImpossibleReason(rules), "no Method I roll can give any race of these rules a class");
 }
 
-TEST_F(PartyTest, TheMembersRulesCarryItsOwnFigures) {
-    const GameSystem rules = BuildBuiltInRules();
+TEST_F(PartyTest, EachMemberKeepsTheFiguresDrawnForItsClass) {
     const std::vector<PartyMember> party = Roll(9, 1);
     ASSERT_EQ(party.size(), 1u);
-    const GameSystem own = RulesForMember(rules, party[0]);
-    const auto cls = static_cast<std::size_t>(party[0].Hero.ClassIndex);
-    EXPECT_EQ(own.Classes[cls].StartingGold, party[0].Class.StartingGold);
-    EXPECT_EQ(own.Classes[cls].StrengthPercentile, party[0].Class.StrengthPercentile);
-    EXPECT_EQ(own.Races.size(), rules.Races.size());
+    EXPECT_EQ(party[0].Figures, lastDrawn);
+    EXPECT_GT(party[0].Figures.StartingGold, 0);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class History : public test::SessionTest {
         int RaceSelected, ClassSelected;
         std::string Sentence;
         std::array<std::string, kAbilityCount> Labels;
-        std::vector<ClassFigures> Figures;
+        std::vector<sheet::ClassFigures> Figures;
         std::string Name;
         bool operator==(const Seen&) const = default;
     };
@@ -74,10 +74,8 @@ class History : public test::SessionTest {
         Seen seen{session.CurrentCharacter(),     session.RaceList().Entries(),
                   session.ClassList().Entries(),  session.RaceList().Selected(),
                   session.ClassList().Selected(), session.ClassSentence(),
-                  session.ScoreLabels(),          {},
+                  session.ScoreLabels(),          session.Figures(),
                   session.NameBoxText()};
-        for (const CharacterClass& cls : session.ActiveRules().Classes)
-            seen.Figures.push_back({cls.StartingGold, cls.StrengthPercentile});
         return seen;
     }
     void RollMethodOne(std::initializer_list<int> totals) {
@@ -161,9 +159,7 @@ TEST_F(History, EveryRollAddsOneCharacterAndAbandonedRollsNone) {
          false},
         {"roll for a race and class",
          [&] {
-             session.SetRollingMethod(kRollForOutcome);
-             session.SetRollForRace(kDwarf);
-             session.SetRollForClass(kThief);
+             session.ChooseRollForTarget(kDwarf, kThief);
              random.Scores({12, 9, 12, 10, 10, 10});
              session.Reroll();
          },

@@ -1,4 +1,5 @@
 #include "generator/rolling_method_state.h"
+#include "generator/roll_for_state.h"
 #include "rules/odds.h"
 #include "session_fixture.h"
 
@@ -15,20 +16,23 @@ class RollingMethodStateTest : public test::SessionTest {
 TEST_F(RollingMethodStateTest, OpeningShowsTheMethodInForceAndOkTakesTheMarkedOne) {
     session.SetRollingMethod(3);
     session.SetRevertRoll(true);
-    RollingMethodState choice(session);
-    EXPECT_EQ(choice.Marked(), 3);
-    EXPECT_EQ(choice.Description(),
-              "Roll 3d6 twelve times, choose any six of these rolls, and assign these to your character's abilities "
-              "in any order.");
-    EXPECT_TRUE(choice.RevertTicked());
-    choice.ClickOption(2);
-    EXPECT_EQ(choice.Description(), "Roll 3d6 6 times, and asssign these to abilities in whatever order you wish.");
-    EXPECT_EQ(session.RollingMethod(), 3) << "nothing changes before OK";
-    choice.SetRevert(false);
-    choice.Ok();
+    host.OnRollingMethod = [&](RollingMethodState& choice) {
+        EXPECT_EQ(choice.Marked(), 3);
+        EXPECT_EQ(choice.Description(),
+                  "Roll 3d6 twelve times, choose any six of these rolls, and assign these to your character's "
+                  "abilities in any order.");
+        EXPECT_TRUE(choice.RevertTicked());
+        choice.ClickOption(2);
+        EXPECT_EQ(choice.Description(), "Roll 3d6 6 times, and asssign these to abilities in whatever order you wish.");
+        choice.SetRevert(false);
+        choice.Ok();
+        EXPECT_EQ(session.RollingMethod(), 3) << "nothing changes before the dialog has closed";
+        EXPECT_FALSE(choice.OpensRollFor());
+    };
+    session.ChooseRollingMethod();
     EXPECT_EQ(session.RollingMethod(), 2);
     EXPECT_FALSE(session.Options().RevertRoll);
-    EXPECT_FALSE(choice.OpensRollFor());
+    EXPECT_EQ(host.DialogsRun, 1);
     EXPECT_EQ(std::string(MethodCaption(6)), "Roll for outcome");
 }
 
@@ -73,16 +77,22 @@ TEST_F(RollingMethodStateTest, RollForOutcomeOpensTheRollForDialogAtOnce) {
 }
 
 TEST_F(RollingMethodStateTest, ClickingAnotherRaceClearsTheClassesAndCancelFallsBackToMethodOne) {
-    session.SetRollingMethod(kRollForOutcome);
-    RollForState rollFor(session);
-    rollFor.ClickRace(kGnome);
-    rollFor.ClickClass(0);
-    EXPECT_EQ(session.RollForClass(), kNone);
-    rollFor.ClickRace(kDwarf);
-    EXPECT_FALSE(rollFor.DoneEnabled());
-    EXPECT_EQ(rollFor.Classes().ItemValues(), (std::vector<std::int32_t>{-1, 0, 1, 2}));
-    rollFor.Cancel();
+    host.OnRollingMethod = [](RollingMethodState& choice) {
+        choice.ClickOption(kRollForOutcome);
+        choice.Ok();
+    };
+    host.OnRollFor = [](RollForState& rollFor) {
+        rollFor.ClickRace(kGnome);
+        rollFor.ClickClass(0);
+        EXPECT_EQ(rollFor.Class(), kNone);
+        rollFor.ClickRace(kDwarf);
+        EXPECT_FALSE(rollFor.DoneEnabled());
+        EXPECT_EQ(rollFor.Classes().ItemValues(), (std::vector<std::int32_t>{-1, 0, 1, 2}));
+        rollFor.Cancel();
+    };
+    session.ChooseRollingMethod();
     EXPECT_EQ(session.RollingMethod(), kMethodI);
+    EXPECT_EQ(session.RollForClass(), kNone);
     EXPECT_EQ(session.RollForRace(), kDwarf) << "the clicks stay";
 }
 

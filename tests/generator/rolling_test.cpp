@@ -65,22 +65,32 @@ TEST_F(Rolling, TheChosenClassStaysSelectedWhileAllowedAndIsDroppedOtherwise) {
 TEST_F(Rolling, FindRacesWithoutThePreviousRaceCountsTheFirstListedRaceButSelectsNothing) {
     StartWith({12, 12, 14, 10, 11, 8});
     session.SelectRace(PositionOf(session.RaceList(), kDwarf));
-    session.SetRolledScores({3, 12, 14, 10, 11, 8});  // no dwarf, no gnome
-    session.FindRaces();
+    session.UseRolledScores({3, 12, 14, 10, 11, 8});  // no dwarf, no gnome
     EXPECT_EQ(session.RaceList().Selected(), -1);
     EXPECT_EQ(session.CurrentCharacter().RaceIndex, kHuman);
-    EXPECT_FALSE(session.FillingRaces());
-    EXPECT_EQ(session.ClassSentence(), "Should this character be dwarf, the following classes are availible:")
-        << "selecting from code during the refill runs no click reaction";
+    EXPECT_EQ(session.ClassSentence(), "Should this character be human, the following classes are availible:");
+}
+
+TEST_F(Rolling, SelectingThePreviousRaceDuringTheRefillRunsNoClickReaction) {
+    StartWith({12, 12, 14, 10, 11, 8});
+    session.SelectRace(PositionOf(session.RaceList(), kDwarf));
+    const int drawn = random.drawn;
+    session.UseRolledScores({12, 12, 14, 10, 11, 8});
+    EXPECT_EQ(session.RaceList().SelectedValue(), kDwarf);
+    // A click reaction during the refill would rebuild the class list once more, drawing twice.
+    int onceForEachListedClass = 0;
+    for (std::int32_t cls : session.ClassList().ItemValues())
+        onceForEachListedClass += session.ActiveRules().Classes[static_cast<std::size_t>(cls)].GoldDice[0] + 1;
+    EXPECT_EQ(random.drawn - drawn, onceForEachListedClass);
 }
 
 TEST_F(Rolling, RebuildingTheClassListDrawsGoldAndPercentileForListedClassesOnly) {
     random.fallback = 0.99;  // every die shows its highest face, every percentile 100
     StartWith({18, 8, 14, 10, 11, 8});
-    const auto& classes = session.ActiveRules().Classes;
-    EXPECT_EQ(classes[kFighter].StartingGold, 200);
-    EXPECT_EQ(classes[kFighter].StrengthPercentile, 100);
-    EXPECT_EQ(classes[kThief].StartingGold, 0) << "Dex 8 keeps the Thief out of the list";
+    EXPECT_EQ(session.FiguresOf(kFighter).StartingGold, 200);
+    EXPECT_EQ(session.FiguresOf(kFighter).StrengthPercentile, 100);
+    EXPECT_EQ(session.FiguresOf(kThief).StartingGold, 0) << "Dex 8 keeps the Thief out of the list";
+    EXPECT_EQ(session.ActiveRules(), session.BuiltInRules()) << "the draws stay beside the rules";
 }
 
 TEST_F(Rolling, RerollDispatchesByMethodAndRevertsEvenAfterACancelledAdvancedRoll) {
@@ -119,9 +129,7 @@ TEST_F(Rolling, MethodSevenRollsNothingUntilRevertSetsItBack) {
 TEST_F(Rolling, RollForOutcomeDrawsScoresThatTheRaceAndClassAccept) {
     StartWith({12, 9, 14, 10, 11, 8});
     session.SelectClass(PositionOf(session.ClassList(), kFighter));
-    session.SetRollingMethod(kRollForOutcome);
-    session.SetRollForRace(kDwarf);
-    session.SetRollForClass(kThief);
+    session.ChooseRollForTarget(kDwarf, kThief);
     // A fraction just below 1 picks each ability's highest accepted total: dwarves reach Dex and Cha 17.
     random.queue.assign(6, 0.999999);
     session.Reroll();
@@ -148,8 +156,7 @@ TEST_F(Rolling, RollForOutcomeDrawsScoresThatTheRaceAndClassAccept) {
 
 TEST_F(Rolling, RollForOutcomeWithAnyClassLetsEveryScoreTheRaceAccepts) {
     StartWith({12, 9, 14, 10, 11, 8});
-    session.SetRollForRace(kGnome);
-    session.SetRollForClass(kNone);
+    session.ChooseRollForTarget(kGnome, kNone);
     random.queue.assign(6, 0.0);
     ASSERT_TRUE(session.RollMethod7());
     EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{6, 3, 8, 6, 3, 3})) << "the gnome minimums";
@@ -176,9 +183,7 @@ TEST_P(NeverRolled, RerollRefusesAndKeepsTheCharacter) {
     session.LoadSystem("/rules/changed.Qel", rules);
     session.SetCharacterName("Anna");
     session.SelectClass(PositionOf(session.ClassList(), kFighter));
-    session.SetRollingMethod(kRollForOutcome);
-    session.SetRollForRace(GetParam().Race);
-    session.SetRollForClass(GetParam().Class);
+    session.ChooseRollForTarget(GetParam().Race, GetParam().Class);
     const Character before = session.CurrentCharacter();
     const std::vector<ListEntry> races = session.RaceList().Entries();
     const std::vector<ListEntry> classes = session.ClassList().Entries();
@@ -228,9 +233,7 @@ TEST_F(Rolling, RollForOutcomeReachesAPairOfOneInAMillionMillionRollsAtOnce) {
     session.LoadSystem("/rules/titans.Qel", rules);
     const double odds = MethodOneOdds(session.ActiveRules(), kGnome).Probability();
     EXPECT_NEAR(odds, 2.5e-12, 0.1e-12);
-    session.SetRollingMethod(kRollForOutcome);
-    session.SetRollForRace(kGnome);
-    session.SetRollForClass(kNone);
+    session.ChooseRollForTarget(kGnome, kNone);
     random.queue = {0.9, 0.1, 0.1, 0.9, 0.1, 0.9};
     session.Reroll();
     EXPECT_EQ(session.CurrentCharacter().RolledScores, (Scores{18, 18, 17, 18, 17, 18}));

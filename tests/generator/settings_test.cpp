@@ -194,7 +194,7 @@ TEST_F(Startup, ShutDownWritesTheSettingsWithRollForOutcomeStoredAsMethodOne) {
     session.StartUp(Folders());
     session.SetRollingMethod(kRollForOutcome);
     session.ChooseExportFormat(sheet::ExportFormat::Html);
-    EXPECT_FALSE(session.ShutDown().has_value());
+    EXPECT_TRUE(session.ShutDown().Ok());
     auto written = ReadWholeFile(start.Path() / "Tolvenar.cfg");
     ASSERT_TRUE(written.Ok());
     EXPECT_EQ(written.Value(), "1\r\n" + home.Path().string() + "\r\n" + start.Path().string() +
@@ -204,7 +204,9 @@ TEST_F(Startup, ShutDownWritesTheSettingsWithRollForOutcomeStoredAsMethodOne) {
 
 TEST_F(Startup, AShutDownThatCannotWriteReportsAndLeavesNothingBehind) {
     session.StartUp({start.Path() / "missing", home.Path() / "Documents", home.Path()});
-    EXPECT_TRUE(session.ShutDown().has_value());
+    const qel::Result<void> written = session.ShutDown();
+    EXPECT_FALSE(written.Ok());
+    EXPECT_FALSE(written.Error().Reason.empty());
     EXPECT_FALSE(std::filesystem::exists(start.Path() / "missing"));
 }
 

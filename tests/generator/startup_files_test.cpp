@@ -57,7 +57,7 @@ TEST_F(StartupFiles, ALinkedSettingsFileIsWrittenThroughAndTheLinkStays) {
     fs::create_symlink(real, start.Path() / kSettingsFileName);
     session.StartUp({start.Path(), {}, home.Path()});
     session.ChooseExportFormat(sheet::ExportFormat::Html);
-    EXPECT_EQ(session.ShutDown(), std::nullopt);
+    EXPECT_TRUE(session.ShutDown().Ok());
     EXPECT_TRUE(fs::is_symlink(start.Path() / kSettingsFileName));
     EXPECT_EQ(Read(real).substr(0, 3), "1\r\n");
 }
@@ -73,7 +73,7 @@ TEST_F(StartupFiles, ASettingsLinkPlantedInASharedFolderIsNotFollowed) {
     fs::create_symlink(precious, planted);
     ASSERT_EQ(::lchown(planted.c_str(), qel::test::kOtherUser, qel::test::kOtherGroup), 0);
     session.StartUp({start.Path(), {}, home.Path()});
-    EXPECT_EQ(session.ShutDown(),
+    EXPECT_EQ(session.ShutDown().Error().Reason,
               "the link " + planted.string() + " belongs to another user in a shared folder, so it is not followed");
     EXPECT_EQ(Read(precious), "the player's own file");
     EXPECT_TRUE(fs::is_symlink(planted));
@@ -86,7 +86,7 @@ TEST_F(StartupFiles, AReadOnlySettingsFileIsKeptAsItWas) {
     ASSERT_EQ(::chmod(settings.c_str(), 0444), 0);
     session.StartUp({start.Path(), {}, home.Path()});
     session.ChooseExportFormat(sheet::ExportFormat::Html);
-    EXPECT_EQ(session.ShutDown(), "the file is read-only");
+    EXPECT_EQ(session.ShutDown().Error().Reason, "the file is read-only");
     EXPECT_EQ(Read(settings), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(start.Path()), {}), 1);
 }

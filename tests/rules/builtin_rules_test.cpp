@@ -58,8 +58,6 @@ TEST(BuiltInRules, ClassFigures) {
     EXPECT_EQ(rules.Classes[2].ExtraThiefPoints, 60);
     EXPECT_EQ(rules.Classes[6].ThiefSkills, 24);
     EXPECT_EQ(rules.Classes[6].ExtraThiefPoints, 0);
-    for (const CharacterClass& cls : rules.Classes)
-        EXPECT_EQ(cls.StartingGold, 0);
 }
 
 TEST(BuiltInRules, NamesAndTables) {
@@ -93,9 +91,6 @@ TEST(GameSystem, CopiesAreDeepAndResizingDiscards) {
     for (const Race& race : copy.Races)
         EXPECT_EQ(race.AllowedClasses, std::vector<bool>(3, false));
     EXPECT_EQ(copy.Classes[0], CharacterClass{});
-    copy.ResizeRaces(2);
-    EXPECT_EQ(copy.Races[1].Name, "");
-    EXPECT_EQ(copy.Races[1].AllowedClasses.size(), 3u);
 }
 
 }  // namespace

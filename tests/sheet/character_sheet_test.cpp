@@ -17,8 +17,9 @@ TEST(TableRow, UsesTheScoreItselfAndRow19AboveIt) {
 }
 
 TEST(BuildCharacterSheet, CopiesTheFiguresOfRaceClassAndScores) {
-    GameSystem rules = BuiltInWithDraws(kFighter, 130, 45);
-    auto built = BuildCharacterSheet(rules, MakeCharacter("Maren", kDwarf, kFighter, {18, 9, 14, 10, 11, 8}));
+    GameSystem rules = BuildBuiltInRules();
+    const ClassFigures drawn = Draws(130, 45);
+    auto built = BuildCharacterSheet(rules, MakeCharacter("Maren", kDwarf, kFighter, {18, 9, 14, 10, 11, 8}), drawn);
     ASSERT_TRUE(built.Ok()) << built.Error().Reason;
     const CharacterSheet& sheet = built.Value();
     EXPECT_EQ(sheet.Name, "Maren");
@@ -42,9 +43,10 @@ TEST(BuildCharacterSheet, PercentileOnlyForExceptionalStrengthAtExactly18) {
     };
     const Case cases[] = {{kFighter, 17, false}, {kFighter, 18, true}, {kFighter, 19, false}, {kThief, 18, false}};
     for (const Case& c : cases) {
-        GameSystem rules = BuiltInWithDraws(c.cls, 100, 99);
+        GameSystem rules = BuildBuiltInRules();
+        const ClassFigures drawn = Draws(100, 99);
         Scores scores{static_cast<std::uint8_t>(c.strength), 12, 12, 12, 12, 12};
-        EXPECT_EQ(BuildCharacterSheet(rules, MakeCharacter("X", kHuman, c.cls, scores)).Value().HasPercentile,
+        EXPECT_EQ(BuildCharacterSheet(rules, MakeCharacter("X", kHuman, c.cls, scores), drawn).Value().HasPercentile,
                   c.expected)
             << c.cls << " at " << c.strength;
     }
@@ -54,24 +56,27 @@ TEST(BuildCharacterSheet, CapitalisesOnlyTheFirstLetterOfRaceAndClass) {
     GameSystem rules = BuildBuiltInRules();
     rules.Races[kHuman].Name = "high elf";
     rules.Classes[kMage].Name = "mage";
-    EXPECT_EQ(BuildCharacterSheet(rules, MakeCharacter("X", kHuman, kMage, {9, 9, 9, 9, 9, 9})).Value().RaceAndClass,
-              "High elf mage");
+    EXPECT_EQ(
+        BuildCharacterSheet(rules, MakeCharacter("X", kHuman, kMage, {9, 9, 9, 9, 9, 9}), {}).Value().RaceAndClass,
+        "High elf mage");
 }
 
 TEST(BuildCharacterSheet, ScoresAbove19UseRow19) {
-    GameSystem rules = BuiltInWithDraws(kThief, 10, 1);
-    auto sheet = BuildCharacterSheet(rules, MakeCharacter("X", kHuman, kThief, {9, 23, 9, 21, 9, 9})).Value();
+    GameSystem rules = BuildBuiltInRules();
+    const ClassFigures drawn = Draws(10, 1);
+    auto sheet = BuildCharacterSheet(rules, MakeCharacter("X", kHuman, kThief, {9, 23, 9, 21, 9, 9}), drawn).Value();
     EXPECT_EQ(sheet.Languages, 8);
     // Thief base plus the row-19 dexterity figures, human adjustments 0.
     EXPECT_EQ(sheet.SkillValues, (std::array<int, 8>{30, 30, 15, 25, 20, 15, 60, 0}));
 }
 
 TEST(BuildCharacterSheet, SkillSumsAreNotClamped) {
-    GameSystem rules = BuiltInWithDraws(kBard, 10, 1);
+    GameSystem rules = BuildBuiltInRules();
+    const ClassFigures drawn = Draws(10, 1);
     rules.Classes[kBard].ThiefBase[6] = 95;  // 95 + 0 + 10 = 105
     rules.Races[kHalfling].ThiefAdj[6] = 10;
     rules.Classes[kBard].ThiefBase[0] = -40;  // -40 - 15 + 5 = -50
-    auto sheet = BuildCharacterSheet(rules, MakeCharacter("X", kHalfling, kBard, {9, 9, 12, 13, 9, 15})).Value();
+    auto sheet = BuildCharacterSheet(rules, MakeCharacter("X", kHalfling, kBard, {9, 9, 12, 13, 9, 15}), drawn).Value();
     EXPECT_EQ(sheet.SkillMask, 225);
     EXPECT_EQ(sheet.SkillValues[0], -50);
     EXPECT_EQ(sheet.SkillValues[6], 105);
@@ -80,10 +85,11 @@ TEST(BuildCharacterSheet, SkillSumsAreNotClamped) {
 }
 
 TEST(BuildCharacterSheet, SixteenBitFiguresAddUpWithoutWrapping) {
-    GameSystem rules = BuiltInWithDraws(kThief, 10, 1);
+    GameSystem rules = BuildBuiltInRules();
+    const ClassFigures drawn = Draws(10, 1);
     rules.Classes[kThief].ThiefBase[0] = 32767;
     rules.Races[kHuman].ThiefAdj[0] = 32767;
-    auto sheet = BuildCharacterSheet(rules, MakeCharacter("X", kHuman, kThief, {9, 12, 9, 9, 9, 9})).Value();
+    auto sheet = BuildCharacterSheet(rules, MakeCharacter("X", kHuman, kThief, {9, 12, 9, 9, 9, 9}), drawn).Value();
     EXPECT_EQ(sheet.SkillValues[0], 65534);
 }
 
@@ -107,7 +113,7 @@ TEST(BuildCharacterSheet, RefusesWhatHasNoTableRowOrNoRaceOrClass) {
     };
     GameSystem rules = BuildBuiltInRules();
     for (const Case& c : cases) {
-        auto built = BuildCharacterSheet(rules, MakeCharacter("X", c.race, c.cls, c.scores));
+        auto built = BuildCharacterSheet(rules, MakeCharacter("X", c.race, c.cls, c.scores), {});
         EXPECT_EQ(built.Ok(), std::string(c.reason).empty()) << c.what;
         if (!built.Ok()) {
             EXPECT_EQ(built.Error().Reason.rfind(c.reason, 0), 0u) << c.what << ": " << built.Error().Reason;

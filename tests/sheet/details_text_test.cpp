@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/builtin_rules.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {
@@ -9,15 +10,15 @@ namespace {
 
 using namespace testing;
 
-std::string Details(const GameSystem& rules, const Character& character) {
-    auto built = BuildCharacterSheet(rules, character);
+std::string Details(const GameSystem& rules, const Character& character, const ClassFigures& drawn) {
+    auto built = BuildCharacterSheet(rules, character, drawn);
     EXPECT_TRUE(built.Ok()) << built.Error().Reason;
     return built.Ok() ? DetailsText(rules, built.Value()) : std::string();
 }
 
 TEST(DetailsText, ClassWithoutSkillsEndsWithTheLastSavingThrowLine) {
-    GameSystem rules = BuiltInWithDraws(kFighter, 130, 45);
-    EXPECT_EQ(Details(rules, MakeCharacter("Maren", kDwarf, kFighter, {18, 9, 14, 12, 11, 8})),
+    GameSystem rules = BuildBuiltInRules();
+    EXPECT_EQ(Details(rules, MakeCharacter("Maren", kDwarf, kFighter, {18, 9, 14, 12, 11, 8}), Draws(130, 45)),
               "Dwarf Fighter\r\n"
               "\r\n"
               "Starting gold: 130\r\n"
@@ -34,8 +35,8 @@ TEST(DetailsText, ClassWithoutSkillsEndsWithTheLastSavingThrowLine) {
 }
 
 TEST(DetailsText, SkillsPutTheirLineBreaksFirstAndSignPadTheFigures) {
-    GameSystem rules = BuiltInWithDraws(kThief, 70, 77);
-    EXPECT_EQ(Details(rules, MakeCharacter("Tam", kHalfling, kThief, {9, 17, 12, 13, 10, 11})),
+    GameSystem rules = BuildBuiltInRules();
+    EXPECT_EQ(Details(rules, MakeCharacter("Tam", kHalfling, kThief, {9, 17, 12, 13, 10, 11}), Draws(70, 77)),
               "Halfling Thief\r\n"
               "\r\n"
               "Starting gold: 70\r\n"
@@ -62,7 +63,7 @@ TEST(DetailsText, SkillsPutTheirLineBreaksFirstAndSignPadTheFigures) {
 }
 
 TEST(DetailsText, KeepsEmptySavingThrowNamesAndListsOnlyTheClassSkills) {
-    EXPECT_EQ(Details(OgreRules(), OgreCharacter()),
+    EXPECT_EQ(Details(OgreRules(), OgreCharacter(), OgreDraws()),
               "Half-ogre brute\r\n"
               "\r\n"
               "Starting gold: 40\r\n"
@@ -83,7 +84,7 @@ TEST(DetailsText, KeepsEmptySavingThrowNamesAndListsOnlyTheClassSkills) {
 
 TEST(DetailsText, ASheetThatCannotBeBuiltGivesAMessageInstead) {
     auto built =
-        BuildCharacterSheet(BuiltInWithDraws(kFighter, 1, 1), MakeCharacter("X", kHuman, kFighter, {9, 9, 9, 1, 9, 9}));
+        BuildCharacterSheet(BuildBuiltInRules(), MakeCharacter("X", kHuman, kFighter, {9, 9, 9, 1, 9, 9}), Draws(1, 1));
     ASSERT_FALSE(built.Ok());
     Message refusal = DetailsRefusal(built.Error().Reason);
     EXPECT_EQ(refusal.Text,

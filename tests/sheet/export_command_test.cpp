@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "rules/builtin_rules.h"
 #include "rules/file_io.h"
 #include "sheet/export_text_checks.h"
 #include "sheet_fixtures.h"
@@ -32,6 +33,7 @@ class ExportCommand : public ::testing::Test {
         request.Format = format;
         request.Folder = folder.empty() ? folder_.string() : folder;
         request.Options.Monospace = true;
+        request.Figures = Draws(130, 45);
         return ExportCharacter(rules_, maren_, request);
     }
     std::vector<std::string> FilesInFolder() const {
@@ -44,7 +46,7 @@ class ExportCommand : public ::testing::Test {
     static std::string Contents(const std::string& path) { return ReadWholeFile(path).Value(); }
 
     fs::path folder_;
-    GameSystem rules_ = BuiltInWithDraws(kFighter, 130, 45);
+    GameSystem rules_ = BuildBuiltInRules();
     // The name and class come from the request; the character supplies race and scores.
     Character maren_ = MakeCharacter("", kDwarf, kNone, {18, 9, 14, 10, 11, 8});
 };
@@ -258,8 +260,9 @@ TEST(ExportCommandFolder, NoFolderIsAFailureNotTheRoot) {
     request.NameText = "Maren";
     request.SelectedClass = kFighter;
     request.Format = ExportFormat::PlainText;
-    ExportOutcome outcome = ExportCharacter(BuiltInWithDraws(kFighter, 1, 1),
-                                            MakeCharacter("", kHuman, kNone, {9, 9, 9, 9, 9, 9}), request);
+    request.Figures = Draws(1, 1);
+    ExportOutcome outcome =
+        ExportCharacter(BuildBuiltInRules(), MakeCharacter("", kHuman, kNone, {9, 9, 9, 9, 9, 9}), request);
     EXPECT_FALSE(outcome.ExportSucceeded);
     EXPECT_EQ(outcome.LastExportPath, "Maren.txt");
     EXPECT_EQ(outcome.Report.Detail, "no export folder is chosen");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sheet/export_documents.h"
+#include "rules/builtin_rules.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {
@@ -75,30 +76,36 @@ TEST(ExportText, RefusesTextThatIsNotUtf8) {
 }
 
 TEST(ExportWriters, PlainTextRefusesANameOutsideTheCodePageButTheOthersWriteIt) {
-    GameSystem rules = BuiltInWithDraws(kFighter, 100, 50);
+    GameSystem rules = BuildBuiltInRules();
+    const ClassFigures drawn = Draws(100, 50);
     Character character = MakeCharacter("\u0141ucja", kHuman, kFighter, {12, 12, 12, 12, 12, 12});
-    auto plain = ExportASCII(rules, character, {});
+    auto plain = ExportASCII(rules, character, drawn, {});
     ASSERT_FALSE(plain.Ok());
     EXPECT_NE(plain.Error().Reason.find("\u0141"), std::string::npos);
-    EXPECT_TRUE(ExportHTML(rules, character, {}).Ok());
-    EXPECT_TRUE(ExportRTF(rules, character, {}).Ok());
+    EXPECT_TRUE(ExportHTML(rules, character, drawn, {}).Ok());
+    EXPECT_TRUE(ExportRTF(rules, character, drawn, {}).Ok());
 }
 
 TEST(ExportWriters, EscapeRulesTextsAsWellAsTheName) {
-    GameSystem rules = BuiltInWithDraws(kFighter, 100, 50);
+    GameSystem rules = BuildBuiltInRules();
+    const ClassFigures drawn = Draws(100, 50);
     rules.Names.AbilityNames[0] = "S\\t{r}";
     rules.Classes[kFighter].Name = "\"F\"";
     Character character = MakeCharacter("N", kHuman, kFighter, {12, 12, 12, 12, 12, 12});
-    EXPECT_NE(ExportRTF(rules, character, {}).Value().find("adjustright S\\\\t\\{r\\}: 12\\line "), std::string::npos);
-    EXPECT_NE(ExportHTML(rules, character, {}).Value().find("<TITLE>N, &quot;F&quot;</TITLE>"), std::string::npos);
-    EXPECT_NE(ExportHTML(rules, character, {}).Value().find("<H2>Level 1 Human &quot;F&quot;</H2>"), std::string::npos);
+    EXPECT_NE(ExportRTF(rules, character, drawn, {}).Value().find("adjustright S\\\\t\\{r\\}: 12\\line "),
+              std::string::npos);
+    EXPECT_NE(ExportHTML(rules, character, drawn, {}).Value().find("<TITLE>N, &quot;F&quot;</TITLE>"),
+              std::string::npos);
+    EXPECT_NE(ExportHTML(rules, character, drawn, {}).Value().find("<H2>Level 1 Human &quot;F&quot;</H2>"),
+              std::string::npos);
 }
 
 TEST(ExportWriters, RefuseASheetThatCannotBeBuilt) {
-    GameSystem rules = BuiltInWithDraws(kFighter, 100, 50);
+    GameSystem rules = BuildBuiltInRules();
+    const ClassFigures drawn = Draws(100, 50);
     Character character = MakeCharacter("N", kHuman, kFighter, {12, 12, 12, 1, 12, 12});
-    for (const auto& built :
-         {ExportASCII(rules, character, {}), ExportHTML(rules, character, {}), ExportRTF(rules, character, {})}) {
+    for (const auto& built : {ExportASCII(rules, character, drawn, {}), ExportHTML(rules, character, drawn, {}),
+                              ExportRTF(rules, character, drawn, {})}) {
         ASSERT_FALSE(built.Ok());
         EXPECT_NE(built.Error().Reason.find("Int score of 1"), std::string::npos);
     }

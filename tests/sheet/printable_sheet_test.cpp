@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sheet/export_documents.h"
+#include "rules/builtin_rules.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {
@@ -16,11 +17,12 @@ ExportRequest Request(const std::string& name, int cls) {
     request.NameText = name;
     request.SelectedClass = cls;
     request.Options.AddLanguages = true;
+    request.Figures = Draws(130, 45);
     return request;
 }
 
 TEST(PrintableSheet, IsTheHtmlExportOfTheCharacterAsNamedAndClassed) {
-    const GameSystem rules = BuiltInWithDraws(kFighter, 130, 45);
+    const GameSystem rules = BuildBuiltInRules();
     const Character maren = MakeCharacter("ignored", kDwarf, kNone, {18, 9, 14, 10, 11, 8});
     const PrintPreparation prepared = PrepareSheetForPrint(rules, maren, Request("Maren <&>", kFighter), "Print");
     ASSERT_FALSE(prepared.Refusal);
@@ -30,13 +32,13 @@ TEST(PrintableSheet, IsTheHtmlExportOfTheCharacterAsNamedAndClassed) {
     exported.ClassIndex = kFighter;
     ExportOptions options;
     options.AddLanguages = true;
-    EXPECT_EQ(prepared.Sheet.Html, ExportHTML(rules, exported, options).Value());
+    EXPECT_EQ(prepared.Sheet.Html, ExportHTML(rules, exported, Draws(130, 45), options).Value());
     // The name is text on the page, never markup.
     EXPECT_NE(prepared.Sheet.Html.find("<H1>Maren &lt;&amp;&gt;</H1>"), std::string::npos);
 }
 
 TEST(PrintableSheet, RefusesAsTheExportDoes) {
-    const GameSystem rules = BuiltInWithDraws(kFighter, 130, 45);
+    const GameSystem rules = BuildBuiltInRules();
     const Character maren = MakeCharacter("", kDwarf, kNone, {18, 9, 14, 10, 11, 8});
     struct Case {
         std::string name;

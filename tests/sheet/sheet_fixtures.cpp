@@ -7,11 +7,8 @@
 
 namespace qel::sheet::testing {
 
-GameSystem BuiltInWithDraws(int classIndex, int gold, int percentile) {
-    GameSystem rules = BuildBuiltInRules();
-    rules.Classes[classIndex].StartingGold = static_cast<std::int16_t>(gold);
-    rules.Classes[classIndex].StrengthPercentile = static_cast<std::uint8_t>(percentile);
-    return rules;
+ClassFigures Draws(int gold, int percentile) {
+    return {static_cast<std::int16_t>(gold), static_cast<std::uint8_t>(percentile)};
 }
 
 Character MakeCharacter(const std::string& name, int race, int cls, Scores adjusted) {
@@ -29,8 +26,8 @@ GameSystem OgreRules() {
     rules.Names.SavingThrowNames = {" vs poison", " vs petrification", "", " vs breath", " vs spell & song"};
     rules.Names.ThiefSkillNames[1] = "Bend {Bars} & Lift <Gates>";
     rules.Tables.IntMod(12) = 0;
-    rules.ResizeRaces(1);
     rules.ResizeClasses(1);
+    rules.Races.assign(1, Race{});
 
     Race& ogre = rules.Races[0];
     ogre.Name = "half-ogre";
@@ -51,9 +48,11 @@ GameSystem OgreRules() {
     brute.SavingThrows = {12, 13, 14, 15, 16};
     brute.WeaponProficiencies = -1;
     brute.NonweaponProficiencies = 2;
-    brute.StrengthPercentile = 50;
-    brute.StartingGold = 40;
     return rules;
+}
+
+ClassFigures OgreDraws() {
+    return Draws(40, 50);
 }
 
 Character OgreCharacter() {

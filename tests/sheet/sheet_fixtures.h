@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "sheet/character_sheet.h"
 #include "rules/model.h"
 
 namespace qel::sheet::testing {
@@ -11,8 +12,8 @@ namespace qel::sheet::testing {
 inline constexpr int kHuman = 0, kDwarf = 1, kHalfling = 5;
 inline constexpr int kFighter = 0, kThief = 2, kMage = 3, kBard = 4, kRanger = 6;
 
-// The built-in rules with gold and percentile of one class fixed, as a class-list rebuild would draw them.
-GameSystem BuiltInWithDraws(int classIndex, int gold, int percentile);
+// The gold and percentile of a class, as a class-list rebuild would draw them.
+ClassFigures Draws(int gold, int percentile);
 
 Character MakeCharacter(const std::string& name, int race, int cls, Scores adjusted);
 
@@ -21,6 +22,8 @@ Character MakeCharacter(const std::string& name, int race, int cls, Scores adjus
 // characters in its texts.
 GameSystem OgreRules();
 Character OgreCharacter();
+// The brute's gold and percentile.
+ClassFigures OgreDraws();
 
 // The bytes of a file in tests/sheet/golden.
 std::string Golden(const std::string& fileName);

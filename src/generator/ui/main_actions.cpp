@@ -25,8 +25,9 @@ void MainWindow::ExportCharacter() {
 }
 
 void MainWindow::ShowDetails() {
+    const Character& character = session_.CurrentCharacter();
     Result<sheet::CharacterSheet> built =
-        sheet::BuildCharacterSheet(session_.ActiveRules(), session_.CurrentCharacter());
+        sheet::BuildCharacterSheet(session_.ActiveRules(), character, session_.FiguresOf(character.ClassIndex));
     if (!built) {
         // A custom rules set can leave a score without a table row; say so rather than show half a sheet.
         host_.ShowMessage(sheet::DetailsRefusal(built.Error().Reason));
@@ -39,7 +40,7 @@ void MainWindow::ShowDetails() {
         PressHelpKey(&details);
 }
 
-void MainWindow::ModifyState() {
+void MainWindow::Modify() {
     session_.Modify();
     Render();
 }
@@ -55,8 +56,11 @@ void MainWindow::LoadDefault() {
 }
 
 void MainWindow::LoadCustomRules() {
-    SystemDialog chooser(session_, this);
-    dialogs_.RunDialog(chooser);
+    SystemDialog chooser(session_.RulesFolder(), this);
+    if (dialogs_.RunDialog(chooser) == QDialog::Accepted) {
+        session_.LoadSystem(chooser.ChosenFile());
+        session_.SetRulesFolder(chooser.Folder());
+    }
     Render();
 }
 

@@ -57,7 +57,7 @@ void MainWindow::BuildCharacterMenu() {
             &MainWindow::ShowWhyNot);
     characterMenu_->addSeparator();
     connect(ui::AddItem(characterMenu_, tr("&Modify..."), "itmModifyCharacter"), &QAction::triggered, this,
-            &MainWindow::ModifyState);
+            &MainWindow::Modify);
     characterMenu_->addSeparator();
     connect(ui::AddItem(characterMenu_, tr("&Rolling method..."), "itmRollingMethod"), &QAction::triggered, this,
             &MainWindow::ChooseRollingMethod);

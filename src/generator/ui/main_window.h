@@ -45,7 +45,7 @@ class MainWindow : public QMainWindow {
     void Reroll();
     void ExportCharacter();
     void ShowDetails();
-    void ModifyState();
+    void Modify();
     void ChooseRollingMethod();
     void LoadDefault();
     void LoadCustomRules();

@@ -58,6 +58,7 @@ std::optional<sheet::PrintableSheet> PrintActions::Prepare(const std::string& ti
     request.SelectedClass = session.ClassList().SelectedValue().value_or(kNone);
     request.Options.AddLanguages = session.Options().AddLanguages;
     request.Options.Monospace = session.Options().Monospace;
+    request.Figures = session.FiguresOf(request.SelectedClass);
     sheet::PrintPreparation prepared =
         sheet::PrepareSheetForPrint(session.ActiveRules(), session.CurrentCharacter(), request, title);
     if (prepared.Refusal) {

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "generator/odds_line.h"
-#include "generator/session.h"
 #include "generator/ui/choice_list.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
@@ -17,11 +16,9 @@
 
 namespace qel::tolvenar {
 
-RollForDialog::RollForDialog(generator::RollForState& choice, const generator::GeneratorSession& session,
-                             QWidget* parent)
+RollForDialog::RollForDialog(generator::RollForState& choice, QWidget* parent)
     : QDialog(parent),
       choice_(choice),
-      session_(session),
       raceList_(new ChoiceList("lstForRace", this)),
       classList_(new ChoiceList("lstForClass", this)),
       doneButton_(new QPushButton(tr("&Done"), this)),
@@ -70,8 +67,7 @@ void RollForDialog::Render() {
     FillListWidget(raceList_, choice_.Races());
     FillListWidget(classList_, choice_.Classes());
     doneButton_->setEnabled(choice_.DoneEnabled());
-    oddsLabel_->setText(
-        ui::ToQt(generator::RollForOddsLine(session_.ActiveRules(), choice_.Races(), choice_.Classes())));
+    oddsLabel_->setText(ui::ToQt(generator::RollForOddsLine(choice_.Rules(), choice_.Races(), choice_.Classes())));
 }
 
 // Esc, Cancel, or being closed from outside: back to Method I.

@@ -3,14 +3,10 @@
 
 #include <QDialog>
 
-#include "generator/rolling_method_state.h"
+#include "generator/roll_for_state.h"
 
 class QLabel;
 class QPushButton;
-
-namespace qel::generator {
-class GeneratorSession;
-}
 
 namespace qel::tolvenar {
 
@@ -20,7 +16,7 @@ class RollForDialog : public QDialog {
     Q_OBJECT
 
   public:
-    RollForDialog(generator::RollForState& choice, const generator::GeneratorSession& session, QWidget* parent);
+    RollForDialog(generator::RollForState& choice, QWidget* parent);
 
   public slots:
     void reject() override;
@@ -29,7 +25,6 @@ class RollForDialog : public QDialog {
     void Render();
 
     generator::RollForState& choice_;
-    const generator::GeneratorSession& session_;
     ChoiceList* raceList_;
     ChoiceList* classList_;
     QPushButton* doneButton_;

@@ -19,8 +19,6 @@ class SwatchColumn : public QWidget {
   public:
     SwatchColumn(generator::ColoursState& choice, QWidget* dialog);
 
-    // The swatch the keyboard frame is on.
-    int Highlighted() const { return highlighted_; }
     // Puts the keyboard frame on the swatch of the colour being set.
     void FollowTarget();
 

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "generator/rules_file_preview.h"
-#include "generator/session.h"
 #include "generator/ui/fitted_label.h"
 #include "generator/ui/focus_shade.h"
 #include "generator/ui/help_topics.h"
@@ -27,9 +26,8 @@ constexpr int kNameLines = 3;
 
 }  // namespace
 
-SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent)
+SystemDialog::SystemDialog(const std::string& rulesFolder, QWidget* parent)
     : QDialog(parent),
-      session_(session),
       browser_(new ui::FileBrowser(this, "*.Qel", ui::FileBrowser::DriveFailure::ShowDriveOfFolder)),
       systemNameLabel_(new FittedLabel(kNameLines, this)),
       activateButton_(new QPushButton(tr("&Activate"), this)) {
@@ -52,7 +50,7 @@ SystemDialog::SystemDialog(generator::GeneratorSession& session, QWidget* parent
     connect(activateButton_, &QPushButton::clicked, this, &SystemDialog::Activate);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    browser_->Start(ui::ToQt(session_.RulesFolder()));
+    browser_->Start(ui::ToQt(rulesFolder));
     ShadeSelectionByFocus(browser_->Folders());
     ShadeSelectionByFocus(files);
     // The player comes here to pick a rules file: the cursor starts in the file list, or, in a
@@ -107,11 +105,11 @@ void SystemDialog::ShowVerdict(const QString& text, bool usable) {
     activateButton_->setEnabled(usable);
 }
 
-// Installs the file the label names: the one chosen in the file list of the folder that is open.
+// Chooses the file the label names: the one chosen in the file list of the folder that is open.
 void SystemDialog::Activate() {
     const QString folder = browser_->FolderWithSeparator();
-    session_.LoadSystem((folder + browser_->Files()->ChosenName()).toStdString());
-    session_.SetRulesFolder(folder.toStdString());
+    chosenFile_ = (folder + browser_->Files()->ChosenName()).toStdString();
+    folder_ = folder.toStdString();
     accept();
 }
 

@@ -1,14 +1,12 @@
-// frmSystem, "Choose Custom Rules": browse to a rules file, see the name of its rules set, install it.
+// frmSystem, "Choose Custom Rules": browse to a rules file and see the name of its rules set.
+// "Activate" closes the dialog accepted with the file and its folder chosen; the owner installs it.
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class QLabel;
 class QPushButton;
-
-namespace qel::generator {
-class GeneratorSession;
-}
 
 namespace qel::ui {
 class FileBrowser;
@@ -22,7 +20,12 @@ class SystemDialog : public QDialog {
     Q_OBJECT
 
   public:
-    SystemDialog(generator::GeneratorSession& session, QWidget* parent);
+    // Opens in the rules folder.
+    SystemDialog(const std::string& rulesFolder, QWidget* parent);
+
+    // After "Activate": the file's full path, and its folder ending in a separator.
+    const std::string& ChosenFile() const { return chosenFile_; }
+    const std::string& Folder() const { return folder_; }
 
   private:
     void LayOut(QPushButton* cancel);
@@ -31,7 +34,8 @@ class SystemDialog : public QDialog {
     void ShowVerdict(const QString& text, bool usable);
     void Activate();
 
-    generator::GeneratorSession& session_;
+    std::string chosenFile_;
+    std::string folder_;
     ui::FileBrowser* browser_;
     FittedLabel* systemNameLabel_;
     QPushButton* activateButton_;

@@ -5,6 +5,7 @@
 #include "generator/advanced_roll_state.h"
 #include "generator/colours_state.h"
 #include "generator/modify_state.h"
+#include "generator/roll_for_state.h"
 #include "generator/rolling_method_state.h"
 #include "generator/ui/advanced_roll_dialog.h"
 #include "generator/ui/colours_dialog.h"
@@ -38,7 +39,7 @@ void WindowHost::RunRollingMethod(generator::RollingMethodState& choice) {
 }
 
 void WindowHost::RunRollFor(generator::RollForState& choice) {
-    RollForDialog dialog(choice, window_.Session(), &window_);
+    RollForDialog dialog(choice, &window_);
     dialogs_.RunDialog(dialog);
 }
 

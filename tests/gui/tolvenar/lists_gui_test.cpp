@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tolvenar_gui_support.h"
+#include "generator/eligibility.h"
+#include "lists_gui_support.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -23,10 +24,6 @@ struct ListUnderTest {
     std::function<void(Tolvenar&, QWidget& window, QListWidget& list, int row)> Check;
 };
 
-int ItemValue(QListWidget& list, int row) {
-    return list.item(row)->data(Qt::UserRole).toInt();
-}
-
 // The first row after `from` whose initial no other row shares, so that typing it lands there.
 int RowWithOwnInitial(QListWidget& list, int from) {
     for (int row = from + 1; row < list.count(); ++row) {
@@ -38,14 +35,6 @@ int RowWithOwnInitial(QListWidget& list, int from) {
             return row;
     }
     throw std::runtime_error("no row with an initial of its own in " + list.objectName().toStdString());
-}
-
-void ClickRow(QListWidget& list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
-}
-
-void Key(QListWidget& list, int key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(&list, static_cast<Qt::Key>(key), modifiers);
 }
 
 // Moves the selection one way; returns the row that must end up selected.
@@ -108,29 +97,36 @@ void CheckMainClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) 
     QVERIFY(Find<QAction>(window, "itmDetails")->isEnabled());
 }
 
+// The modify dialog works on a copy of the character, which reaches the session only on OK: what the
+// click chose shows in the dialog.
 void CheckModifyRace(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().CurrentCharacter().RaceIndex, ItemValue(list, row));
+    QCOMPARE(SelectedRow(window, "lstRaces"), row);
     // The classes are those of the chosen race, none chosen yet; the rows keep the rolled scores.
+    const GameSystem& rules = app.Session().ActiveRules();
+    Character chosen = app.Session().CurrentCharacter();
+    chosen.RaceIndex = static_cast<std::int16_t>(ItemValue(list, row));
+    QVERIFY(generator::ApplyRaceAdjustments(rules, chosen));
     QStringList allowed;
-    for (int c = 0; c < app.Session().ActiveRules().ClassCount(); ++c)
-        if (app.Session().ClassAllowed(c))
-            allowed << QString::fromStdString(app.Session().ActiveRules().Classes[c].Name);
+    for (int c = 0; c < rules.ClassCount(); ++c)
+        if (generator::ClassAllowed(rules, chosen, c))
+            allowed << QString::fromStdString(rules.Classes[c].Name);
     QCOMPARE(Items(window, "lstClasses"), allowed);
     QCOMPARE(LabelText(window, "lblAbility_0"), QString("Str:  12"));
 }
 
-void CheckModifyClass(Tolvenar& app, QWidget&, QListWidget& list, int row) {
-    QCOMPARE(app.Session().CurrentCharacter().ClassIndex, ItemValue(list, row));
+void CheckModifyClass(Tolvenar&, QWidget& window, QListWidget&, int row) {
+    QCOMPARE(SelectedRow(window, "lstClasses"), row);
 }
 
-void CheckRollForRace(Tolvenar& app, QWidget& window, QListWidget&, int row) {
-    QCOMPARE(app.Session().RollForRace(), row);
+// The roll-for dialog's target likewise reaches the session when the dialog closes.
+void CheckRollForRace(Tolvenar&, QWidget& window, QListWidget&, int row) {
+    QCOMPARE(SelectedRow(window, "lstForRace"), row);
     QCOMPARE(Items(window, "lstForClass").value(0), QString("Any class"));
     QVERIFY(!Find<QPushButton>(window, "cmdDone")->isEnabled());
 }
 
-void CheckRollForClass(Tolvenar& app, QWidget& window, QListWidget& list, int row) {
-    QCOMPARE(app.Session().RollForClass(), ItemValue(list, row));
+void CheckRollForClass(Tolvenar&, QWidget& window, QListWidget&, int row) {
+    QCOMPARE(SelectedRow(window, "lstForClass"), row);
     QVERIFY(Find<QPushButton>(window, "cmdDone")->isEnabled());
 }
 
@@ -162,21 +158,6 @@ void InWindow(Tolvenar& app, const QString& window, const std::function<void(QWi
     });
     Trigger(app.Window(), "itmRollingMethod");
 }
-
-// The built-in rules cut down to humans and fighters: every list of classes holds one class.
-void UseHumanFightersOnly(Tolvenar& app) {
-    GameSystem rules = app.Session().ActiveRules();
-    const auto human =
-        std::find_if(rules.Races.begin(), rules.Races.end(), [](const Race& race) { return race.Name == "human"; });
-    QVERIFY(human != rules.Races.end());
-    Race only = *human;
-    only.AllowedClasses = {true};
-    rules.Races = {only};
-    rules.Classes = {rules.Classes[0]};
-    app.Session().LoadSystem("human fighters.Qel", rules);
-    app.Window().Render();
-}
-
 // The lists that open with nothing chosen, which Tab reaches with the first entry highlighted.
 const ListUnderTest kListsOpeningUnchosen[] = {
     {"frmGenerate", "lstClass", CheckMainClass},
@@ -269,99 +250,6 @@ class ListsTest : public QObject {
             ran = true;
         });
         QVERIFY(ran);
-    }
-
-    // The player's road from the keyboard: in Modify, Down chooses the only class and Keep keeps
-    // it, so the export has its class.
-    void ModifyKeepsTheOnlyClassChosenByDown() {
-        Tolvenar app;
-        app.Start();
-        UseHumanFightersOnly(app);
-        app.Session().SetExportFolder(app.Folder().toStdString());
-        app.dialogs.QueueDialog([](QDialog& modify) {
-            auto* classes = Find<QListWidget>(modify, "lstClasses");
-            QCOMPARE(Items(modify, "lstClasses"), QStringList{"Fighter"});
-            classes->setFocus(Qt::TabFocusReason);
-            Key(*classes, Qt::Key_Down);
-            Click(modify, "cmdKeep");
-        });
-        Trigger(app.Window(), "itmModifyCharacter");
-        QCOMPARE(SelectedRow(app.Window(), "lstClass"), 0);
-        Type(app.Window(), "txtName", "Brom");
-        Click(app.Window(), "cmdExport");
-        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
-        QCOMPARE(app.Session().CurrentCharacter().ClassIndex, 0);
-    }
-
-    // The chosen race is drawn in another colour while its list has the keyboard, so the player
-    // sees where the arrows will go.
-    void TheListWithTheKeyboardShowsIt() {
-        Tolvenar app;
-        app.Start();
-        app.Window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&app.Window()));
-        auto* races = Find<QListWidget>(app.Window(), "lstRace");
-        ClickRow(*races, 0);
-        QCOMPARE(QApplication::focusWidget(), races);
-        const QRect row = races->visualItemRect(races->item(0));
-        const QPoint besideText(row.right() - 10, row.center().y());  // the selection, not the letters
-        const QColor focused = races->viewport()->grab().toImage().pixelColor(besideText);
-        Key(*races, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != races);
-        QCOMPARE(SelectedRow(app.Window(), "lstRace"), 0);
-        const QColor unfocused = races->viewport()->grab().toImage().pixelColor(besideText);
-        // Plainly different to the eye, not a shade apart.
-        const int difference = std::abs(focused.red() - unfocused.red()) +
-                               std::abs(focused.green() - unfocused.green()) +
-                               std::abs(focused.blue() - unfocused.blue());
-        QVERIFY2(difference >= 60, qPrintable(focused.name() + " and " + unfocused.name()));
-        QCOMPARE(unfocused == races->palette().color(QPalette::Base), false);  // still shown as chosen
-    }
-
-    // A class chosen and then Ctrl+clicked stays the class that is exported.
-    void ExportTakesTheSelectedClass() {
-        Tolvenar app;
-        app.Start();
-        app.Session().SetExportFolder(app.Folder().toStdString());
-        Trigger(app.Window(), "itmFormat_0");
-        auto* classes = Find<QListWidget>(app.Window(), "lstClass");
-        ClickRow(*classes, 1);
-        ClickRow(*classes, 1, Qt::ControlModifier);
-        Key(*classes, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(SelectedRow(app.Window(), "lstClass"), 1);
-        Type(app.Window(), "txtName", "Brom");
-        Click(app.Window(), "cmdExport");
-        QCOMPARE(LastMessage(app.dialogs).Title, std::string("Export successful"));
-        QCOMPARE(app.Session().CurrentCharacter().ClassIndex, ItemValue(*classes, 1));
-    }
-
-    // Done is reached from the keyboard alone: Tab to a list, arrows, Enter.
-    void RollForIsDoneFromTheKeyboard() {
-        Tolvenar app;
-        app.Start();
-        app.dialogs.QueueDialog([](QDialog& method) {
-            Click(method, "radMethod_6");
-            Click(method, "cmdOK");
-        });
-        app.dialogs.QueueDialog([](QDialog& rollFor) {
-            auto* races = Find<QListWidget>(rollFor, "lstForRace");
-            QCOMPARE(rollFor.focusWidget(), races);  // where the player starts
-            Key(*races, Qt::Key_Down);               // chooses the highlighted first entry
-            Key(*races, Qt::Key_Down);
-            Key(*races, Qt::Key_Tab);
-            auto* classes = Find<QListWidget>(rollFor, "lstForClass");
-            QCOMPARE(rollFor.focusWidget(), classes);
-            Key(*classes, Qt::Key_Down);
-            Key(*classes, Qt::Key_Down);
-            QVERIFY(Find<QPushButton>(rollFor, "cmdDone")->isEnabled());
-            Key(*classes, Qt::Key_Return);
-            QVERIFY(!rollFor.isVisible());
-        });
-        Trigger(app.Window(), "itmRollingMethod");
-        QCOMPARE(app.Session().RollingMethod(), 6);
-        QCOMPARE(app.Session().RollForRace(), 1);
-        QVERIFY(app.Session().RollForClass() >= 0);
-        QCOMPARE(app.dialogs.Unanswered(), 0);
     }
 };
 

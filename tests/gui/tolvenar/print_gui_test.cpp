@@ -177,6 +177,7 @@ class PrintTest : public QObject {
         sheet::ExportRequest request;
         request.NameText = "Brom";
         request.SelectedClass = app.Session().ClassList().SelectedValue().value_or(kNone);
+        request.Figures = app.Session().FiguresOf(request.SelectedClass);
         sheet::PrintPreparation prepared = sheet::PrepareSheetForPrint(
             app.Session().ActiveRules(), app.Session().CurrentCharacter(), request, "Print");
         QVERIFY(!prepared.Refusal);

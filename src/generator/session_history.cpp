@@ -5,11 +5,7 @@
 namespace qel::generator {
 
 ShownCharacter GeneratorSession::CaptureShown() const {
-    ShownCharacter shown{currentCharacter_, raceList_, classList_, classSentence_, scoreLabels_, {}, nameBox_};
-    shown.Figures.reserve(activeRules_.Classes.size());
-    for (const CharacterClass& cls : activeRules_.Classes)
-        shown.Figures.push_back({cls.StartingGold, cls.StrengthPercentile});
-    return shown;
+    return {currentCharacter_, raceList_, classList_, classSentence_, scoreLabels_, figures_, nameBox_};
 }
 
 void GeneratorSession::ShowFromHistory(const ShownCharacter& shown) {
@@ -20,12 +16,7 @@ void GeneratorSession::ShowFromHistory(const ShownCharacter& shown) {
     scoreLabels_ = shown.ScoreLabels;
     nameBox_ = shown.NameBox;
     // Loading other rules empties the history, so the figures always belong to these classes.
-    if (shown.Figures.size() == activeRules_.Classes.size()) {
-        for (std::size_t c = 0; c < shown.Figures.size(); ++c) {
-            activeRules_.Classes[c].StartingGold = shown.Figures[c].StartingGold;
-            activeRules_.Classes[c].StrengthPercentile = shown.Figures[c].StrengthPercentile;
-        }
-    }
+    figures_ = shown.Figures;
 }
 
 void GeneratorSession::RememberShownCharacter() {

@@ -1,5 +1,7 @@
-// The Method I roll, the roll for a chosen race and class, and the Reroll command.
+// The Method I roll, the roll for a chosen race and class, the advanced rolls and the Reroll command,
+// and the scores the player or the command line hands over.
 #include "generator/advanced_roll_state.h"
+#include "generator/eligibility.h"
 #include "generator/messages.h"
 #include "generator/roll_for_draw.h"
 #include "generator/session.h"
@@ -79,25 +81,53 @@ void GeneratorSession::SettleOnRollForRace() {
     RecordRolledCharacter();
 }
 
+void GeneratorSession::ChooseRollForTarget(int race, int cls) {
+    rollingMethod_ = kRollForOutcome;
+    rollForRace_ = race;
+    rollForClass_ = cls;
+}
+
 void GeneratorSession::RevertRollingMethodIfAsked() {
     if (options_.RevertRoll)
         rollingMethod_ = kMethodI;
 }
 
+// The dice of the advanced roll are drawn on opening, after a reseed from the clock.
+void GeneratorSession::RunAdvancedRoll() {
+    ReseedFromClock();
+    AdvancedRollState roll(activeRules_, rollingMethod_, random_, host_);
+    host_.RunAdvancedRoll(roll);
+    if (roll.Accepted())
+        KeepAdvancedRoll(roll.Totals());
+}
+
 void GeneratorSession::Reroll() {
     RememberShownCharacter();
-    if (rollingMethod_ == kMethodI) {
+    if (rollingMethod_ == kMethodI)
         RollMethod1();
-    } else if (rollingMethod_ >= kMethodII && rollingMethod_ <= kMethodVI) {
-        AdvancedRollState roll(*this);
-        host_.RunAdvancedRoll(roll);
-        if (roll.Accepted())
-            RecordRolledCharacter();
-    } else if (rollingMethod_ == kRollForOutcome) {
+    else if (rollingMethod_ >= kMethodII && rollingMethod_ <= kMethodVI)
+        RunAdvancedRoll();
+    else if (rollingMethod_ == kRollForOutcome)
         RollMethod7();
-    }
     // Even a cancelled advanced roll falls back to Method I.
     RevertRollingMethodIfAsked();
+}
+
+void GeneratorSession::UseRolledScores(const Scores& scores) {
+    currentCharacter_.RolledScores = scores;
+    if (activeRules_.RaceCount() > 0)
+        Rejudge();
+}
+
+bool GeneratorSession::KeepAdvancedRoll(const Scores& totals) {
+    Character probe = currentCharacter_;
+    probe.RolledScores = totals;
+    if (!generator::AnyRacePossible(activeRules_, probe))
+        return false;
+    RememberShownCharacter();
+    UseRolledScores(totals);
+    RecordRolledCharacter();
+    return true;
 }
 
 }  // namespace qel::generator

@@ -88,15 +88,11 @@ void GeneratorSession::StartUp(const StartupFolders& folders) {
     host_.ColoursChanged();
 }
 
-std::optional<std::string> GeneratorSession::ShutDown() {
+Result<void> GeneratorSession::ShutDown() {
     // The search target is not remembered, so the search method is not either.
     if (rollingMethod_ == kRollForOutcome)
         rollingMethod_ = kMethodI;
-    Result<void> written =
-        WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
-    if (!written)
-        return written.Error().Reason;
-    return std::nullopt;
+    return WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
 }
 
 }  // namespace qel::generator

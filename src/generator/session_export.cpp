@@ -13,6 +13,7 @@ Message GeneratorSession::ExportCharacter(const std::string& nameText) {
     request.Folder = exportFolder_;
     request.Options.AddLanguages = options_.AddLanguages;
     request.Options.Monospace = options_.Monospace;
+    request.Figures = FiguresOf(request.SelectedClass);
 
     sheet::ExportOutcome outcome = sheet::ExportCharacter(activeRules_, currentCharacter_, request);
     // A missing name or class changes nothing.

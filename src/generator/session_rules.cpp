@@ -1,0 +1,78 @@
+// Installing rules: the built-in ones, or a file's, refused whole when they cannot take the
+// character shown.
+#include "generator/messages.h"
+#include "generator/session.h"
+#include "rules/rules_refusals.h"
+
+namespace qel::generator {
+
+void GeneratorSession::InstallBuiltInRules() {
+    activeRules_ = builtInRules_;
+    figures_.assign(activeRules_.Classes.size(), {});
+    activeRulesPath_.clear();
+    currentCharacter_.RaceIndex = 0;
+}
+
+void GeneratorSession::LoadDefault() {
+    history_.Clear();
+    InstallBuiltInRules();
+    caption_ = kProgramCaption;
+    Rejudge();
+    if (raceList_.Empty())
+        RollMethod1();
+    StartHistoryWithShownCharacter();
+}
+
+// Other rules start a new history, whose first character is the one now shown, rolled or kept.
+void GeneratorSession::StartHistoryWithShownCharacter() {
+    if (history_.Empty())
+        RecordRolledCharacter();
+}
+
+// The step that may still refuse rules that were read; on a problem the caller reinstates the
+// built-in rules.
+Result<void> GeneratorSession::InstallRules(GameSystem rules) {
+    activeRules_ = std::move(rules);
+    figures_.assign(activeRules_.Classes.size(), {});
+    caption_ = std::string(kProgramCaption) + " - " + activeRules_.SystemName;
+    currentCharacter_.RaceIndex = 0;
+    currentCharacter_.ClassIndex = kNone;
+    FindRaces();
+    if (!ApplyRaceAdjustments())
+        return Problem{0, "the current scores with the adjustments of " +
+                              RaceLabel(activeRules_, currentCharacter_.RaceIndex) + " do not fit 0 to 255"};
+    return {};
+}
+
+void GeneratorSession::LoadSystem(const std::string& fileName) {
+    Result<GameSystem> read = ReadInstallableRules(fileName);
+    if (!read) {
+        RefuseRulesFile(fileName, read.Error().Message());
+        return;
+    }
+    LoadSystem(fileName, std::move(read.Value()));
+}
+
+void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules) {
+    history_.Clear();
+    if (Result<void> installed = InstallRules(std::move(rules)); !installed) {
+        RefuseRulesFile(fileName, installed.Error().Reason);
+        return;
+    }
+    FindClasses();
+    DisplayScores();
+    if (raceList_.Empty())
+        RollMethod1();
+    activeRulesPath_ = fileName;
+    StartHistoryWithShownCharacter();
+}
+
+void GeneratorSession::RefuseRulesFile(const std::string& fileName, const std::string& reason) {
+    Message problem = MakeMessage("There was a problem loading " + fileName + ". Reverting to the default system.",
+                                  "Problem loading file");
+    problem.Detail = reason;
+    host_.ShowMessage(problem);
+    LoadDefault();
+}
+
+}  // namespace qel::generator

@@ -25,7 +25,6 @@ MessageAnswer WindowHost::ShowMessage(const Message& message) {
 void WindowHost::RunAdvancedRoll(generator::AdvancedRollState& roll) {
     AdvancedRollDialog dialog(roll, &window_);
     dialogs_.RunDialog(dialog);
-    window_.Render();
 }
 
 void WindowHost::RunModify(generator::ModifyState& modify) {

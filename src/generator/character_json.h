@@ -16,8 +16,8 @@ OrderedJson CharacterToJson(const SavedCharacter& character);
 // being where the character stands in the file ("" for a file of its own, "members[2]").
 SavedCharacter CharacterFromJson(const Json& json, const std::string& key);
 
-// Writes a character or party file through the suite's atomic writer; the reason on failure.
-std::optional<Problem> WriteSavedFile(const std::filesystem::path& path, const std::string& text);
+// Writes a character or party file through the suite's atomic writer.
+Result<void> WriteSavedFile(const std::filesystem::path& path, const std::string& text);
 
 // Whether text is a time as IsoUtcTime writes it, a real date and time of day.
 bool IsIsoUtcTime(const std::string& text);

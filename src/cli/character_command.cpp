@@ -99,14 +99,13 @@ int RunCharacter(const Arguments& args, Streams io) {
     try {
         Result<generator::SavedCharacters> read = generator::ReadCharacterOrPartyFile(file);
         if (!read)
-            throw Refused(read.Error().Message());
+            return ReportReadError(io.Err, file, read.Error()), kExitRefused;
         const RulesInForce rules = CheckedRules(read.Value(), args.Option("--rules"));
         for (const generator::SavedCharacter& member : read.Value().Party.Members)
             io.Out << ForTerminal(CharacterLine(member, rules.Of(member))) << "\n";
         return kExitOk;
     } catch (const Refused& refusal) {
-        io.Err << "qel: " << ForTerminal(file) << ": " << ForTerminal(refusal.what()) << "\n";
-        return kExitRefused;
+        return ReportReadError(io.Err, file, Problem{0, refusal.what()}), kExitRefused;
     }
 }
 

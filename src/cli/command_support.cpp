@@ -51,11 +51,16 @@ void ReportFailure(std::ostream& err, const std::string& what, const Problem& pr
     err << "qel: " << ForTerminal(what) << ": " << ForTerminal(problem.Message()) << "\n";
 }
 
+bool ReasonNamesFile(const std::string& reason, const std::string& file) {
+    return !file.empty() && reason.size() > file.size() && reason.compare(0, file.size(), file) == 0 &&
+           reason[file.size()] == ':';
+}
+
 void ReportReadError(std::ostream& err, const std::string& file, const Problem& error) {
     if (error.Line > 0)
         err << ForTerminal(file) << ":" << error.Line << ": error: " << ForTerminal(error.Reason) << "\n";
-    else if (error.Reason.find(file) != std::string::npos)
-        err << "qel: " << ForTerminal(error.Reason) << "\n";  // the reason names the file already
+    else if (ReasonNamesFile(error.Reason, file))
+        err << "qel: " << ForTerminal(error.Reason) << "\n";
     else
         ReportFailure(err, file, error);
 }

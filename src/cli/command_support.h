@@ -32,8 +32,12 @@ int RunWithArguments(const std::vector<std::string>& args, Streams io, const std
 // failed ("Could not write to sheet.pdf") and the problem's message following.
 void ReportFailure(std::ostream& err, const std::string& what, const Problem& problem);
 
+// Whether the reason already leads with the file as a report would ("FILE: ..."). Only a leading
+// "FILE:" counts: a short file name ("a") found elsewhere in the reason names nothing.
+bool ReasonNamesFile(const std::string& reason, const std::string& file);
+
 // "FILE:LINE: error: REASON"; "qel: FILE: REASON" when no line is concerned (the file cannot be
-// read), without the file when the reason names it already.
+// read), without the file when the reason leads with it already.
 void ReportReadError(std::ostream& err, const std::string& file, const Problem& error);
 
 // The exit code once the command's output has been flushed. Output that did not reach its reader

@@ -5,6 +5,7 @@
 #include "generator/character_json.h"
 #include "rules/bounded_read.h"
 #include "rules/file_io.h"
+#include "sheet/export_command.h"
 
 namespace qel::generator {
 namespace {
@@ -24,11 +25,9 @@ void CivilDate(std::int64_t days, std::int64_t& year, int& month, int& day) {
 
 }  // namespace
 
-// Kept in one place: the atomic writer's way of reporting failure may change.
-std::optional<Problem> WriteSavedFile(const std::filesystem::path& path, const std::string& text) {
-    if (Result<void> written = WriteFileAtomically(path, text); !written)
-        return written.Error();
-    return std::nullopt;
+// Kept in one place: every saved file goes through the same writer.
+Result<void> WriteSavedFile(const std::filesystem::path& path, const std::string& text) {
+    return WriteFileAtomically(path, text);
 }
 
 SavedCharacter MakeSavedCharacter(const GameSystem& rules, const Character& character, std::int16_t startingGold,
@@ -65,10 +64,11 @@ std::string IsoUtcTime(std::int64_t secondsSinceEpoch) {
 }
 
 Result<std::filesystem::path> CharacterFilePath(const std::filesystem::path& folder, const std::string& name) {
-    if (name.find_first_of("/\\:") != std::string::npos)
-        return Problem{0, "a character's name cannot contain a slash, a backslash or a colon"};
-    if (name.empty() || name.find_first_not_of('.') == std::string::npos)
-        return Problem{0, "a character's name cannot be empty or only dots"};
+    if (name.empty())
+        return Problem{0, "a character's name cannot be empty"};
+    // The same names are refused as for an export, with the same words.
+    if (std::optional<std::string> unsafe = sheet::UnsafeNameReason(name))
+        return Problem{0, *unsafe};
     return folder / (name + std::string(kCharacterFileExtension));
 }
 
@@ -93,7 +93,7 @@ Result<SavedCharacter> ReadCharacterFile(const std::filesystem::path& path) {
     return ParseCharacterFile(text.Value());
 }
 
-std::optional<Problem> WriteCharacterFile(const std::filesystem::path& path, const SavedCharacter& character) {
+Result<void> WriteCharacterFile(const std::filesystem::path& path, const SavedCharacter& character) {
     std::string text;
     try {
         text = CharacterFileText(character);

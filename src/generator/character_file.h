@@ -67,8 +67,7 @@ Result<SavedCharacter> ParseCharacterFile(std::string_view text);
 Result<SavedCharacter> ReadCharacterFile(const std::filesystem::path& path);
 
 // Writes the file through the suite's atomic writer; refuses a record the reader would refuse.
-// Returns the reason on failure.
-std::optional<Problem> WriteCharacterFile(const std::filesystem::path& path, const SavedCharacter& character);
+Result<void> WriteCharacterFile(const std::filesystem::path& path, const SavedCharacter& character);
 
 // Why these rules do not fit the character: an index the rules do not hold, a name that is not
 // theirs, adjusted scores they do not derive, a race or class that no longer accepts the scores.

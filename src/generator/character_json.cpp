@@ -14,6 +14,36 @@ constexpr std::size_t kLongestPath = 4096;
 constexpr std::string_view kBuiltIn = "built-in";
 constexpr std::string_view kCustom = "custom";
 
+OrderedJson Entry(int index, const std::string& name) {
+    OrderedJson json;
+    json["index"] = index;
+    json["name"] = name;
+    return json;
+}
+
+// Race and class entries: an index of the rules and the name the rules give it.
+std::int16_t EntryFromJson(const JsonFields& fields, std::string& name, CharacterRecordKind kind) {
+    fields.RefuseOthers({"index", "name"});
+    const long long lowest = kind == CharacterRecordKind::Rolled ? kNone : 0;
+    const auto index =
+        static_cast<std::int16_t>(fields.Integer("index", lowest, std::numeric_limits<std::int16_t>::max()));
+    name = fields.NameText("name", true);
+    return index;
+}
+
+void CheckFormatAndVersion(const JsonFields& fields) {
+    const std::string format = fields.Text("format");
+    if (format != kCharacterFormat)
+        fields.Refuse("format", Quoted(fields.Member("format")) + " is not \"" + std::string(kCharacterFormat) + "\"");
+    const Json& version = fields.Member("version");
+    if (version.is_number_integer() && version > kCharacterFileVersion)
+        fields.Refuse("version", Quoted(version) + " is newer than this program reads (" +
+                                     std::to_string(kCharacterFileVersion) + "); a later version made the file");
+    fields.Integer("version", 1, kCharacterFileVersion);
+}
+
+}  // namespace
+
 OrderedJson RulesToJson(const RulesIdentity& rules) {
     OrderedJson json;
     json["kind"] = rules.BuiltIn ? kBuiltIn : kCustom;
@@ -48,34 +78,6 @@ RulesIdentity RulesFromJson(const JsonFields& fields) {
     rules.RulesName = fields.NameText("name", true);
     return rules;
 }
-
-OrderedJson Entry(int index, const std::string& name) {
-    OrderedJson json;
-    json["index"] = index;
-    json["name"] = name;
-    return json;
-}
-
-// Race and class entries: an index of the rules and the name the rules give it.
-std::int16_t EntryFromJson(const JsonFields& fields, std::string& name) {
-    fields.RefuseOthers({"index", "name"});
-    const auto index = static_cast<std::int16_t>(fields.Integer("index", 0, std::numeric_limits<std::int16_t>::max()));
-    name = fields.NameText("name", true);
-    return index;
-}
-
-void CheckFormatAndVersion(const JsonFields& fields) {
-    const std::string format = fields.Text("format");
-    if (format != kCharacterFormat)
-        fields.Refuse("format", Quoted(fields.Member("format")) + " is not \"" + std::string(kCharacterFormat) + "\"");
-    const Json& version = fields.Member("version");
-    if (version.is_number_integer() && version > kCharacterFileVersion)
-        fields.Refuse("version", Quoted(version) + " is newer than this program reads (" +
-                                     std::to_string(kCharacterFileVersion) + "); a later version made the file");
-    fields.Integer("version", 1, kCharacterFileVersion);
-}
-
-}  // namespace
 
 bool IsIsoUtcTime(const std::string& text) {
     // "2026-12-14T19:23:43Z"
@@ -112,15 +114,15 @@ OrderedJson CharacterToJson(const SavedCharacter& character) {
     return json;
 }
 
-SavedCharacter CharacterFromJson(const Json& json, const std::string& key) {
+SavedCharacter CharacterFromJson(const Json& json, const std::string& key, CharacterRecordKind kind) {
     const JsonFields fields(json, key);
     CheckFormatAndVersion(fields);
     fields.RefuseOthers({"format", "version", "name", "race", "class", "rolled_scores", "adjusted_scores",
                          "starting_gold", "strength_percentile", "rolling_method", "made", "rules"});
     SavedCharacter character;
-    character.Name = fields.NameText("name", false);
-    character.RaceIndex = EntryFromJson(fields.Object("race"), character.RaceName);
-    character.ClassIndex = EntryFromJson(fields.Object("class"), character.ClassName);
+    character.Name = fields.NameText("name", kind == CharacterRecordKind::Rolled);
+    character.RaceIndex = EntryFromJson(fields.Object("race"), character.RaceName, kind);
+    character.ClassIndex = EntryFromJson(fields.Object("class"), character.ClassName, kind);
     character.RolledScores = fields.ScoreList("rolled_scores", kLowestRolledScore, kHighestRolledScore);
     character.AdjustedScores = fields.ScoreList("adjusted_scores", 0, 255);
     character.StartingGold = static_cast<std::int16_t>(fields.Integer(

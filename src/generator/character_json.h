@@ -10,14 +10,23 @@
 
 namespace qel::generator {
 
+// Where a character record is kept. A saved file's character is finished (named, with a race and a
+// class); the roll history also keeps one still being made: an empty name, kNone for race or class.
+enum class CharacterRecordKind { Saved, Rolled };
+
 OrderedJson CharacterToJson(const SavedCharacter& character);
 
 // Checks the format, version, every key's type and range; throws FileRefused naming the key, key
 // being where the character stands in the file ("" for a file of its own, "members[2]").
-SavedCharacter CharacterFromJson(const Json& json, const std::string& key);
+SavedCharacter CharacterFromJson(const Json& json, const std::string& key,
+                                 CharacterRecordKind kind = CharacterRecordKind::Saved);
 
-// Writes a character or party file through the suite's atomic writer; the reason on failure.
-std::optional<Problem> WriteSavedFile(const std::filesystem::path& path, const std::string& text);
+// The "rules" object of a character record.
+OrderedJson RulesToJson(const RulesIdentity& rules);
+RulesIdentity RulesFromJson(const JsonFields& fields);
+
+// Writes a character or party file through the suite's atomic writer.
+Result<void> WriteSavedFile(const std::filesystem::path& path, const std::string& text);
 
 // Whether text is a time as IsoUtcTime writes it, a real date and time of day.
 bool IsIsoUtcTime(const std::string& text);

@@ -117,7 +117,7 @@ Result<SavedParty> ReadPartyFile(const std::filesystem::path& path) {
     return ParsePartyFile(text.Value());
 }
 
-std::optional<Problem> WritePartyFile(const std::filesystem::path& path, const SavedParty& party) {
+Result<void> WritePartyFile(const std::filesystem::path& path, const SavedParty& party) {
     std::string text;
     try {
         text = PartyFileText(party);

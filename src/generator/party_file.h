@@ -37,8 +37,8 @@ std::string PartyFileText(const SavedParty& party);
 Result<SavedParty> ParsePartyFile(std::string_view text);
 Result<SavedParty> ReadPartyFile(const std::filesystem::path& path);
 
-// Refuses a party the reader would refuse. Returns the reason on failure.
-std::optional<Problem> WritePartyFile(const std::filesystem::path& path, const SavedParty& party);
+// Refuses a party the reader would refuse.
+Result<void> WritePartyFile(const std::filesystem::path& path, const SavedParty& party);
 
 // A character file as a party of one (with no rules embedded), or a party file: whichever the
 // file's "format" says.

@@ -22,7 +22,7 @@ std::string CustomRulesBytes() {
 std::string WriteCharacter(const test::TempFolder& folder, const std::string& name,
                            const generator::SavedCharacter& character) {
     const std::filesystem::path path = folder.Path() / name;
-    EXPECT_EQ(generator::WriteCharacterFile(path, character), std::nullopt);
+    EXPECT_TRUE(generator::WriteCharacterFile(path, character).Ok());
     return path.string();
 }
 
@@ -39,7 +39,7 @@ TEST(QelCharacter, PrintsOneLinePerCharacterOfACharacterOrPartyFile) {
     party.Members = {test::Maren(), tobin};
     party.RulesFiles[custom.Sha256] = CustomRulesBytes();
     const std::string partyFile = (folder.Path() / "Table.tolvenar-party").string();
-    ASSERT_EQ(generator::WritePartyFile(partyFile, party), std::nullopt);
+    ASSERT_TRUE(generator::WritePartyFile(partyFile, party).Ok());
     std::filesystem::remove(rulesPath);  // the party carries its rules
 
     const std::string tobinLine = "Tobin: Elf Mage; Str 10, Dex 15, Con 11, Int 16, Wis 11, Cha 13\n";
@@ -113,7 +113,7 @@ TEST(QelCharacter, APartyWhoseRulesTheGeneratorRefusesIsRefused) {
     party.Members = {test::Maren(CustomRulesIdentity("junk", "/rules/Junk.Qel", "Junk"))};
     party.RulesFiles[Sha256Hex("junk")] = "junk";
     const std::string file = (folder.Path() / "Junk.tolvenar-party").string();
-    ASSERT_EQ(generator::WritePartyFile(file, party), std::nullopt);
+    ASSERT_TRUE(generator::WritePartyFile(file, party).Ok());
     QelRun run = Qel({"character", file});
     EXPECT_EQ(run.exit, 1);
     EXPECT_EQ(run.out, "");

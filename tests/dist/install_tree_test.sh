@@ -22,6 +22,11 @@ share=$prefix/share
 mime_xml=$share/mime/packages/qel-rules.xml
 [[ -f $mime_xml ]] || fail "the rules-file type is not installed"
 rules_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime_xml")
+character_xml=$share/mime/packages/qel-characters.xml
+[[ -f $character_xml ]] || fail "the character and party file types are not installed"
+character_types=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$character_xml" | tr '\n' ' ')
+[[ $character_types == "application/x-qel-character application/x-qel-party " ]] ||
+  fail "qel-characters.xml declares '$character_types'"
 
 # The value of KEY in a desktop entry.
 entry() { sed -n "s/^$2=//p" "$1"; }

@@ -21,6 +21,8 @@ class MimeFolder : public ::testing::Environment {
         ASSERT_TRUE(folder_.isValid());
         QDir(folder_.path()).mkpath("mime/packages");
         ASSERT_TRUE(QFile::copy(QEL_DIST_DIR "/qel-rules.xml", folder_.filePath("mime/packages/qel-rules.xml")));
+        ASSERT_TRUE(
+            QFile::copy(QEL_DIST_DIR "/qel-characters.xml", folder_.filePath("mime/packages/qel-characters.xml")));
         setenv("XDG_DATA_DIRS", folder_.path().toLocal8Bit().constData(), 1);
     }
 
@@ -72,6 +74,38 @@ TEST(RulesFileType, IsTextWithItsOwnNameAndExtension) {
     EXPECT_TRUE(type.inherits("text/plain"));
     EXPECT_EQ(type.preferredSuffix().toStdString(), "qel");
     EXPECT_EQ(type.comment().toStdString(), "Qel rules file");
+}
+
+struct SavedFileType {
+    const char* Name;
+    const char* Suffix;
+    const char* Comment;
+};
+
+// Character and party files are JSON known by their extension only, in any letter case.
+TEST(SavedFileTypes, AreJsonKnownByTheirExtensions) {
+    const SavedFileType types[] = {
+        {"application/x-qel-character", "tolvenar", "Qel character file"},
+        {"application/x-qel-party", "tolvenar-party", "Qel party file"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QMimeDatabase database;
+    for (const SavedFileType& saved : types) {
+        QMimeType type = database.mimeTypeForName(saved.Name);
+        ASSERT_TRUE(type.isValid()) << saved.Name;
+        EXPECT_TRUE(type.inherits("application/json")) << saved.Name;
+        EXPECT_EQ(type.preferredSuffix().toStdString(), saved.Suffix);
+        EXPECT_EQ(type.comment().toStdString(), saved.Comment);
+        for (const QString& name :
+             {QString("Maren.") + saved.Suffix, QString("MAREN.") + QString(saved.Suffix).toUpper()}) {
+            QString path = WriteSample(folder, name, "{\"format\": \"qel-character\"}\n");
+            EXPECT_EQ(database.mimeTypeForFile(path).name().toStdString(), saved.Name) << name.toStdString();
+        }
+    }
+    // Only the last extension counts.
+    QString plain = WriteSample(folder, "Maren.tolvenar.json", "{}\n");
+    EXPECT_FALSE(database.mimeTypeForFile(plain).name().startsWith("application/x-qel-"));
 }
 
 }  // namespace

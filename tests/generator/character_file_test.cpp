@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "file_system_checks.h"
 #include "generator/character_file.h"
@@ -11,6 +13,7 @@
 #include "rules/sha256.h"
 #include "rules_fixtures.h"
 #include "saved_character_fixtures.h"
+#include "sheet/export_command.h"
 
 namespace qel::generator {
 namespace {
@@ -59,7 +62,7 @@ TEST(CharacterFile, WritesKeysInAFixedOrderAndReadsBackTheSameRecord) {
     const SavedCharacter maren = test::Maren();
     EXPECT_EQ(CharacterFileText(maren), kMarenText);
     const std::filesystem::path file = folder.Path() / "Maren.tolvenar";
-    ASSERT_EQ(WriteCharacterFile(file, maren), std::nullopt);
+    ASSERT_TRUE(WriteCharacterFile(file, maren).Ok());
     EXPECT_EQ(test::ReadBytes(file), kMarenText);
     Result<SavedCharacter> read = ReadCharacterFile(file);
     ASSERT_TRUE(read.Ok()) << read.Error().Reason;
@@ -93,6 +96,15 @@ TEST(CharacterFile, IsNamedAfterTheCharacterInsideTheFolder) {
         EXPECT_FALSE(CharacterFilePath("/home/me", name).Ok()) << name;
 }
 
+TEST(CharacterFile, RefusesANameWithTheWordsAnExportUses) {
+    for (const char* name : {"../Maren", "a/b", "C:x", "a\\b", "..."}) {
+        const Result<std::filesystem::path> path = CharacterFilePath("/home/me", name);
+        ASSERT_FALSE(path.Ok()) << name;
+        EXPECT_EQ(std::optional<std::string>(path.Error().Reason), sheet::UnsafeNameReason(name)) << name;
+    }
+    EXPECT_EQ(CharacterFilePath("/home/me", "").Error().Reason, "a character's name cannot be empty");
+}
+
 TEST(CharacterFile, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
     test::TempFolder folder;
     const std::filesystem::path pipe = folder.Path() / "Maren.tolvenar";
@@ -122,9 +134,10 @@ TEST(CharacterFile, AReadOnlyFileIsRefusedAndKept) {
     const std::filesystem::path file = folder.Write("Maren.tolvenar", "kept");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    const std::optional<Problem> failure = WriteCharacterFile(file, test::Maren());
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->Reason.find("read-only"), std::string::npos) << failure->Reason;
+    const Result<void> written = WriteCharacterFile(file, test::Maren());
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error().Kind, ProblemKind::CannotWrite);
+    EXPECT_NE(written.Error().Reason.find("read-only"), std::string::npos) << written.Error().Reason;
     EXPECT_EQ(test::ReadBytes(file), "kept");
     EXPECT_TRUE(test::SaveTemporaries(folder.Path()).empty());
 }
@@ -134,7 +147,7 @@ TEST(CharacterFile, ALinkIsWrittenThroughAndStaysALink) {
     const std::filesystem::path target = folder.Write("kept elsewhere.tolvenar", "old");
     const std::filesystem::path link = folder.Path() / "Maren.tolvenar";
     std::filesystem::create_symlink(target.filename(), link);
-    ASSERT_EQ(WriteCharacterFile(link, test::Maren()), std::nullopt);
+    ASSERT_TRUE(WriteCharacterFile(link, test::Maren()).Ok());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(test::ReadBytes(target), kMarenText);
     EXPECT_TRUE(test::SaveTemporaries(folder.Path()).empty());
@@ -145,12 +158,13 @@ TEST(CharacterFile, ARecordTheReaderWouldRefuseIsNeverWritten) {
     SavedCharacter unnamed = test::Maren();
     unnamed.Name = "Ma\nren";
     const std::filesystem::path file = folder.Path() / "Maren.tolvenar";
-    const std::optional<Problem> failure = WriteCharacterFile(file, unnamed);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->Reason, "the character cannot be saved: \"name\": \"Ma\\nren\" holds a control character");
+    const Result<void> written = WriteCharacterFile(file, unnamed);
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error().Reason,
+              "the character cannot be saved: \"name\": \"Ma\\nren\" holds a control character");
     SavedCharacter broken = test::Maren();
     broken.Name = "\xff";
-    ASSERT_TRUE(WriteCharacterFile(file, broken).has_value());
+    ASSERT_FALSE(WriteCharacterFile(file, broken).Ok());
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

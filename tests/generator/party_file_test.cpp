@@ -56,7 +56,7 @@ TEST(PartyFile, RoundTripsWithEachRulesFileEmbeddedOnce) {
     test::TempFolder folder;
     const SavedParty party = MixedParty();
     const std::filesystem::path file = folder.Path() / "Table.tolvenar-party";
-    ASSERT_EQ(WritePartyFile(file, party), std::nullopt);
+    ASSERT_TRUE(WritePartyFile(file, party).Ok());
     const Json json = Json::parse(test::ReadBytes(file));
     EXPECT_EQ(json["format"], "qel-party");
     EXPECT_EQ(json["members"].size(), 3u);
@@ -143,9 +143,9 @@ TEST(PartyFile, APartyTheReaderWouldRefuseIsNeverWritten) {
     SavedParty party = MixedParty();
     party.RulesFiles.clear();
     const std::filesystem::path file = folder.Path() / "Table.tolvenar-party";
-    const std::optional<Problem> failure = WritePartyFile(file, party);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->Reason,
+    const Result<void> written = WritePartyFile(file, party);
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error().Reason,
               "the party cannot be saved: \"members[1].rules.sha256\": the party holds no rules file "
               "with this SHA-256");
     EXPECT_FALSE(std::filesystem::exists(file));

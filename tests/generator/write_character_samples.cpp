@@ -12,10 +12,10 @@
 
 namespace {
 
-bool Report(const std::optional<qel::Problem>& failure, const char* what) {
-    if (failure)
-        std::fprintf(stderr, "%s: %s\n", what, failure->Reason.c_str());
-    return !failure;
+bool Report(const qel::Result<void>& written, const char* what) {
+    if (!written)
+        std::fprintf(stderr, "%s: %s\n", what, written.Error().Reason.c_str());
+    return written.Ok();
 }
 
 }  // namespace

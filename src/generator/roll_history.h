@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "generator/list_model.h"
-#include "sheet/character_sheet.h"
 #include "rules/model.h"
+#include "sheet/character_sheet.h"
 
 namespace qel::generator {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "sheet/character_sheet.h"
 #include "rules/model.h"
 #include "rules/result.h"
+#include "sheet/character_sheet.h"
 
 namespace qel::sheet {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sheet/export_documents.h"
 #include "rules/builtin_rules.h"
+#include "sheet/export_documents.h"
 #include "sheet_fixtures.h"
 
 namespace qel::sheet {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "sheet/character_sheet.h"
 #include "rules/model.h"
+#include "sheet/character_sheet.h"
 
 namespace qel::sheet::testing {
 

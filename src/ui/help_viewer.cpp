@@ -63,6 +63,7 @@ QTextBrowser& HelpViewer::Browser() {
     bar->addStretch();
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("HelpText");
+    browser_->setAccessibleName("Help text");
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     browser_->setSearchPaths({book_.BaseUrl});

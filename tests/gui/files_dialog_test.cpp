@@ -107,7 +107,8 @@ class FilesDialogTest : public QObject {
             PressKeys(Files(*window), {key});
         QCOMPARE(Chosen(Files(*window)), file);
         QTEST(Label(*window)->text(), "label");
-        QCOMPARE(Label(*window)->styleSheet().contains("#ff0000"), red);
+        const QColor written = Label(*window)->palette().color(QPalette::WindowText);
+        QCOMPARE(written.hue() == 0 && written.saturation() > 0, red);
         QCOMPARE(ConfirmEnabled(*window), !red);
     }
 

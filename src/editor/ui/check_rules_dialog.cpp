@@ -38,7 +38,7 @@ CheckRulesDialog::CheckRulesDialog(editor::EditorState& state, ui::DialogService
     connect(problems_, &QListWidget::itemDoubleClicked, this, [this] { OpenSelected(); });
     problems_->SetEnterAction([this] { OpenSelected(); });
     ShowCheck();
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 void CheckRulesDialog::ShowCheck() {

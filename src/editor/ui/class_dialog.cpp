@@ -71,7 +71,7 @@ ClassDialog::ClassDialog(editor::EditorState& state, ui::DialogService& dialogs,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
     ShowBoxes();
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 QWidget* ClassDialog::BuildGoldRow() {
@@ -79,6 +79,8 @@ QWidget* ClassDialog::BuildGoldRow() {
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     const char* texts[] = {"Starting &gold = (", "d", "+", ") x 10 gp"};
+    // The formula's pieces say little read one by one; each box is named for its part of it.
+    const char* kGoldBoxNames[] = {"Starting gold dice", "Starting gold die sides", "Starting gold bonus"};
     for (int k = 0; k < 4; ++k) {
         QLabel* label = MakeLabel(row, texts[k]);
         label->setObjectName(IndexedName("lblGold", k));
@@ -86,6 +88,7 @@ QWidget* ClassDialog::BuildGoldRow() {
         if (k == 3)
             break;
         gold_[k] = NumberBox(row, IndexedName("txtGold", k), true);
+        gold_[k]->setAccessibleName(kGoldBoxNames[k]);
         grid->addWidget(gold_[k], 0, k * 2 + 1);
         if (k == 0)
             label->setBuddy(gold_[k]);
@@ -112,7 +115,9 @@ QWidget* ClassDialog::BuildMinFrame() {
     for (int k = 0; k < kAbilityCount; ++k) {
         QLabel* label = MakeLabel(frame, ToQt(work_.AbilityLabels[k]));
         label->setObjectName(IndexedName("lblClassMin", k));
+        WrapLongName(label);
         min_[k] = NumberBox(frame, IndexedName("txtClassMin", k));
+        label->setBuddy(min_[k]);
         grid->addWidget(label, k, 0);
         grid->addWidget(min_[k], k, 1);
     }
@@ -127,6 +132,8 @@ QWidget* ClassDialog::BuildSavingThrowFrame() {
         saving_[k] = NumberBox(frame, IndexedName("txtClassSavingThrow", k));
         QLabel* label = MakeLabel(frame, ToQt(work_.SavingThrowLabels[k]));
         label->setObjectName(IndexedName("lblClassSavingThrow", k));
+        WrapLongName(label);
+        label->setBuddy(saving_[k]);
         grid->addWidget(saving_[k], k, 0);
         grid->addWidget(label, k, 1);
     }
@@ -141,6 +148,7 @@ QWidget* ClassDialog::BuildThiefFrame() {
         hasSkill_[k] = new QCheckBox(LiteralCaption(work_.ThiefLabels[k]), frame);
         hasSkill_[k]->setObjectName(IndexedName("chkThiefBase", k));
         base_[k] = NumberBox(frame, IndexedName("txtThiefBase", k), true);
+        base_[k]->setAccessibleName(SpokenCaption(hasSkill_[k]->text()) + " base");
         grid->addWidget(hasSkill_[k], k, 0);
         grid->addWidget(base_[k], k, 1);
     }

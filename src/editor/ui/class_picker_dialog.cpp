@@ -14,6 +14,7 @@ ClassPickerDialog::ClassPickerDialog(const EditorRules& rules, editor::PickerMod
     MakeFixedDialog(*this, "frmClassList", ToQt(editor::PickerCaption(mode)), kHelpClassPicker, Qt::ApplicationModal);
     list_->ShowNames(editor::ClassNames(rules));
     list_->setFixedSize(220, 240);
+    list_->setAccessibleName(windowTitle());  // the list is the window's question, and has no caption
     QPushButton* add = MakeButton(this, ToQt(editor::PickerButtonCaption(mode)), "cmdAdd");
     add->setDefault(true);
     QPushButton* cancel = MakeButton(this, "Cancel", "cmdCancel");
@@ -30,7 +31,7 @@ ClassPickerDialog::ClassPickerDialog(const EditorRules& rules, editor::PickerMod
         work_.Picked.reset();
         reject();
     });
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 void ClassPickerDialog::Choose() {

@@ -1,5 +1,7 @@
 #include "editor/ui/files_dialog.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +11,7 @@
 
 #include "editor/file_paths.h"
 #include "editor/ui/help_topics.h"
+#include "editor/ui/readable_colours.h"
 #include "editor/ui/widget_kit.h"
 #include "ui/browser_lists.h"
 #include "ui/drive_list.h"
@@ -34,7 +37,7 @@ FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder
     name_ = MakeBox(this, "txtFileName");
     nameRefusal_ = MakeLabel(this, {}, "lblFileNameRefusal");
     nameRefusal_->setTextFormat(Qt::PlainText);
-    nameRefusal_->setStyleSheet("color: #ff0000");
+    ColourLabelText(*nameRefusal_, true);
     nameRefusal_->setWordWrap(true);
     // The line keeps its room while empty, so that the fixed-size window need not grow for it.
     QSizePolicy keepRoom = nameRefusal_->sizePolicy();
@@ -43,6 +46,11 @@ FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder
     nameRefusal_->hide();
     label_->setVisible(mode == editor::FileDialogMode::Load);
     name_->setVisible(mode == editor::FileDialogMode::Save);
+    // The lists and the name box have no captions; they are read by what they hold.
+    browser_->Folders()->setAccessibleName("Folders");
+    browser_->Drives()->setAccessibleName("Drives");
+    browser_->Files()->setAccessibleName("Files");
+    name_->setAccessibleName("File name");
     LayOut(cancel);
 
     connect(browser_, &FileBrowser::FolderOpened, this, [this] { OpenFolder(); });
@@ -61,7 +69,7 @@ FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder
         name_->setFocus();
     else
         browser_->Files()->setFocus();
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 // Folders upper left with the drives below them, the files on the right, and along the bottom the
@@ -112,11 +120,18 @@ void FilesDialog::ChooseFile(const QString& name) {
 
 void FilesDialog::ShowLabel(const editor::FileLabel& label) {
     label_->setText(ToQt(label.Text));
-    // The dialog's own palette: the label's has been coloured by its style sheet.
-    QColor colour =
-        label.Colour == editor::LabelColour::Red ? QColor(255, 0, 0) : palette().color(QPalette::ButtonText);
-    label_->setStyleSheet(QString("color: %1").arg(colour.name()));
+    labelIsWarning_ = label.Colour == editor::LabelColour::Red;
+    ColourLabelText(*label_, labelIsWarning_);
     confirm_->setEnabled(label.ConfirmEnabled());
+}
+
+// The refusal reds are worked out from the scheme's background, so they follow a new scheme.
+void FilesDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && label_ != nullptr) {
+        ColourLabelText(*label_, labelIsWarning_);
+        ColourLabelText(*nameRefusal_, true);
+    }
 }
 
 // A name that cannot be used leaves "&Save" unavailable and says why (an empty box needs no words).
@@ -125,6 +140,11 @@ void FilesDialog::TypeName(const QString& name) {
     confirm_->setEnabled(!refusal);
     nameRefusal_->setText(ToQt(refusal.value_or(std::string())));
     nameRefusal_->setVisible(refusal && !refusal->empty());
+    // A screen reader speaks the reason as it appears, as a sighted player sees it appear.
+    if (nameRefusal_->isVisible()) {
+        QAccessibleEvent announcement(nameRefusal_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&announcement);
+    }
 }
 
 void FilesDialog::Confirm() {

@@ -29,6 +29,9 @@ class FilesDialog : public QDialog {
     // The folder Dir1 has open.
     QString Folder() const;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void LayOut(QPushButton* cancel);
     void OpenFolder();
@@ -43,6 +46,7 @@ class FilesDialog : public QDialog {
     QLineEdit* name_ = nullptr;
     QLabel* nameRefusal_ = nullptr;  // save mode: why the typed name cannot be used
     QPushButton* confirm_ = nullptr;
+    bool labelIsWarning_ = false;  // the label holds a refusal, written in red
 };
 
 }  // namespace qel::quillorn

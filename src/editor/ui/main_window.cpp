@@ -43,6 +43,7 @@ MainWindow::MainWindow(editor::EditorState& state, ui::DialogService& dialogs, Q
     // Built top to bottom, left to right, which is also the order Tab visits them in.
     QLabel* nameCaption = MakeLabel(this, "Name for the system of rules", "lblSystemNameCaption");
     systemName_ = MakeBox(this, "txtSystemName");
+    nameCaption->setBuddy(systemName_);
     QPushButton* terminology = MakeButton(this, "Set Custom Terminology", "cmdTerminology");
     QPushButton* modifiers = MakeButton(this, "Set Modifiers for Abilities", "cmdModifiers");
     ListColumn classes =
@@ -87,7 +88,7 @@ MainWindow::MainWindow(editor::EditorState& state, ui::DialogService& dialogs, Q
     ConnectColumn(classes, &MainWindow::AddClass, &MainWindow::ModifyClass, &MainWindow::RemoveClass);
     ConnectColumn(races, &MainWindow::AddRace, &MainWindow::ModifyRace, &MainWindow::RemoveRace);
     ShowRules();
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 MainWindow::ListColumn MainWindow::BuildListColumn(const char* labelName, const QString& caption, const char* listName,
@@ -97,8 +98,10 @@ MainWindow::ListColumn MainWindow::BuildListColumn(const char* labelName, const 
     built.Column = new QWidget(this);
     auto* layout = new QVBoxLayout(built.Column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(MakeLabel(built.Column, caption, labelName));
+    QLabel* label = MakeLabel(built.Column, caption, labelName);
+    layout->addWidget(label);
     built.List = new SingleChoiceList(built.Column, listName);
+    label->setBuddy(built.List);
     built.List->setFixedHeight(220);
     built.List->setMinimumWidth(220);
     layout->addWidget(built.List);

@@ -69,7 +69,7 @@ ModifiersDialog::ModifiersDialog(editor::EditorState& state, ui::DialogService& 
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 QWidget* ModifiersDialog::BuildDexFrame() {
@@ -78,6 +78,9 @@ QWidget* ModifiersDialog::BuildDexFrame() {
     auto* grid = new QGridLayout(frame);
     whichDex_ = AbilityBox(frame, "cmbWhichDex", work_, work_.WhichDexItem);
     dexScore_ = ScoreBox(frame, "cmbDexMod");
+    // The drop-down lists have no caption of their own: they are read with their frame's.
+    whichDex_->setAccessibleName(frame->title() + " ability");
+    dexScore_->setAccessibleName(frame->title() + " score");
     grid->addWidget(whichDex_, 0, 0);
     grid->addWidget(dexScore_, 0, 1);
     for (int k = 0; k < kThiefSkillCount; ++k) {
@@ -85,6 +88,7 @@ QWidget* ModifiersDialog::BuildDexFrame() {
         label->setObjectName(IndexedName("lblDexMod", k));
         dexBoxes_[k] = MakeBox(frame, IndexedName("txtDexMod", k));
         dexBoxes_[k]->setFixedWidth(70);
+        label->setBuddy(dexBoxes_[k]);
         grid->addWidget(label, k + 1, 0);
         grid->addWidget(dexBoxes_[k], k + 1, 1);
         connect(dexBoxes_[k], &QLineEdit::textChanged, this,
@@ -105,7 +109,11 @@ QWidget* ModifiersDialog::BuildIntFrame() {
     languages_->setFixedWidth(70);
     grid->addWidget(whichInt_, 0, 0);
     grid->addWidget(intScore_, 0, 1);
-    grid->addWidget(MakeLabel(frame, "# languages / extra proficiencies", "lblLanguages"), 1, 0);
+    QLabel* languagesLabel = MakeLabel(frame, "# languages / extra proficiencies", "lblLanguages");
+    languagesLabel->setBuddy(languages_);
+    whichInt_->setAccessibleName(frame->title() + " ability");
+    intScore_->setAccessibleName(frame->title() + " score");
+    grid->addWidget(languagesLabel, 1, 0);
     grid->addWidget(languages_, 1, 1);
     connect(languages_, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor::EditLanguagesBox(work_, FromQt(text)); });

@@ -24,6 +24,7 @@ OddsDialog::OddsDialog(const EditorRules& rules, QWidget* parent) : QDialog(pare
     model_ = new OddsModel(OddsTable(GameSystemFrom(rules)), this);
     table_ = new QTableView(this);
     table_->setObjectName("tblOdds");
+    table_->setAccessibleName(windowTitle());  // the sentence above describes it; the title names it
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -57,7 +58,7 @@ OddsDialog::OddsDialog(const EditorRules& rules, QWidget* parent) : QDialog(pare
     layout->addWidget(table_);
     layout->addLayout(buttons);
     ChainTabOrder({table_, copy, close});
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 QString OddsDialog::TextToCopy() const {

@@ -84,7 +84,7 @@ RaceDialog::RaceDialog(editor::EditorState& state, ui::DialogService& dialogs, e
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
     ShowWorkingClasses();
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 QLayout* RaceDialog::BuildClassColumn() {
@@ -114,12 +114,17 @@ QWidget* RaceDialog::BuildScoresFrame() {
     for (int k = 0; k < kAbilityCount; ++k) {
         QLabel* label = MakeLabel(frame, ToQt(work_.AbilityLabels[k]));
         label->setObjectName(IndexedName("lblRaceAbility", k));
+        WrapLongName(label);
         min_[k] = NumberBox(frame, "txtRaceMin", k, work_.Min[k]);
         max_[k] = NumberBox(frame, "txtRaceMax", k, work_.Max[k]);
         adj_[k] = NumberBox(frame, "txtRaceAdj", k, work_.Adj[k]);
         KeepCursorOnFocus(adj_[k]);
         SelectAllOnFocus(min_[k]);
         SelectAllOnFocus(max_[k]);
+        // Each box is read as its row and column: "Strength Min".
+        min_[k]->setAccessibleName(SpokenCaption(label->text()) + " Min");
+        max_[k]->setAccessibleName(SpokenCaption(label->text()) + " Max");
+        adj_[k]->setAccessibleName(SpokenCaption(label->text()) + " Adj");
         grid->addWidget(label, k + 1, 0);
         grid->addWidget(min_[k], k + 1, 1);
         grid->addWidget(max_[k], k + 1, 2);
@@ -138,8 +143,10 @@ QWidget* RaceDialog::BuildThiefFrame() {
     for (int k = 0; k < kThiefSkillCount; ++k) {
         QLabel* label = MakeLabel(frame, ToQt(work_.ThiefLabels[k]));
         label->setObjectName(IndexedName("lblThiefAdj", k));
+        WrapLongName(label);
         thief_[k] = NumberBox(frame, "txtThiefAdj", k, work_.ThiefAdj[k]);
         SelectAllOnFocus(thief_[k]);
+        label->setBuddy(thief_[k]);
         thief_[k]->installEventFilter(signedOnLeave);
         grid->addWidget(label, k / 2, (k % 2) * 2);
         grid->addWidget(thief_[k], k / 2, (k % 2) * 2 + 1);

@@ -23,6 +23,7 @@ QGroupBox* NameFrame(QWidget* parent, const char* frameName, const QString& capt
         QLabel* label = MakeLabel(frame, labelText.arg(k + 1));
         label->setObjectName(IndexedName(labelName, k));
         boxes[k] = MakeBox(frame, IndexedName(boxName, k));
+        label->setBuddy(boxes[k]);
         boxes[k]->setMinimumWidth(width);
         grid->addWidget(label, k, 0);
         grid->addWidget(boxes[k], k, 1);
@@ -71,7 +72,7 @@ TerminologyDialog::TerminologyDialog(editor::EditorState& state, ui::DialogServi
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
     ShowNames(editor::ResetNames(state_.Rules));
-    FixSize(*this);
+    FinishWindow(*this);
 }
 
 // The thief-skill column on the left, then the ability and saving-throw frames on the right.

@@ -1,7 +1,10 @@
 #include "editor/ui/widget_kit.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QTimer>
+
+#include "editor/ui/readable_colours.h"
 
 namespace qel::quillorn {
 namespace {
@@ -48,6 +51,29 @@ class AccessKeyFilter : public QObject {
 };
 
 }  // namespace
+
+QString SpokenCaption(QString caption) {
+    caption.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
+    caption = caption.trimmed();
+    if (caption.endsWith(':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+void WrapLongName(QLabel* label) {
+    constexpr int kCharactersPerLine = 24;
+    label->setWordWrap(true);
+    label->setMaximumWidth(label->fontMetrics().averageCharWidth() * kCharactersPerLine);
+}
+
+void FinishWindow(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() != nullptr && label->buddy()->accessibleName().isEmpty())
+            label->buddy()->setAccessibleName(SpokenCaption(label->text()));
+    for (QAbstractItemView* list : window.findChildren<QAbstractItemView*>())
+        KeepSelectionReadable(*list);
+    FixSize(window);
+}
 
 void SelectAllOnFocus(QLineEdit* box) {
     box->installEventFilter(new FocusFilter(box, true));

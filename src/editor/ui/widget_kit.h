@@ -37,6 +37,20 @@ void KeepCursorOnFocus(QLineEdit* box);
 void AccessKeyGoesTo(QGroupBox* frame, QWidget* first);
 
 using ui::FixSize;
+
+// Gives every control a label names (its buddy) the label's caption as its name for assistive
+// technology, without the access-key ampersand and the trailing colon, and then fixes the window's
+// size from its content; keeps the selection of every list readable (readable_colours.h). Every
+// window calls it last in its constructor.
+void FinishWindow(QWidget& window);
+
+// A label showing a name from the rules (up to 255 characters): it breaks into lines between words
+// once it is wider than about 24 characters, so that long names do not push the window off the
+// screen.
+void WrapLongName(QLabel* label);
+
+// A caption as a screen reader speaks it: "&Name:" is read "Name", "Salt && pepper" as "Salt & pepper".
+QString SpokenCaption(QString caption);
 using ui::FromQt;
 using ui::IndexedName;
 using ui::MakeFixedDialog;

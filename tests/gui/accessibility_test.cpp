@@ -1,0 +1,182 @@
+// Every Quillorn window and dialog, walked through QAccessible as a screen reader sees it: named
+// controls, readable colours in dark and high-contrast schemes, and text uncut at twice the size.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFont>
+#include <QPalette>
+#include <QTest>
+
+#include "accessibility_checks.h"
+#include "ui/object_names.h"
+#include "window_tour.h"
+
+using namespace qel::gui_test;
+namespace a11y = qel::accessibility;
+
+namespace {
+
+// Runs one check over every window and returns the faults of all of them.
+QStringList FaultsOfEveryWindow(const std::function<QStringList(QWidget&)>& check,
+                                const qel::EditorRules& rules = SmallRules()) {
+    Quillorn app;
+    QStringList faults;
+    QStringList seen;
+    TourQuillorn(app, rules, [&](QWidget& window) {
+        seen << window.objectName();
+        for (const QString& fault : check(window))
+            faults << window.objectName() + " / " + fault;
+    });
+    if (seen.size() < 10)
+        faults << "only these windows were reached: " + seen.join(", ");
+    return faults;
+}
+
+QString Caption(QWidget& window, const QString& labelName) {
+    return a11y::SpokenCaption(Find<QLabel>(window, labelName)->text());
+}
+
+// The names the windows give controls that no single caption names: boxes in a grid are read as
+// row and column, lists without a caption by the window's title or by what they hold.
+a11y::ExpectedNames DesignedNames(QWidget& window) {
+    a11y::ExpectedNames names;
+    const QString id = window.objectName();
+    for (int k = 0; id == "frmRace" && k < qel::kAbilityCount; ++k) {
+        const QString ability = Caption(window, qel::ui::IndexedName("lblRaceAbility", k));
+        names[qel::ui::IndexedName("txtRaceMin", k)] = ability + " Min";
+        names[qel::ui::IndexedName("txtRaceMax", k)] = ability + " Max";
+        names[qel::ui::IndexedName("txtRaceAdj", k)] = ability + " Adj";
+    }
+    if (id == "frmClass") {
+        for (int k = 0; k < qel::kThiefSkillCount; ++k)
+            names[qel::ui::IndexedName("txtThiefBase", k)] =
+                a11y::SpokenCaption(Find<QCheckBox>(window, qel::ui::IndexedName("chkThiefBase", k))->text()) + " base";
+        names["txtGold_0"] = "Starting gold dice";
+        names["txtGold_1"] = "Starting gold die sides";
+        names["txtGold_2"] = "Starting gold bonus";
+    }
+    if (id == "frmModifiers")
+        names = {{"cmbWhichDex", "Thief Skill Adjustments ability"},
+                 {"cmbDexMod", "Thief Skill Adjustments score"},
+                 {"cmbWhichInt", "Languages ability"},
+                 {"cmbIntMod", "Languages score"}};
+    if (id == "frmClassList")
+        names["lstClasses"] = window.windowTitle();
+    if (id == "dlgOdds")
+        names["tblOdds"] = "Odds";
+    if (id == "frmFiles")
+        names = {{"Dir1", "Folders"}, {"Drive1", "Drives"}, {"File1", "Files"}, {"txtFileName", "File name"}};
+    if (id == "HelpViewer")
+        names["HelpText"] = "Help text";
+    return names;
+}
+
+// A dark scheme as a desktop would set it: light text on near-black.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Highlight, QColor(0x4d, 0x9d, 0xf0));
+    dark.setColor(QPalette::HighlightedText, QColor(0x00, 0x00, 0x00));
+    dark.setColor(QPalette::ToolTipBase, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
+    return dark;
+}
+
+// A high-contrast scheme: white and yellow on black.
+QPalette HighContrastPalette() {
+    QPalette high(Qt::white, Qt::black);
+    high.setColor(QPalette::Text, Qt::white);
+    high.setColor(QPalette::Base, Qt::black);
+    high.setColor(QPalette::ButtonText, Qt::white);
+    high.setColor(QPalette::Button, Qt::black);
+    high.setColor(QPalette::Highlight, QColor(0x00, 0xff, 0xff));
+    high.setColor(QPalette::HighlightedText, Qt::black);
+    return high;
+}
+
+// Passes when there are no faults; otherwise lists every one of them.
+void ExpectNone(const QStringList& faults) {
+    for (const QString& fault : faults)
+        qInfo("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void contrastIsComputedFromTheLuminanceFormula() {
+        QCOMPARE(a11y::ContrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(a11y::ContrastRatio(Qt::white, Qt::white), 1.0);
+        // Pure red on white falls short of 4.5:1; the grey #767676 is the lightest that reaches it.
+        QVERIFY(qAbs(a11y::ContrastRatio(QColor(255, 0, 0), Qt::white) - 4.0) < 0.01);
+        QVERIFY(a11y::ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5);
+        QVERIFY(a11y::ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
+        QCOMPARE(a11y::SpokenCaption("&Name:"), QString("Name"));
+        QCOMPARE(a11y::SpokenCaption("Salt && &pepper"), QString("Salt & pepper"));
+    }
+
+    void everyControlIsNamedAsItReads() {
+        const QStringList faults =
+            FaultsOfEveryWindow([](QWidget& window) { return a11y::NameFaults(window, DesignedNames(window)); });
+        ExpectNone(faults);
+    }
+
+    void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
+        const QPalette original = QApplication::palette();
+        QStringList faults;
+        for (const auto& [scheme, palette] :
+             {std::pair{"default", original}, {"dark", DarkPalette()}, {"high contrast", HighContrastPalette()}}) {
+            QApplication::setPalette(palette);
+            for (const QString& fault : FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }))
+                faults << QString(scheme) + ": " + fault;
+        }
+        QApplication::setPalette(original);
+        ExpectNone(faults);
+    }
+
+    // The save dialog's refusal line is worked out again when the scheme changes under the open window.
+    void aRefusalFollowsTheScheme() {
+        Quillorn app;
+        QStringList faults;
+        QColor refusalRed;
+        TourQuillorn(app, SmallRules(), [&](QWidget& window) {
+            auto* box = window.findChild<QLineEdit*>("txtFileName");
+            if (box == nullptr || !box->isVisible())
+                return;
+            Type(window, "txtFileName", "sub/rules");
+            auto* refusal = Find<QLabel>(window, "lblFileNameRefusal");
+            if (!refusal->isVisible())
+                faults << "no refusal shown for sub/rules";
+            const QPalette original = QApplication::palette();
+            QApplication::setPalette(DarkPalette());
+            faults << a11y::ContrastFaults(window);
+            refusalRed = refusal->palette().color(QPalette::WindowText);
+            QApplication::setPalette(original);
+        });
+        QVERIFY(refusalRed.isValid());
+        QCOMPARE(refusalRed.hue(), 0);
+        ExpectNone(faults);
+    }
+
+    void everyTextFitsAtTwiceTheSizeWithLongNames() {
+        const QFont original = QApplication::font();
+        QFont large = original;
+        large.setPointSizeF(original.pointSizeF() * 2);
+        QApplication::setFont(large);
+        const QStringList faults =
+            FaultsOfEveryWindow([](QWidget& window) { return a11y::FitFaults(window); }, LongNamedRules());
+        QApplication::setFont(original);
+        ExpectNone(faults);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -9,6 +9,8 @@
 #include "cli/command_support.h"
 #include "cli/generator_support.h"
 #include "cli/pdf_output.h"
+#include "cli/sheet_character.h"
+#include "cli/sheet_output.h"
 #include "cli/terminal_text.h"
 #include "generator/eligibility.h"
 #include "generator/headless_host.h"
@@ -24,14 +26,21 @@ namespace {
 
 const char* const kUsage =
     "qel sheet [--rules FILE] --scores S,D,C,I,W,Ch --race R --class C [--name NAME]\n"
-    "          [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages] [--monospace] [--seed N] [--details]";
+    "          [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages] [--monospace] [--seed N] [--details]\n"
+    "qel sheet [--rules FILE] --character FILE [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages]\n"
+    "          [--monospace] [--details]";
 
 const char* const kHelp =
     "Takes six rolled scores, chooses the race (which must accept them) and the class (which the race and\n"
     "the adjusted scores must allow) as the generator's lists would, drawing starting gold and the\n"
     "strength percentile as the class list does, and exports the character into DIR through the\n"
-    "generator's export command. Prints 'Character saved as PATH' and exits 0, or the reason and exits 1.\n\n"
-    "  --rules FILE       use a rules file instead of the built-in rules\n"
+    "generator's export command. Prints 'Character saved as PATH' and exits 0, or the reason and exits 1.\n"
+    "With --character, exports a saved character instead, with the name, scores, gold and percentile\n"
+    "it was saved with, after checking it against the rules it was made under as qel character does.\n\n"
+    "  --rules FILE       use a rules file instead of the built-in rules; with --character, the\n"
+    "                     custom rules file the character was made under, if it has moved\n"
+    "  --character FILE   a character file (such as Maren.tolvenar); not with --scores, --race,\n"
+    "                     --class, --name or --seed\n"
     "  --scores LIST      the six rolled scores, comma-separated, in ability order\n"
     "  --race R           a race name (any case) or index\n"
     "  --class C          a class name (any case) or index\n"
@@ -50,19 +59,6 @@ std::string RequiredOption(const Arguments& args, const std::string& name) {
     if (!value)
         throw UsageError(name + " is required");
     return *value;
-}
-
-constexpr const char* kPdfFormat = "pdf";
-
-// A PDF is not one of the generator's export formats; --format pdf is handled beside them.
-sheet::ExportFormat ParseFormat(const std::optional<std::string>& text) {
-    const char* const names[] = {"txt", "htm", "rtf", "doc"};
-    if (!text || *text == kPdfFormat)
-        return sheet::ExportFormat::WordDocument;
-    for (int number = 0; number < 4; ++number)
-        if (*text == names[number])
-            return *sheet::ExportFormatFromNumber(number);
-    throw UsageError("--format takes txt, htm, rtf, doc or pdf");
 }
 
 std::string JoinScores(const Scores& scores) {
@@ -94,70 +90,6 @@ void ChooseCharacter(generator::GeneratorSession& session, generator::HeadlessHo
                            At(session.ActiveRules().Races, race).Name + " with the adjusted scores " +
                            JoinScores(session.CurrentCharacter().AdjustedScores));
     session.SelectClass(static_cast<int>(listed - classes.begin()));
-}
-
-// Line ends of this system for the terminal, and a final one.
-std::string DetailsForTerminal(const std::string& crlfText) {
-    std::string text;
-    for (char c : crlfText)
-        if (c != '\r')
-            text += c;
-    if (text.empty() || text.back() != '\n')
-        text += '\n';
-    return ForTerminal(text, true);
-}
-
-std::string PdfPath(std::string folder, const std::string& name) {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder + name + sheet::kPdfExtension;
-}
-
-// What the export refuses fails the PDF as a failed write would.
-Result<void> WritePreparedPdf(const sheet::PrintPreparation& prepared, const std::string& folder,
-                              const std::string& name, const std::string& path) {
-    if (prepared.Refusal)
-        return Problem{0, prepared.Refusal->Detail};
-    if (folder.empty())
-        return Problem{0, sheet::kNoExportFolder};
-    if (std::optional<std::string> unsafe = sheet::UnsafeNameReason(name))
-        return Problem{0, *unsafe};
-    return WritePdf(path, {prepared.Sheet.Html}, prepared.Sheet.Name);
-}
-
-// The sheet as Tolvenar's Save as PDF lays it out, named and placed as the export names its files.
-int WritePdfSheet(const generator::GeneratorSession& session, const std::string& name, const std::string& folder,
-                  const sheet::ExportOptions& options, Streams io) {
-    sheet::ExportRequest request;
-    request.NameText = name;
-    request.SelectedClass = session.ClassList().SelectedValue().value_or(kNone);
-    request.Options = options;
-    request.Figures = session.FiguresOf(request.SelectedClass);
-    const sheet::PrintPreparation prepared =
-        sheet::PrepareSheetForPrint(session.ActiveRules(), session.CurrentCharacter(), request, "Save as PDF");
-    // A missing name or class is said as the export says it; nothing was tried.
-    if (prepared.Refusal && prepared.Refusal->Detail.empty()) {
-        io.Err << "qel: " << ForTerminal(prepared.Refusal->Text) << "\n";
-        return kExitRefused;
-    }
-    const std::string path = PdfPath(folder, name);
-    if (Result<void> written = WritePreparedPdf(prepared, folder, name, path); !written) {
-        ReportFailure(io.Err, "Could not write to " + path, written.Error());
-        return kExitRefused;
-    }
-    io.Out << "Character saved as " << ForTerminal(path) << "\n";
-    return kExitOk;
-}
-
-// --out, or else the working folder, which may have been removed since the command started.
-std::string ExportFolder(const Arguments& args) {
-    if (std::optional<std::string> out = args.Option("--out"))
-        return *out;
-    std::error_code error;
-    const std::filesystem::path here = std::filesystem::current_path(error);
-    if (error)
-        throw InputRefused("the current folder cannot be found (" + error.message() + "); give --out DIR");
-    return here.string();
 }
 
 int RunSheet(const Arguments& args, Streams io) {
@@ -211,32 +143,33 @@ int RunSheet(const Arguments& args, Streams io) {
     session.SetMonospace(args.Has("--monospace"));
     session.ChooseExportFormat(format);
     session.SetExportFolder(ExportFolder(args));
-    if (pdf)
-        return WritePdfSheet(session, name, session.ExportFolder(),
-                             {args.Has("--add-languages"), args.Has("--monospace")}, io);
+    if (pdf) {
+        sheet::ExportRequest request;
+        request.NameText = name;
+        request.SelectedClass = session.ClassList().SelectedValue().value_or(kNone);
+        request.Folder = session.ExportFolder();
+        request.Options = {args.Has("--add-languages"), args.Has("--monospace")};
+        request.Figures = session.FiguresOf(request.SelectedClass);
+        return WritePdfSheet(session.ActiveRules(), session.CurrentCharacter(), request, io);
+    }
     // The session is fresh, so only this export can have succeeded.
     const Message report = session.ExportCharacter(name);
-    if (!session.ExportSucceeded()) {
-        io.Err << "qel: " << ForTerminal(report.Text);
-        if (!report.Detail.empty())
-            io.Err << ": " << ForTerminal(report.Detail);
-        io.Err << "\n";
-        return kExitRefused;
-    }
-    io.Out << ForTerminal(report.Text) << "\n";
-    return kExitOk;
+    return ReportExport(report, session.ExportSucceeded(), io);
 }
 
 }  // namespace
 
 int SheetCommand(const std::vector<std::string>& args, Streams io) {
-    return RunWithArguments(args, io, kUsage, kHelp, {"--add-languages", "--monospace", "--details"},
-                            {"--rules", "--scores", "--race", "--class", "--name", "--format", "--out", "--seed"},
-                            [&](const Arguments& parsed) {
-                                if (!parsed.Positional.empty())
-                                    throw UsageError("unexpected argument " + parsed.Positional[0]);
-                                return RunSheet(parsed, io);
-                            });
+    return RunWithArguments(
+        args, io, kUsage, kHelp, {"--add-languages", "--monospace", "--details"},
+        {"--rules", "--character", "--scores", "--race", "--class", "--name", "--format", "--out", "--seed"},
+        [&](const Arguments& parsed) {
+            if (!parsed.Positional.empty())
+                throw UsageError("unexpected argument " + parsed.Positional[0]);
+            if (parsed.Option("--character"))
+                return RunSheetOfCharacter(parsed, io);
+            return RunSheet(parsed, io);
+        });
 }
 
 }  // namespace qel::cli

@@ -11,6 +11,11 @@ std::optional<std::string> Arguments::Option(const std::string& name) const {
     return found->second;
 }
 
+std::vector<std::string> Arguments::Values(const std::string& name) const {
+    auto found = Repeated.find(name);
+    return found == Repeated.end() ? std::vector<std::string>{} : found->second;
+}
+
 Arguments ParseArguments(const std::vector<std::string>& words, const std::set<std::string>& flags,
                          const std::set<std::string>& options) {
     Arguments args;
@@ -46,6 +51,7 @@ Arguments ParseArguments(const std::vector<std::string>& words, const std::set<s
                 value = words[++i];
             }
             args.Options[name] = *value;
+            args.Repeated[name].push_back(*value);
         } else {
             throw UsageError("unknown option " + word);
         }

@@ -18,10 +18,13 @@ class UsageError : public std::runtime_error {
 struct Arguments {
     std::vector<std::string> Positional;
     std::set<std::string> Flags;
-    std::map<std::string, std::string> Options;
+    std::map<std::string, std::string> Options;                // the last value of each option
+    std::map<std::string, std::vector<std::string>> Repeated;  // every value, in order, of each option
 
     bool Has(const std::string& flag) const { return Flags.count(flag) > 0; }
     std::optional<std::string> Option(const std::string& name) const;
+    // Every value of an option that may be given more than once.
+    std::vector<std::string> Values(const std::string& name) const;
 };
 
 // Throws UsageError for an unknown switch or a missing value. "--option=VALUE" works too, and "-h"

@@ -9,9 +9,9 @@
 namespace qel::cli {
 namespace {
 
-// The custom rules a lone character was made under: the file given or the one it names, and only
-// with the digest it names.
-GameSystem CustomRulesFor(const generator::SavedCharacter& character, const std::optional<std::string>& given) {
+// The bytes of the custom rules file a lone character was made under: the file given or the one it
+// names, and only with the digest it names.
+std::string CustomRulesFileOf(const generator::SavedCharacter& character, const std::optional<std::string>& given) {
     const std::string path = given ? *given : character.Rules.Path;
     const std::string named = "the rules file " + path;
     Result<std::string> bytes = ReadWholeFile(path);
@@ -21,13 +21,26 @@ GameSystem CustomRulesFor(const generator::SavedCharacter& character, const std:
     if (Sha256Hex(bytes.Value()) != character.Rules.Sha256)
         throw SavedFileRefused(named + " is not the one the character was made under (\"rules.sha256\" is " +
                                character.Rules.Sha256 + ", the file's is " + Sha256Hex(bytes.Value()) + ")");
-    Result<GameSystem> rules = generator::RulesFromBytes(bytes.Value());
-    if (!rules)
+    if (Result<GameSystem> rules = generator::RulesFromBytes(bytes.Value()); !rules)
         throw SavedFileRefused(named + ": the generator refuses it: " + rules.Error().Message());
-    return std::move(rules.Value());
+    return std::move(bytes.Value());
 }
 
 }  // namespace
+
+Character CharacterOf(const generator::SavedCharacter& saved) {
+    Character character;
+    character.Name = saved.Name;
+    character.RaceIndex = saved.RaceIndex;
+    character.ClassIndex = saved.ClassIndex;
+    character.RolledScores = saved.RolledScores;
+    character.AdjustedScores = saved.AdjustedScores;
+    return character;
+}
+
+sheet::ClassFigures FiguresOf(const generator::SavedCharacter& saved) {
+    return {saved.StartingGold, saved.StrengthPercentile};
+}
 
 RulesInForce CheckedRules(const generator::SavedCharacters& read, const std::optional<std::string>& given) {
     RulesInForce rules;
@@ -38,11 +51,15 @@ RulesInForce CheckedRules(const generator::SavedCharacters& read, const std::opt
             throw SavedFileRefused(wrong->Message());
         for (const auto& [digest, bytes] : party.RulesFiles)
             rules.Custom.emplace(digest, generator::RulesFromBytes(bytes).Value());
+        rules.CustomBytes = party.RulesFiles;
         return rules;
     }
     const generator::SavedCharacter& character = party.Members.at(0);
-    if (!character.Rules.BuiltIn)
-        rules.Custom.emplace(character.Rules.Sha256, CustomRulesFor(character, given));
+    if (!character.Rules.BuiltIn) {
+        std::string bytes = CustomRulesFileOf(character, given);
+        rules.Custom.emplace(character.Rules.Sha256, generator::RulesFromBytes(bytes).Value());
+        rules.CustomBytes.emplace(character.Rules.Sha256, std::move(bytes));
+    }
     if (std::optional<Problem> wrong = generator::CheckAgainstRules(character, rules.Of(character)))
         throw SavedFileRefused(wrong->Message());
     return rules;

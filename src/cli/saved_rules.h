@@ -10,6 +10,7 @@
 
 #include "generator/party_file.h"
 #include "rules/builtin_rules.h"
+#include "sheet/character_sheet.h"
 
 namespace qel::cli {
 
@@ -23,12 +24,17 @@ class SavedFileRefused : public std::runtime_error {
 // however many characters name it.
 struct RulesInForce {
     GameSystem BuiltIn = BuildBuiltInRules();
-    std::map<std::string, GameSystem> Custom;  // by SHA-256
+    std::map<std::string, GameSystem> Custom;        // by SHA-256
+    std::map<std::string, std::string> CustomBytes;  // the files themselves, by SHA-256
 
     const GameSystem& Of(const generator::SavedCharacter& character) const {
         return character.Rules.BuiltIn ? BuiltIn : Custom.at(character.Rules.Sha256);
     }
 };
+
+// The character as the generator shows it, and the figures drawn for its class when it was made.
+Character CharacterOf(const generator::SavedCharacter& saved);
+sheet::ClassFigures FiguresOf(const generator::SavedCharacter& saved);
 
 // The rules of every character, once each character has been checked against its own; throws
 // SavedFileRefused when a rules file is missing or altered or a character does not fit.

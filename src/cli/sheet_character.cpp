@@ -13,16 +13,6 @@
 namespace qel::cli {
 namespace {
 
-Character CharacterOf(const generator::SavedCharacter& saved) {
-    Character character;
-    character.Name = saved.Name;
-    character.RaceIndex = saved.RaceIndex;
-    character.ClassIndex = saved.ClassIndex;
-    character.RolledScores = saved.RolledScores;
-    character.AdjustedScores = saved.AdjustedScores;
-    return character;
-}
-
 int PrintDetails(const GameSystem& rules, const Character& character, const sheet::ClassFigures& figures, Streams io) {
     auto built = sheet::BuildCharacterSheet(rules, character, figures);
     if (!built)
@@ -38,7 +28,7 @@ int Export(const GameSystem& rules, const generator::SavedCharacter& saved, cons
     request.SelectedClass = saved.ClassIndex;
     request.Format = ParseFormat(args.Option("--format"));
     request.Options = {args.Has("--add-languages"), args.Has("--monospace")};
-    request.Figures = {saved.StartingGold, saved.StrengthPercentile};
+    request.Figures = FiguresOf(saved);
     if (args.Has("--details"))
         return PrintDetails(rules, character, request.Figures, io);
     request.Folder = ExportFolder(args);

@@ -26,11 +26,11 @@ namespace {
 
 const char* const kUsage =
     "qel sheet [--rules FILE] --scores S,D,C,I,W,Ch --race R --class C [--name NAME]\n"
-    "          [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages] [--monospace] [--seed N] [--details]\n"
-    "qel sheet [--rules FILE] --character FILE [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages]\n"
-    "          [--monospace] [--details]";
+    "          [--format txt|htm|rtf|doc|pdf] [--out DIR] [--add-languages] [--monospace] [--seed N] [--details]";
 
 const char* const kHelp =
+    "   or: qel sheet [--rules FILE] --character FILE [--format txt|htm|rtf|doc|pdf] [--out DIR]\n"
+    "                 [--add-languages] [--monospace] [--details]\n\n"
     "Takes six rolled scores, chooses the race (which must accept them) and the class (which the race and\n"
     "the adjusted scores must allow) as the generator's lists would, drawing starting gold and the\n"
     "strength percentile as the class list does, and exports the character into DIR through the\n"

@@ -41,7 +41,7 @@ int RunCharacter(const Arguments& args, Streams io) {
         Result<generator::SavedCharacters> read = generator::ReadCharacterOrPartyFile(file);
         if (!read)
             return ReportReadError(io.Err, file, read.Error()), kExitRefused;
-        const RulesInForce rules = CheckedRules(read.Value(), args.Option("--rules"));
+        const RulesInForce rules = CheckedRules(read.Value(), {args.Option("--rules")});
         for (const generator::SavedCharacter& member : read.Value().Party.Members)
             io.Out << ForTerminal(CharacterLine(member, rules.Of(member))) << "\n";
         return kExitOk;

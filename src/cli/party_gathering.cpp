@@ -21,7 +21,7 @@ std::optional<PartyInHand> GatherParty(const std::vector<std::string>& files, st
         if (!read)
             return ReportReadError(err, file, read.Error()), std::nullopt;
         try {
-            AddMembers(party, read.Value(), CheckedRules(read.Value(), std::nullopt));
+            AddMembers(party, read.Value(), CheckedRules(read.Value(), {std::nullopt, false}));
         } catch (const SavedFileRefused& refusal) {
             return ReportReadError(err, file, Problem{0, refusal.what()}), std::nullopt;
         }

@@ -11,13 +11,15 @@ namespace {
 
 // The bytes of the custom rules file a lone character was made under: the file given or the one it
 // names, and only with the digest it names.
-std::string CustomRulesFileOf(const generator::SavedCharacter& character, const std::optional<std::string>& given) {
+std::string CustomRulesFileOf(const generator::SavedCharacter& character, const RulesFileSource& source) {
+    const std::optional<std::string>& given = source.Given;
     const std::string path = given ? *given : character.Rules.Path;
+    const bool hint = !given && source.TakesRulesOption;
     const std::string named = "the rules file " + path;
     Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes)
         throw SavedFileRefused(named + ": " + bytes.Error().Reason +
-                               (given ? "" : " (give the rules the character was made under with --rules)"));
+                               (!hint ? "" : " (give the rules the character was made under with --rules)"));
     if (Sha256Hex(bytes.Value()) != character.Rules.Sha256)
         throw SavedFileRefused(named + " is not the one the character was made under (\"rules.sha256\" is " +
                                character.Rules.Sha256 + ", the file's is " + Sha256Hex(bytes.Value()) + ")");
@@ -42,7 +44,7 @@ sheet::ClassFigures FiguresOf(const generator::SavedCharacter& saved) {
     return {saved.StartingGold, saved.StrengthPercentile};
 }
 
-RulesInForce CheckedRules(const generator::SavedCharacters& read, const std::optional<std::string>& given) {
+RulesInForce CheckedRules(const generator::SavedCharacters& read, const RulesFileSource& source) {
     RulesInForce rules;
     const generator::SavedParty& party = read.Party;
     if (read.IsParty) {
@@ -56,7 +58,7 @@ RulesInForce CheckedRules(const generator::SavedCharacters& read, const std::opt
     }
     const generator::SavedCharacter& character = party.Members.at(0);
     if (!character.Rules.BuiltIn) {
-        std::string bytes = CustomRulesFileOf(character, given);
+        std::string bytes = CustomRulesFileOf(character, source);
         rules.Custom.emplace(character.Rules.Sha256, generator::RulesFromBytes(bytes).Value());
         rules.CustomBytes.emplace(character.Rules.Sha256, std::move(bytes));
     }

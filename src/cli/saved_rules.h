@@ -36,8 +36,15 @@ struct RulesInForce {
 Character CharacterOf(const generator::SavedCharacter& saved);
 sheet::ClassFigures FiguresOf(const generator::SavedCharacter& saved);
 
+// Where a lone character's custom rules file comes from: the file --rules gives, or where the
+// character names it, with a hint to give --rules only where the command takes it.
+struct RulesFileSource {
+    std::optional<std::string> Given;
+    bool TakesRulesOption = true;
+};
+
 // The rules of every character, once each character has been checked against its own; throws
 // SavedFileRefused when a rules file is missing or altered or a character does not fit.
-RulesInForce CheckedRules(const generator::SavedCharacters& read, const std::optional<std::string>& given);
+RulesInForce CheckedRules(const generator::SavedCharacters& read, const RulesFileSource& source);
 
 }  // namespace qel::cli

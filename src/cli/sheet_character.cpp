@@ -55,7 +55,7 @@ int RunSheetOfCharacter(const Arguments& args, Streams io) {
     generator::SavedCharacters one;
     one.Party.Members.push_back(read.Value());
     try {
-        const RulesInForce rules = CheckedRules(one, args.Option("--rules"));
+        const RulesInForce rules = CheckedRules(one, {args.Option("--rules")});
         return Export(rules.Of(read.Value()), read.Value(), args, io);
     } catch (const SavedFileRefused& refusal) {
         return ReportReadError(io.Err, file, Problem{0, refusal.what()}), kExitRefused;

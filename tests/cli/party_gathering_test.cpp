@@ -96,12 +96,18 @@ TEST(QelPartyFrom, UsageErrorsAndRefusedFiles) {
     const std::string missing = (folder.Path() / "None.tolvenar").string();
     const std::string notJson = folder.Write("Rules.tolvenar", CustomRulesBytes()).string();
     const std::string saved = (folder.Path() / "T.tolvenar-party").string();
+    const std::string gone = (folder.Path() / "Gone.Qel").string();
+    const std::string tobin = (folder.Path() / "Tobin.tolvenar").string();
+    ASSERT_TRUE(
+        generator::WriteCharacterFile(tobin, test::Maren(CustomRulesIdentity(CustomRulesBytes(), gone, "Gone"))).Ok());
     const struct {
         std::string file;
         std::string reason;
     } cases[] = {
         {missing, "cannot open the file: No such file or directory"},
         {notJson, "not a JSON file (error at byte 1)"},
+        // --rules does not combine with --from, so the refusal does not suggest it.
+        {tobin, "the rules file " + gone + ": cannot open the file: No such file or directory"},
     };
     for (const auto& c : cases) {
         QelRun run = Party({"--from", maren, "--from", c.file, "--save", saved});

@@ -98,6 +98,9 @@ AdvancedRollDialog::AdvancedRollDialog(generator::AdvancedRollState& roll, QWidg
 void AdvancedRollDialog::Render() {
     for (int i = 0; i < kAbilityCount; ++i) {
         abilityLabels_[i]->setText(ui::ToQt(roll_.AbilityLabel(i)));
+        // Each column is headed by its ability: its lists are spoken as that ability's dice.
+        abilityLists_[i]->setAccessibleName(abilityLabels_[i]->text() + tr(" dice"));
+        reserveLists_[i]->setAccessibleName(abilityLabels_[i]->text() + tr(" reserve"));
         totalLabels_[i]->setText(ui::ToQt(roll_.TotalLabel(i)));
         Fill(abilityLists_[i], roll_.Assigned(i));
         abilityLists_[i]->scrollToBottom();  // Method VI: the die added last is in sight

@@ -42,6 +42,8 @@ ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* par
     setTabOrder(browser_->Folders(), ok);
     setTabOrder(ok, cancel);
 
+    browser_->Folders()->setAccessibleName(tr("Folders"));
+    browser_->Drives()->setAccessibleName(tr("Drives"));
     browser_->Start(exportFolder);
     // The player's first move is through the folders.
     ShadeSelectionByFocus(browser_->Folders());

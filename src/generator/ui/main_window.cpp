@@ -19,6 +19,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
+#include "generator/ui/spoken_names.h"
 #include "rules/model.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
@@ -125,6 +126,10 @@ void MainWindow::BuildControls() {
     whole->addLayout(right);
 
     ui::ChainTabOrder({nameBox_, rerollButton_, exportButton_, raceList_, classList_});
+    NameControlsByTheirLabels(*this);
+    // The lists are named by the sentences beside them; these are no buddies, since a race named
+    // with an ampersand must show it.
+    raceList_->setAccessibleName(SpokenText(raceLabel_->text()));
     // The name is what the player types first.
     nameBox_->setFocus();
 
@@ -187,6 +192,11 @@ void MainWindow::RenderScoreLabels() {
     FitScoreLabels();
     for (int i = 0; i < kAbilityCount; ++i) {
         const QString whole = ui::ToQt(session_.ScoreLabels()[i]);
+        const QString name = ui::ToQt(session_.ActiveRules().Names.AbilityNames[static_cast<std::size_t>(i)]);
+        const QString score = whole.mid(name.size());
+        // Spoken as "Str 18", whether or not the name shows whole.
+        const QString value = SpokenText(score.startsWith(':') ? score.mid(1) : score);
+        scoreLabels_[i]->setAccessibleName((name + ' ' + value).trimmed());
         const QFontMetrics metrics(scoreLabels_[i]->font());
         if (metrics.horizontalAdvance(whole) <= fittedScoreWidth_) {
             scoreLabels_[i]->setText(whole);
@@ -194,8 +204,6 @@ void MainWindow::RenderScoreLabels() {
             continue;
         }
         // The label begins with the ability's name; what follows it (": " and the score) stays whole.
-        const QString name = ui::ToQt(session_.ActiveRules().Names.AbilityNames[static_cast<std::size_t>(i)]);
-        const QString score = whole.mid(name.size());
         const int room = fittedScoreWidth_ - metrics.horizontalAdvance(score);
         scoreLabels_[i]->setText(metrics.elidedText(name, Qt::ElideRight, room) + score);
         scoreLabels_[i]->setToolTip(whole);
@@ -206,6 +214,7 @@ void MainWindow::Render() {
     setWindowTitle(ui::ToQt(session_.Caption()));
     RenderScoreLabels();
     classLabel_->setText(ui::ToQt(session_.ClassSentence()));
+    classList_->setAccessibleName(SpokenText(classLabel_->text()));
     RenderNameBox();
     RenderLists();
     RenderMenus();

@@ -13,6 +13,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
+#include "generator/ui/spoken_names.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
@@ -97,6 +98,7 @@ ModifyDialog::ModifyDialog(generator::ModifyState& modify, QWidget* parent)
     // The scores are what the player changes first.
     stepButtons_.front()->setFocus();
     Render();
+    NameControlsByTheirLabels(*this);
     ui::FixSize(*this);
 }
 

@@ -24,6 +24,9 @@ RollForDialog::RollForDialog(generator::RollForState& choice, QWidget* parent)
       doneButton_(new QPushButton(tr("&Done"), this)),
       oddsLabel_(ui::MakeLabel(this, {}, "lblOdds")) {
     ui::MakeFixedDialog(*this, "dlgRollFor", tr("Roll for specific outcome"), kHelpRollFor, Qt::WindowModal);
+    // The lists stand side by side without captions: races on the left, classes on the right.
+    raceList_->setAccessibleName(tr("Races"));
+    classList_->setAccessibleName(tr("Classes"));
     raceList_->setFixedSize(150, 200);
     classList_->setFixedSize(150, 200);
     oddsLabel_->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "generator/ui/swatch_column.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,9 +16,18 @@ namespace {
 constexpr int kMarkerColour = 0x00FFFF00;  // cyan
 constexpr int kPaletteBottomTwips = generator::kSwatchTop + generator::kSwatchPitch * generator::kSwatchCount;
 
+// A painted widget is exposed as a plain client area; the column is a list to choose from.
+QAccessibleInterface* ExposeAsList(const QString& className, QObject* object) {
+    if (className == QLatin1String(SwatchColumn::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::List);
+    return nullptr;
+}
+
 }  // namespace
 
 SwatchColumn::SwatchColumn(generator::ColoursState& choice, QWidget* dialog) : QWidget(dialog), choice_(choice) {
+    static const bool exposed = (QAccessible::installFactory(ExposeAsList), true);
+    Q_UNUSED(exposed);
     setObjectName("shpSwatches");
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour swatches"));

@@ -50,6 +50,9 @@ SystemDialog::SystemDialog(const std::string& rulesFolder, QWidget* parent)
     connect(activateButton_, &QPushButton::clicked, this, &SystemDialog::Activate);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    browser_->Folders()->setAccessibleName(tr("Folders"));
+    browser_->Drives()->setAccessibleName(tr("Drives"));
+    browser_->Files()->setAccessibleName(tr("Files"));
     browser_->Start(ui::ToQt(rulesFolder));
     ShadeSelectionByFocus(browser_->Folders());
     ShadeSelectionByFocus(files);

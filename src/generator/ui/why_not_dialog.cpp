@@ -29,6 +29,7 @@ WhyNotDialog::WhyNotDialog(const std::vector<std::string>& lines, QWidget* paren
     // Names come from the rules file: shown as text, never as markup.
     txtWhyNot_->setPlainText(text.join('\n'));
     txtWhyNot_->setReadOnly(true);
+    txtWhyNot_->setAccessibleName(tr("Reasons"));  // no caption: the window's title asks the question
     txtWhyNot_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtWhyNot_->setFixedSize(kTextWidth, kTextHeight);
 

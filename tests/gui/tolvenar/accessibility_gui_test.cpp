@@ -1,0 +1,152 @@
+// Every Tolvenar window and dialog, walked through QAccessible as a screen reader sees it: each
+// control a player reaches by Tab speaks the name a sighted player reads beside it.
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <functional>
+
+#include "accessibility_checks.h"
+#include "tolvenar_gui_support.h"
+#include "ui/object_names.h"
+
+namespace qel::tolvenar::test {
+namespace {
+
+namespace a11y = qel::accessibility;
+
+using WindowVisitor = std::function<void(QWidget& window)>;
+
+// Visits the dialog the next command opens once its lists and layouts have settled, then runs the
+// rest of the script on it.
+void VisitNext(Tolvenar& app, const WindowVisitor& visit, std::function<void(QDialog&)> then = {}) {
+    app.dialogs.QueueDialog([visit, then](QDialog& dialog) {
+        QTest::qWait(20);
+        visit(dialog);
+        if (then)
+            then(dialog);
+    });
+}
+
+// Shows the main window with a race and a class chosen, then every dialog it opens, as a player
+// reaches them from its menus and buttons.
+void TourTolvenar(Tolvenar& app, const WindowVisitor& visit) {
+    app.Start();
+    Select(app.Window(), "lstRace", 1);
+    Select(app.Window(), "lstClass", 0);
+    QTest::qWait(20);
+    visit(app.Window());
+    VisitNext(app, visit);
+    emit Find<QMenu>(app.Window(), "mnuCharacter")->aboutToShow();
+    Trigger(app.Window(), "itmDetails");
+    VisitNext(app, visit);
+    Trigger(app.Window(), "itmWhyNot");
+    VisitNext(app, visit);
+    Trigger(app.Window(), "itmModifyCharacter");
+    VisitNext(app, visit, [](QDialog& dialog) {
+        Click(dialog, "radMethod_6");
+        Click(dialog, "cmdOK");
+    });
+    VisitNext(app, visit, [](QDialog& dialog) {
+        Select(dialog, "lstForRace", 1);
+        Select(dialog, "lstForClass", 1);
+        Click(dialog, "cmdCancel");
+    });
+    Trigger(app.Window(), "itmRollingMethod");
+    app.Session().SetRollingMethod(5);
+    VisitNext(app, visit);
+    Click(app.Window(), "cmdReroll");
+    for (const char* item : {"itmColours", "itmCustomSys", "itmFolder", "itmAbout"}) {
+        VisitNext(app, visit);
+        Trigger(app.Window(), item);
+    }
+}
+
+// The names the windows give controls that no caption names: the main window's lists are named by
+// the sentences beside them, lists side by side by what they hold, dice lists by the ability
+// heading their column.
+a11y::ExpectedNames DesignedNames(QWidget& window) {
+    a11y::ExpectedNames names;
+    const QString id = window.objectName();
+    if (id == "frmGenerate")
+        names = {{"lstRace", "The possible races for this character"},
+                 {"lstClass", a11y::SpokenCaption(LabelText(window, "lblClass"))}};
+    if (id == "dlgWhyNot")
+        names["txtWhyNot"] = "Reasons";
+    if (id == "dlgRollFor")
+        names = {{"lstForRace", "Races"}, {"lstForClass", "Classes"}};
+    for (int k = 0; id == "frmAdvRoll" && k < kAbilityCount; ++k) {
+        const QString ability = LabelText(window, ui::IndexedName("lblAbility", k));
+        names[ui::IndexedName("lstAbility", k)] = ability + " dice";
+        names[ui::IndexedName("lstReserve", k)] = ability + " reserve";
+    }
+    if (id == "dlgColours")
+        names["shpSwatches"] = "Colour swatches";
+    if (id == "frmSystem" || id == "frmExportFolder")
+        names = {{"Dir1", "Folders"}, {"Drive1", "Drives"}, {"File1", "Files"}};
+    return names;
+}
+
+// The name a screen reader speaks for the control.
+QString AccessibleName(QWidget& window, const QString& name) {
+    return QAccessible::queryAccessibleInterface(Find<QWidget>(window, name))->text(QAccessible::Name);
+}
+
+// Runs one check over every window and returns the faults of all of them, each after its window.
+QStringList FaultsOfEveryWindow(const std::function<QStringList(QWidget&)>& check) {
+    Tolvenar app;
+    QStringList faults;
+    QStringList seen;
+    TourTolvenar(app, [&](QWidget& window) {
+        seen << window.objectName();
+        for (const QString& fault : check(window))
+            faults << window.objectName() + " / " + fault;
+    });
+    const QStringList expected = {"frmGenerate",      "frmDetails",      "dlgWhyNot",  "frmModify",
+                                  "dlgRollingMethod", "dlgRollFor",      "frmAdvRoll", "dlgColours",
+                                  "frmSystem",        "frmExportFolder", "AboutBox"};
+    if (seen != expected)
+        faults << "windows reached: " + seen.join(", ") + "; expected: " + expected.join(", ");
+    return faults;
+}
+
+// Passes when there are no faults; otherwise lists every one of them.
+void ExpectNone(const QStringList& faults) {
+    for (const QString& fault : faults)
+        qInfo("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+}
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyControlIsNamedAsItReads() {
+        ExpectNone(
+            FaultsOfEveryWindow([](QWidget& window) { return a11y::NameFaults(window, DesignedNames(window)); }));
+    }
+
+    // A score is spoken as the ability and its value, without the colon and blanks between them,
+    // and the class list follows its sentence when another race is chosen.
+    void scoresAndTheClassListAreSpokenAsTheyRead() {
+        Tolvenar app;
+        app.random.Scores({18, 9, 12, 10, 11, 13});
+        app.Start();
+        for (const auto& [label, spoken] : {std::pair{"lblStat_0", "Str 18"},
+                                            {"lblStat_1", "Dex 9"},
+                                            {"lblStat_2", "Con 12"},
+                                            {"lblStat_5", "Cha 13"}})
+            QCOMPARE(AccessibleName(app.Window(), label), QString(spoken));
+        Select(app.Window(), "lstRace", 1);
+        const QString sentence = LabelText(app.Window(), "lblClass");
+        QVERIFY(sentence.contains(Items(app.Window(), "lstRace").at(1).toLower()));
+        QVERIFY(sentence.endsWith(':'));
+        QCOMPARE(AccessibleName(app.Window(), "lstClass"), sentence.chopped(1));
+    }
+};
+
+}  // namespace
+}  // namespace qel::tolvenar::test
+
+QTEST_MAIN(qel::tolvenar::test::AccessibilityTest)
+#include "accessibility_gui_test.moc"

@@ -128,6 +128,15 @@ void MainWindow::ConnectColumn(const ListColumn& column, void (MainWindow::*add)
             [this, list = column.List](const QPoint& where) { ShowListMenu(list, where); });
 }
 
+// QWidget's destructor closes the window, which takes the focus from the name box and so emits its
+// editingFinished; by then this window's own members are gone, so its signals must not reach us.
+MainWindow::~MainWindow() {
+    systemName_->disconnect(this);
+    for (QObject* watched :
+         {static_cast<QObject*>(systemName_), static_cast<QObject*>(races_), static_cast<QObject*>(classes_)})
+        watched->removeEventFilter(this);
+}
+
 void MainWindow::OpenCommandLine(const std::string& commandLine) {
     files_.OpenCommandLine(commandLine);
     ShowRules();

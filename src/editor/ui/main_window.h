@@ -37,6 +37,9 @@ class MainWindow : public QWidget, private editor::EditorHost {
     // settings; without settings they last only as long as the window.
     MainWindow(editor::EditorState& state, ui::DialogService& dialogs, QString startFolder,
                QSettings* settings = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
 
     // Start-up with a command line: the file it names, if any, is loaded.
     void OpenCommandLine(const std::string& commandLine);

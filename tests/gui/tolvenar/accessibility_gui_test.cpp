@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <functional>
 
 #include "accessibility_checks.h"
+#include "generator/ui/focus_shade.h"
+#include "test_palettes.h"
 #include "tolvenar_gui_support.h"
 #include "ui/object_names.h"
 
@@ -142,6 +145,69 @@ class AccessibilityTest : public QObject {
         QVERIFY(sentence.contains(Items(app.Window(), "lstRace").at(1).toLower()));
         QVERIFY(sentence.endsWith(':'));
         QCOMPARE(AccessibleName(app.Window(), "lstClass"), sentence.chopped(1));
+    }
+
+    // Every text on its background and every selection mark on its list, in every window.
+    void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
+        const QPalette original = QApplication::palette();
+        QStringList faults;
+        for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+            QApplication::setPalette(palette);
+            for (const QString& fault : FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }))
+                faults << scheme + ": " + fault;
+        }
+        QApplication::setPalette(original);
+        ExpectNone(faults);
+    }
+
+    // The shades of the open windows are worked out again when the scheme changes under them.
+    void openWindowsFollowAChangeOfScheme() {
+        const QPalette original = QApplication::palette();
+        QStringList faults;
+        QStringList followed;
+        Tolvenar app;
+        TourTolvenar(app, [&](QWidget& window) {
+            for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+                if (scheme == "default")
+                    continue;
+                QApplication::setPalette(palette);
+                for (const QString& fault : a11y::ContrastFaults(window))
+                    faults << scheme + ": " + window.objectName() + " / " + fault;
+            }
+            QApplication::setPalette(original);
+            followed << window.objectName();
+        });
+        QCOMPARE(followed.size(), 11);
+        ExpectNone(faults);
+    }
+
+    // With the keyboard and without it, a list's selection reads and stands out from the list, and
+    // the two shades differ clearly, in every scheme.
+    void theSelectionShowsWhichListHasTheKeyboardInEveryScheme() {
+        const QPalette original = QApplication::palette();
+        QWidget window;
+        auto* list = new QListWidget(&window);
+        ShadeSelectionByFocus(list);
+        window.show();
+        for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+            QApplication::setPalette(palette);
+            QTest::qWait(20);
+            QList<QColor> marks;
+            for (QEvent::Type change : {QEvent::FocusIn, QEvent::FocusOut}) {
+                QFocusEvent event(change);
+                QApplication::sendEvent(list, &event);
+                const QPalette shown = list->palette();
+                const QColor mark = shown.color(QPalette::Highlight);
+                QVERIFY2(a11y::ContrastRatio(shown.color(QPalette::HighlightedText), mark) >= a11y::kTextContrast,
+                         qPrintable(scheme));
+                QVERIFY2(a11y::ContrastRatio(mark, shown.color(QPalette::Base)) >= a11y::kMarkContrast,
+                         qPrintable(scheme + ": " + mark.name() + " on " + shown.color(QPalette::Base).name()));
+                marks << mark;
+            }
+            QVERIFY2(a11y::ContrastRatio(marks[0], marks[1]) >= 1.3,
+                     qPrintable(scheme + ": " + marks[0].name() + " and " + marks[1].name()));
+        }
+        QApplication::setPalette(original);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "test_palettes.h"
 #include "tolvenar_gui_support.h"
 #include "ui/object_names.h"
+#include "ui/readable_colours.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -178,6 +179,36 @@ class AccessibilityTest : public QObject {
             followed << window.objectName();
         });
         QCOMPARE(followed.size(), 11);
+        ExpectNone(faults);
+    }
+
+    // The Colours dialog's cyan marker is painted in a shade of cyan that stands out on the window.
+    void theSwatchMarkerStandsOutInEveryScheme() {
+        const QPalette original = QApplication::palette();
+        QStringList faults;
+        Tolvenar app;
+        app.Start();
+        VisitNext(app, [&](QWidget& dialog) {
+            QWidget* swatches = Find<QWidget>(dialog, "shpSwatches");
+            for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+                QApplication::setPalette(palette);
+                QTest::qWait(20);
+                const QColor window = swatches->palette().color(QPalette::Window);
+                const QColor marker = ui::ReadableShade(QColor(0, 255, 255), window, ui::kMarkContrast);
+                const QImage painted = swatches->grab().toImage();
+                int markerPixels = 0;
+                for (int y = 0; y < painted.height(); ++y)
+                    for (int x = 0; x < painted.width(); ++x)
+                        markerPixels += painted.pixelColor(x, y) == marker ? 1 : 0;
+                if (markerPixels < 20 || marker.hue() != 180 ||
+                    a11y::ContrastRatio(marker, window) < a11y::kMarkContrast)
+                    faults << QString("%1: marker %2 on %3, %4 pixels")
+                                  .arg(scheme, marker.name(), window.name())
+                                  .arg(markerPixels);
+            }
+            QApplication::setPalette(original);
+        });
+        Trigger(app.Window(), "itmColours");
         ExpectNone(faults);
     }
 

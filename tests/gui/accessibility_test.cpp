@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "accessibility_checks.h"
+#include "test_palettes.h"
 #include "ui/object_names.h"
 #include "window_tour.h"
 
@@ -70,35 +71,6 @@ a11y::ExpectedNames DesignedNames(QWidget& window) {
     return names;
 }
 
-// A dark scheme as a desktop would set it: light text on near-black.
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
-    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Highlight, QColor(0x4d, 0x9d, 0xf0));
-    dark.setColor(QPalette::HighlightedText, QColor(0x00, 0x00, 0x00));
-    dark.setColor(QPalette::ToolTipBase, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
-    return dark;
-}
-
-// A high-contrast scheme: white and yellow on black.
-QPalette HighContrastPalette() {
-    QPalette high(Qt::white, Qt::black);
-    high.setColor(QPalette::Text, Qt::white);
-    high.setColor(QPalette::Base, Qt::black);
-    high.setColor(QPalette::ButtonText, Qt::white);
-    high.setColor(QPalette::Button, Qt::black);
-    high.setColor(QPalette::Highlight, QColor(0x00, 0xff, 0xff));
-    high.setColor(QPalette::HighlightedText, Qt::black);
-    return high;
-}
-
 // Passes when there are no faults; otherwise lists every one of them.
 void ExpectNone(const QStringList& faults) {
     for (const QString& fault : faults)
@@ -132,11 +104,10 @@ class AccessibilityTest : public QObject {
     void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
         const QPalette original = QApplication::palette();
         QStringList faults;
-        for (const auto& [scheme, palette] :
-             {std::pair{"default", original}, {"dark", DarkPalette()}, {"high contrast", HighContrastPalette()}}) {
+        for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
             QApplication::setPalette(palette);
             for (const QString& fault : FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }))
-                faults << QString(scheme) + ": " + fault;
+                faults << scheme + ": " + fault;
         }
         QApplication::setPalette(original);
         ExpectNone(faults);
@@ -156,7 +127,7 @@ class AccessibilityTest : public QObject {
             if (!refusal->isVisible())
                 faults << "no refusal shown for sub/rules";
             const QPalette original = QApplication::palette();
-            QApplication::setPalette(DarkPalette());
+            QApplication::setPalette(a11y::DarkPalette());
             faults << a11y::ContrastFaults(window);
             refusalRed = refusal->palette().color(QPalette::WindowText);
             QApplication::setPalette(original);

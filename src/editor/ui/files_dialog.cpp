@@ -11,11 +11,11 @@
 
 #include "editor/file_paths.h"
 #include "editor/ui/help_topics.h"
-#include "editor/ui/readable_colours.h"
 #include "editor/ui/widget_kit.h"
 #include "ui/browser_lists.h"
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
+#include "ui/readable_colours.h"
 
 namespace qel::quillorn {
 
@@ -37,7 +37,7 @@ FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder
     name_ = MakeBox(this, "txtFileName");
     nameRefusal_ = MakeLabel(this, {}, "lblFileNameRefusal");
     nameRefusal_->setTextFormat(Qt::PlainText);
-    ColourLabelText(*nameRefusal_, true);
+    ui::ColourLabelText(*nameRefusal_, true);
     nameRefusal_->setWordWrap(true);
     // The line keeps its room while empty, so that the fixed-size window need not grow for it.
     QSizePolicy keepRoom = nameRefusal_->sizePolicy();
@@ -121,7 +121,7 @@ void FilesDialog::ChooseFile(const QString& name) {
 void FilesDialog::ShowLabel(const editor::FileLabel& label) {
     label_->setText(ToQt(label.Text));
     labelIsWarning_ = label.Colour == editor::LabelColour::Red;
-    ColourLabelText(*label_, labelIsWarning_);
+    ui::ColourLabelText(*label_, labelIsWarning_);
     confirm_->setEnabled(label.ConfirmEnabled());
 }
 
@@ -129,8 +129,8 @@ void FilesDialog::ShowLabel(const editor::FileLabel& label) {
 void FilesDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && label_ != nullptr) {
-        ColourLabelText(*label_, labelIsWarning_);
-        ColourLabelText(*nameRefusal_, true);
+        ui::ColourLabelText(*label_, labelIsWarning_);
+        ui::ColourLabelText(*nameRefusal_, true);
     }
 }
 

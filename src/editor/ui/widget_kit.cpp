@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "editor/ui/readable_colours.h"
+#include "ui/readable_colours.h"
 
 namespace qel::quillorn {
 namespace {
@@ -71,7 +71,7 @@ void FinishWindow(QWidget& window) {
         if (label->buddy() != nullptr && label->buddy()->accessibleName().isEmpty())
             label->buddy()->setAccessibleName(SpokenCaption(label->text()));
     for (QAbstractItemView* list : window.findChildren<QAbstractItemView*>())
-        KeepSelectionReadable(*list);
+        ui::KeepSelectionReadable(*list);
     FixSize(window);
 }
 

@@ -1,5 +1,6 @@
 #include "generator/ui/modify_dialog.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
+#include "ui/readable_colours.h"
 #include "ui/tab_order.h"
 
 namespace qel::tolvenar {
@@ -134,16 +136,29 @@ void ModifyDialog::Render() {
     for (int k = 0; k < kAbilityCount; ++k)
         abilityLabels_[k]->setText(ui::ToQt(modify_.AbilityLabel(k)));
     pointsLabel_->setText(ui::ToQt(modify_.PointsText()));
+    ColourPoints();
+    FillListWidget(raceList_, modify_.Races());
+    FillListWidget(classList_, modify_.Classes());
+}
+
+// Dark green and red, each shaded until it reads on the window's background (pure red reaches only
+// 3.5:1 and dark green 4.47:1 on a light grey, less on dark ones).
+void ModifyDialog::ColourPoints() {
+    const QColor background = palette().color(QPalette::Window);
     QColor colour = ResolveColour(generator::kButtonTextColour, palette());
     if (modify_.PointsTextColour() == generator::PointsColour::DarkGreen)
-        colour = QColor(0, 128, 0);
+        colour = ui::ReadableShade(QColor(0, 128, 0), background);
     if (modify_.PointsTextColour() == generator::PointsColour::Red)
-        colour = QColor(255, 0, 0);
+        colour = ui::WarningRed(background);
     QPalette points = pointsLabel_->palette();
     points.setColor(QPalette::WindowText, colour);
     pointsLabel_->setPalette(points);
-    FillListWidget(raceList_, modify_.Races());
-    FillListWidget(classList_, modify_.Classes());
+}
+
+void ModifyDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && pointsLabel_ != nullptr)
+        ColourPoints();
+    QDialog::changeEvent(event);
 }
 
 void ModifyDialog::CloseIfDone() {

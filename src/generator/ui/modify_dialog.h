@@ -24,14 +24,18 @@ class ModifyDialog : public QDialog {
   public slots:
     void reject() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void AddAbilityRow(QBoxLayout* rows, int ability);
     void Render();
+    void ColourPoints();
     void CloseIfDone();
 
     generator::ModifyState& modify_;
     std::array<QLabel*, kAbilityCount> abilityLabels_{};
-    QLabel* pointsLabel_;
+    QLabel* pointsLabel_ = nullptr;
     ChoiceList* raceList_;
     ChoiceList* classList_;
     std::vector<QPushButton*> stepButtons_;  // "-" and "+" of each row in turn

@@ -9,6 +9,7 @@
 #include "generator/colours_state.h"
 #include "generator/ui/platform_colours.h"
 #include "generator/ui/twips.h"
+#include "ui/readable_colours.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -56,7 +57,10 @@ void SwatchColumn::paintEvent(QPaintEvent*) {
         painter.setBrush(ResolveColour(generator::Palette()[i], palette()));
         painter.drawRoundedRect(SwatchRect(generator::kSwatchTop + generator::kSwatchPitch * i), 6, 6);
     }
-    painter.setPen(QPen(ResolveColour(kMarkerColour, palette()), 3));
+    // Cyan all but vanishes on a light window (1.09:1): shaded until it stands out as a mark.
+    painter.setPen(QPen(ui::ReadableShade(ResolveColour(kMarkerColour, palette()), palette().color(QPalette::Window),
+                                          ui::kMarkContrast),
+                        3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(SwatchRect(choice_.MarkerTop()), 6, 6);
     if (hasFocus()) {

@@ -1,6 +1,7 @@
 #include "generator/ui/system_dialog.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
 #include "ui/qt_text.h"
+#include "ui/readable_colours.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -100,12 +102,24 @@ void SystemDialog::ExamineFile(const QString& name) {
 
 // A rules-set name in the button-text colour, a reason in red; only a name can be activated.
 void SystemDialog::ShowVerdict(const QString& text, bool usable) {
-    QPalette colours = systemNameLabel_->palette();
-    colours.setColor(QPalette::WindowText,
-                     usable ? ResolveColour(generator::kButtonTextColour, palette()) : QColor(255, 0, 0));
-    systemNameLabel_->setPalette(colours);
+    verdictUsable_ = usable;
+    ColourVerdict();
     systemNameLabel_->SetWholeText(text);
     activateButton_->setEnabled(usable);
+}
+
+// The red of a reason is shaded from the window's background so that it reads in any scheme.
+void SystemDialog::ColourVerdict() {
+    QPalette colours = systemNameLabel_->palette();
+    colours.setColor(QPalette::WindowText, verdictUsable_ ? ResolveColour(generator::kButtonTextColour, palette())
+                                                          : ui::WarningRed(palette().color(QPalette::Window)));
+    systemNameLabel_->setPalette(colours);
+}
+
+void SystemDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && systemNameLabel_ != nullptr)
+        ColourVerdict();
+    QDialog::changeEvent(event);
 }
 
 // Chooses the file the label names: the one chosen in the file list of the folder that is open.

@@ -27,8 +27,12 @@ class SystemDialog : public QDialog {
     const std::string& ChosenFile() const { return chosenFile_; }
     const std::string& Folder() const { return folder_; }
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void LayOut(QPushButton* cancel);
+    void ColourVerdict();
     void FolderChanged();
     void ExamineFile(const QString& name);
     void ShowVerdict(const QString& text, bool usable);
@@ -37,8 +41,9 @@ class SystemDialog : public QDialog {
     std::string chosenFile_;
     std::string folder_;
     ui::FileBrowser* browser_;
-    FittedLabel* systemNameLabel_;
-    QPushButton* activateButton_;
+    FittedLabel* systemNameLabel_ = nullptr;
+    QPushButton* activateButton_ = nullptr;
+    bool verdictUsable_ = false;
 };
 
 }  // namespace qel::tolvenar

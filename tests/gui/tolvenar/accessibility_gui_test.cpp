@@ -3,12 +3,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <functional>
 
 #include "accessibility_checks.h"
+#include "generator/ui/focus_shade.h"
+#include "test_palettes.h"
 #include "tolvenar_gui_support.h"
 #include "ui/object_names.h"
+#include "ui/readable_colours.h"
 
 namespace qel::tolvenar::test {
 namespace {
@@ -142,6 +146,99 @@ class AccessibilityTest : public QObject {
         QVERIFY(sentence.contains(Items(app.Window(), "lstRace").at(1).toLower()));
         QVERIFY(sentence.endsWith(':'));
         QCOMPARE(AccessibleName(app.Window(), "lstClass"), sentence.chopped(1));
+    }
+
+    // Every text on its background and every selection mark on its list, in every window.
+    void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
+        const QPalette original = QApplication::palette();
+        QStringList faults;
+        for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+            QApplication::setPalette(palette);
+            for (const QString& fault : FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }))
+                faults << scheme + ": " + fault;
+        }
+        QApplication::setPalette(original);
+        ExpectNone(faults);
+    }
+
+    // The shades of the open windows are worked out again when the scheme changes under them.
+    void openWindowsFollowAChangeOfScheme() {
+        const QPalette original = QApplication::palette();
+        QStringList faults;
+        QStringList followed;
+        Tolvenar app;
+        TourTolvenar(app, [&](QWidget& window) {
+            for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+                if (scheme == "default")
+                    continue;
+                QApplication::setPalette(palette);
+                for (const QString& fault : a11y::ContrastFaults(window))
+                    faults << scheme + ": " + window.objectName() + " / " + fault;
+            }
+            QApplication::setPalette(original);
+            followed << window.objectName();
+        });
+        QCOMPARE(followed.size(), 11);
+        ExpectNone(faults);
+    }
+
+    // The Colours dialog's cyan marker is painted in a shade of cyan that stands out on the window.
+    void theSwatchMarkerStandsOutInEveryScheme() {
+        const QPalette original = QApplication::palette();
+        QStringList faults;
+        Tolvenar app;
+        app.Start();
+        VisitNext(app, [&](QWidget& dialog) {
+            QWidget* swatches = Find<QWidget>(dialog, "shpSwatches");
+            for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+                QApplication::setPalette(palette);
+                QTest::qWait(20);
+                const QColor window = swatches->palette().color(QPalette::Window);
+                const QColor marker = ui::ReadableShade(QColor(0, 255, 255), window, ui::kMarkContrast);
+                const QImage painted = swatches->grab().toImage();
+                int markerPixels = 0;
+                for (int y = 0; y < painted.height(); ++y)
+                    for (int x = 0; x < painted.width(); ++x)
+                        markerPixels += painted.pixelColor(x, y) == marker ? 1 : 0;
+                if (markerPixels < 20 || marker.hue() != 180 ||
+                    a11y::ContrastRatio(marker, window) < a11y::kMarkContrast)
+                    faults << QString("%1: marker %2 on %3, %4 pixels")
+                                  .arg(scheme, marker.name(), window.name())
+                                  .arg(markerPixels);
+            }
+            QApplication::setPalette(original);
+        });
+        Trigger(app.Window(), "itmColours");
+        ExpectNone(faults);
+    }
+
+    // With the keyboard and without it, a list's selection reads and stands out from the list, and
+    // the two shades differ clearly, in every scheme.
+    void theSelectionShowsWhichListHasTheKeyboardInEveryScheme() {
+        const QPalette original = QApplication::palette();
+        QWidget window;
+        auto* list = new QListWidget(&window);
+        ShadeSelectionByFocus(list);
+        window.show();
+        for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
+            QApplication::setPalette(palette);
+            QTest::qWait(20);
+            QList<QColor> marks;
+            for (QEvent::Type change : {QEvent::FocusIn, QEvent::FocusOut}) {
+                QFocusEvent event(change);
+                QApplication::sendEvent(list, &event);
+                const QPalette shown = list->palette();
+                const QColor mark = shown.color(QPalette::Highlight);
+                QVERIFY2(a11y::ContrastRatio(shown.color(QPalette::HighlightedText), mark) >= a11y::kTextContrast,
+                         qPrintable(scheme));
+                QVERIFY2(a11y::ContrastRatio(mark, shown.color(QPalette::Base)) >= a11y::kMarkContrast,
+                         qPrintable(scheme + ": " + mark.name() + " on " + shown.color(QPalette::Base).name()));
+                marks << mark;
+            }
+            QVERIFY2(a11y::ContrastRatio(marks[0], marks[1]) >= 1.3,
+                     qPrintable(scheme + ": " + marks[0].name() + " and " + marks[1].name()));
+        }
+        QApplication::setPalette(original);
     }
 };
 

@@ -37,11 +37,11 @@ class DialogTest : public QObject {
         app.dialogs.QueueAnswer(MessageAnswer::No);
         app.dialogs.QueueDialog([&app](QDialog& modify) {
             QCOMPARE(LabelText(modify, "lblPoints"), QString("Points left: 0"));
-            QCOMPARE(Find<QLabel>(modify, "lblPoints")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+            QVERIFY(WrittenReadablyIn(*Find<QLabel>(modify, "lblPoints"), 120));  // dark green
             Click(modify, "cmdIncAbility_0");
             QCOMPARE(LabelText(modify, "lblAbility_0"), QString("Str:  13"));
             QCOMPARE(LabelText(modify, "lblPoints"), QString("Points left: -1"));
-            QCOMPARE(Find<QLabel>(modify, "lblPoints")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QVERIFY(WrittenReadablyIn(*Find<QLabel>(modify, "lblPoints"), 0));  // red
             Click(modify, "cmdKeep");
             QCOMPARE(LastMessage(app.dialogs).Title, std::string("Over the limit!"));
             QVERIFY(LastMessage(app.dialogs).Beep);

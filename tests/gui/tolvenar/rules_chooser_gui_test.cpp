@@ -30,8 +30,9 @@ bool Enabled(const QDialog& dialog, const QString& button) {
     return Find<QPushButton>(dialog, button)->isEnabled();
 }
 
+// Red, shaded so that it reads on the dialog.
 bool LabelIsRed(const QDialog& dialog) {
-    return Find<QLabel>(dialog, "lblSystemName")->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    return WrittenReadablyIn(*Find<QLabel>(dialog, "lblSystemName"), 0);
 }
 
 // Runs the script in the next "Choose Custom Rules", opened on the test folder.

@@ -66,7 +66,7 @@ class RulesAndExportTest : public QObject {
         app.WriteFile("notes.txt.QEL", "shopping list\r\n");
         ChooseRulesFile(app, "notes.txt.QEL", [](QDialog& chooser) {
             QCOMPARE(LabelText(chooser, "lblSystemName"), QString("Not a valid Qel rules file"));
-            QCOMPARE(Find<QLabel>(chooser, "lblSystemName")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QVERIFY(WrittenReadablyIn(*Find<QLabel>(chooser, "lblSystemName"), 0));
             QVERIFY(!Find<QPushButton>(chooser, "cmdActivate")->isEnabled());
             browser_test::ClickEntry(Find<QListWidget>(chooser, "File1"), "broken.Qel");
             QCOMPARE(LabelText(chooser, "lblSystemName"), QString("Broken Rules"));

@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <QFile>
 
+#include "accessibility_checks.h"
+
 namespace qel::tolvenar::test {
 
 Tolvenar::Tolvenar() : previousFolder_(QDir::currentPath()) {
@@ -41,6 +43,13 @@ long long ResidentBytes() {
 
 int RowOf(const QObject& window, const QString& listName, const QString& text) {
     return static_cast<int>(Items(window, listName).indexOf(text));
+}
+
+bool WrittenReadablyIn(const QLabel& label, int hue) {
+    const QColor text = label.palette().color(QPalette::WindowText);
+    const QWidget* around = label.parentWidget() != nullptr ? label.parentWidget() : &label;
+    return text.hue() == hue && accessibility::ContrastRatio(text, around->palette().color(QPalette::Window)) >=
+                                    accessibility::kTextContrast;
 }
 
 Message LastMessage(const ui::ScriptedDialogService& dialogs) {

@@ -63,6 +63,10 @@ int RowOf(const QObject& window, const QString& listName, const QString& text);
 // A key pressed while this control has the focus (given to it as Tab would give it).
 void PressKey(const QObject& window, const QString& name, int key, Qt::KeyboardModifiers modifiers = {});
 
+// The label's text is written in a shade of the hue (0 red, 120 green) that reads on the window
+// around it: 4.5:1 or more.
+bool WrittenReadablyIn(const QLabel& label, int hue);
+
 // The memory the process holds in RAM now, in bytes.
 long long ResidentBytes();
 

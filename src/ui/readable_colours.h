@@ -8,7 +8,22 @@
 class QAbstractItemView;
 class QLabel;
 
-namespace qel::quillorn {
+namespace qel::ui {
+
+// Text reaches this contrast with its background; focus and selection marks reach the mark contrast
+// with what they sit on.
+inline constexpr double kReadableContrast = 4.5;
+inline constexpr double kMarkContrast = 3.0;
+
+// The WCAG 2 contrast ratio of two opaque colours, from 1 to 21.
+double ContrastRatio(const QColor& first, const QColor& second);
+
+// The colour moved towards black (on a light background) or white (on a dark one) in small steps
+// until it reaches the contrast with the background; as it is when it already does.
+QColor ReadableShade(const QColor& colour, const QColor& background, double needed = kReadableContrast);
+
+// The highlight moved away from its highlighted text until the text on it is readable.
+QColor ReadableHighlight(const QColor& highlight, const QColor& text);
 
 // A red that reaches a contrast of 4.5:1 against the background: darker on light backgrounds,
 // lighter on dark ones.
@@ -23,4 +38,4 @@ void ColourLabelText(QLabel& label, bool warning);
 // it works the colour out again whenever the application's scheme changes.
 void KeepSelectionReadable(QAbstractItemView& list);
 
-}  // namespace qel::quillorn
+}  // namespace qel::ui

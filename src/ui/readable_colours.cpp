@@ -1,4 +1,4 @@
-#include "editor/ui/readable_colours.h"
+#include "ui/readable_colours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qel::quillorn {
+namespace qel::ui {
 
 namespace {
 
@@ -21,26 +21,19 @@ double Luminance(const QColor& colour) {
     return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
 }
 
-double Contrast(const QColor& first, const QColor& second) {
-    const double a = Luminance(first);
-    const double b = Luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+constexpr double kReadable = kReadableContrast;
 
-constexpr double kReadable = 4.5;
-
-// The highlight moved towards black or white, whichever is further from the highlighted text, in
-// steps, until the text on it is readable.
-QColor ReadableHighlight(const QColor& highlight, const QColor& text) {
-    const QColor target = Luminance(text) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
-    for (int percent = 0; percent <= 100; percent += 5) {
+// The colour moved towards the target in steps of the given percent until it reaches the contrast
+// with the other colour; the target itself when no step does.
+QColor MovedUntil(const QColor& colour, const QColor& target, const QColor& other, double needed, int step) {
+    for (int percent = 0; percent <= 100; percent += step) {
         const double mix = percent / 100.0;
-        const QColor moved =
-            QColor::fromRgbF(static_cast<float>(highlight.redF() * (1 - mix) + target.redF() * mix),
-                             static_cast<float>(highlight.greenF() * (1 - mix) + target.greenF() * mix),
-                             static_cast<float>(highlight.blueF() * (1 - mix) + target.blueF() * mix));
-        if (Contrast(moved, text) >= kReadable)
-            return QColor(moved.rgb());  // eight bits a channel, as the screen shows it
+        const QColor moved = QColor::fromRgbF(static_cast<float>(colour.redF() * (1 - mix) + target.redF() * mix),
+                                              static_cast<float>(colour.greenF() * (1 - mix) + target.greenF() * mix),
+                                              static_cast<float>(colour.blueF() * (1 - mix) + target.blueF() * mix));
+        const QColor shown(moved.rgb());  // eight bits a channel, as the screen shows it
+        if (ContrastRatio(shown, other) >= needed)
+            return shown;
     }
     return target;
 }
@@ -70,12 +63,29 @@ class FollowScheme : public QObject {
 
 }  // namespace
 
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = Luminance(first);
+    const double b = Luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableShade(const QColor& colour, const QColor& background, double needed) {
+    const QColor target = Luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    return MovedUntil(colour, target, background, needed, 1);
+}
+
+// Towards black or white, whichever is further from the highlighted text.
+QColor ReadableHighlight(const QColor& highlight, const QColor& text) {
+    const QColor target = Luminance(text) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    return MovedUntil(highlight, target, text, kReadable, 5);
+}
+
 QColor WarningRed(const QColor& background) {
     const bool darkBackground = Luminance(background) < 0.18;
     // Step from pure red towards black (light backgrounds) or towards pale pink (dark ones).
     for (int step = 0; step <= 255; step += 5) {
         const QColor red = darkBackground ? QColor(255, step, step) : QColor(255 - step, 0, 0);
-        if (Contrast(red, background) >= kReadable)
+        if (ContrastRatio(red, background) >= kReadable)
             return red;
     }
     return darkBackground ? QColor(Qt::white) : QColor(Qt::black);
@@ -95,4 +105,4 @@ void KeepSelectionReadable(QAbstractItemView& list) {
     list.installEventFilter(new FollowScheme(&list));
 }
 
-}  // namespace qel::quillorn
+}  // namespace qel::ui

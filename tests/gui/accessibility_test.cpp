@@ -102,15 +102,8 @@ class AccessibilityTest : public QObject {
     }
 
     void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
-        const QPalette original = QApplication::palette();
-        QStringList faults;
-        for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
-            QApplication::setPalette(palette);
-            for (const QString& fault : FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }))
-                faults << scheme + ": " + fault;
-        }
-        QApplication::setPalette(original);
-        ExpectNone(faults);
+        ExpectNone(a11y::FaultsInEveryScheme(
+            [] { return FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }); }));
     }
 
     // The save dialog's refusal line is worked out again when the scheme changes under the open window.

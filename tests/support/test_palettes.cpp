@@ -36,4 +36,16 @@ std::vector<std::pair<QString, QPalette>> SchemesToCheck() {
     return {{"default", QApplication::palette()}, {"dark", DarkPalette()}, {"high contrast", HighContrastPalette()}};
 }
 
+QStringList FaultsInEveryScheme(const std::function<QStringList()>& faults) {
+    const QPalette original = QApplication::palette();
+    QStringList found;
+    for (const auto& [scheme, palette] : SchemesToCheck()) {
+        QApplication::setPalette(palette);
+        for (const QString& fault : faults())
+            found << scheme + ": " + fault;
+    }
+    QApplication::setPalette(original);
+    return found;
+}
+
 }  // namespace qel::accessibility

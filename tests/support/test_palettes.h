@@ -4,6 +4,8 @@
 
 #include <QPalette>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -17,5 +19,9 @@ QPalette HighContrastPalette();
 
 // The application's current palette as "default", then the dark and the high-contrast one.
 std::vector<std::pair<QString, QPalette>> SchemesToCheck();
+
+// What faults finds under each of those schemes, each fault led by its scheme's name; the
+// application's palette is put back afterwards.
+QStringList FaultsInEveryScheme(const std::function<QStringList()>& faults);
 
 }  // namespace qel::accessibility

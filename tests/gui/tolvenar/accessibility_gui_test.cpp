@@ -150,15 +150,8 @@ class AccessibilityTest : public QObject {
 
     // Every text on its background and every selection mark on its list, in every window.
     void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
-        const QPalette original = QApplication::palette();
-        QStringList faults;
-        for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
-            QApplication::setPalette(palette);
-            for (const QString& fault : FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }))
-                faults << scheme + ": " + fault;
-        }
-        QApplication::setPalette(original);
-        ExpectNone(faults);
+        ExpectNone(a11y::FaultsInEveryScheme(
+            [] { return FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }); }));
     }
 
     // The shades of the open windows are worked out again when the scheme changes under them.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "qel/version.h"
 #include "rules/message.h"
 #include "rules/model.h"
+#include "rules/rules_identity.h"
 #include "sheet/character_sheet.h"
 #include "sheet/export_format.h"
 
@@ -61,6 +63,12 @@ class GeneratorSession {
     sheet::ClassFigures FiguresOf(int cls) const;
     // Empty while the built-in rules are in force.
     const std::string& ActiveRulesPath() const { return activeRulesPath_; }
+    // Which rules are in force, as character files name them: the built-in rules, or the file's
+    // SHA-256 with its path and rules name. The digest is empty for rules that were not read from
+    // a file (given by a caller whose file cannot be read back).
+    const RulesIdentity& ActiveRulesIdentity() const { return activeRulesIdentity_; }
+    // The bytes of the rules file in force, exactly as read; empty under the built-in rules.
+    const std::string& ActiveRulesBytes() const { return activeRulesBytes_; }
     int RollingMethod() const { return rollingMethod_; }
     const GeneratorOptions& Options() const { return options_; }
     sheet::ExportFormat ExportFormat() const { return exportFormat_; }
@@ -142,8 +150,9 @@ class GeneratorSession {
     // --- Rules. ---
     void LoadDefault();
     void LoadSystem(const std::string& fileName);
-    // As LoadSystem, for rules the caller has already read from fileName.
-    void LoadSystem(const std::string& fileName, GameSystem rules);
+    // As LoadSystem, for rules the caller has already read from fileName, with the bytes they were
+    // read from; without them the file is read again for its identity.
+    void LoadSystem(const std::string& fileName, GameSystem rules, std::optional<std::string> bytes = std::nullopt);
 
     // --- Export. ---
     // The export command: the name box's text and the class list's selection are exported into the
@@ -209,6 +218,8 @@ class GeneratorSession {
     std::vector<sheet::ClassFigures> figures_;
     Character currentCharacter_;
     std::string activeRulesPath_;
+    RulesIdentity activeRulesIdentity_ = BuiltInRulesIdentity();
+    std::string activeRulesBytes_;
     int rollingMethod_ = kMethodI;
     GeneratorOptions options_;
     sheet::ExportFormat exportFormat_ = sheet::ExportFormat::WordDocument;

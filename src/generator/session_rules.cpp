@@ -2,6 +2,7 @@
 // character shown.
 #include "generator/messages.h"
 #include "generator/session.h"
+#include "rules/file_io.h"
 #include "rules/rules_refusals.h"
 
 namespace qel::generator {
@@ -10,6 +11,8 @@ void GeneratorSession::InstallBuiltInRules() {
     activeRules_ = builtInRules_;
     figures_.assign(activeRules_.Classes.size(), {});
     activeRulesPath_.clear();
+    activeRulesIdentity_ = BuiltInRulesIdentity();
+    activeRulesBytes_.clear();
     currentCharacter_.RaceIndex = 0;
 }
 
@@ -44,16 +47,26 @@ Result<void> GeneratorSession::InstallRules(GameSystem rules) {
     return {};
 }
 
+// The file is read once: the rules installed are those of the bytes whose digest names them.
 void GeneratorSession::LoadSystem(const std::string& fileName) {
-    Result<GameSystem> read = ReadInstallableRules(fileName);
+    Result<std::string> bytes = ReadWholeFile(fileName);
+    if (!bytes) {
+        RefuseRulesFile(fileName, bytes.Error().Message());
+        return;
+    }
+    Result<Versioned<GameSystem>> read = ParseInstallableRules(bytes.Value());
     if (!read) {
         RefuseRulesFile(fileName, read.Error().Message());
         return;
     }
-    LoadSystem(fileName, std::move(read.Value()));
+    LoadSystem(fileName, std::move(read.Value().Rules), std::move(bytes.Value()));
 }
 
-void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules) {
+void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules, std::optional<std::string> bytes) {
+    if (!bytes) {
+        Result<std::string> reread = ReadWholeFile(fileName);
+        bytes = reread ? std::move(reread.Value()) : std::string();
+    }
     history_.Clear();
     if (Result<void> installed = InstallRules(std::move(rules)); !installed) {
         RefuseRulesFile(fileName, installed.Error().Reason);
@@ -64,6 +77,10 @@ void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules)
     if (raceList_.Empty())
         RollMethod1();
     activeRulesPath_ = fileName;
+    activeRulesBytes_ = std::move(*bytes);
+    activeRulesIdentity_ = CustomRulesIdentity(activeRulesBytes_, fileName, activeRules_.SystemName);
+    if (activeRulesBytes_.empty())
+        activeRulesIdentity_.Sha256.clear();
     StartHistoryWithShownCharacter();
 }
 

@@ -142,8 +142,10 @@ void MainWindow::BuildControls() {
     connect(classList_, &ChoiceList::Chosen, this, &MainWindow::ClassChosen);
 }
 
-void MainWindow::StartUp() {
-    session_.StartUp(generator::CurrentStartupFolders(DesktopDocumentsFolder()));
+void MainWindow::StartUp(const std::filesystem::path& stateFolder) {
+    generator::StartupFolders folders = generator::CurrentStartupFolders(DesktopDocumentsFolder());
+    folders.State = stateFolder;
+    session_.StartUp(folders);
     Render();
     SetColours();
 }

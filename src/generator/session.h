@@ -162,6 +162,9 @@ class GeneratorSession {
     // else after asking the player (its own rules loaded, or the rules in force when they still
     // accept it). True when it is shown, drawing nothing, at the end of the history.
     bool OpenCharacter(const SavedCharacter& character, const std::string& fromPath);
+    // Reads the file and opens it; a file that cannot be read is reported, and one that is gone is
+    // dropped from the recent files.
+    bool OpenCharacterFile(const std::string& path);
     // The character files opened or saved most recently, most recent first (at most 8).
     const std::vector<std::string>& RecentCharacterFiles() const { return stored_.RecentCharacterFiles; }
     void RememberSavedCharacter(const std::string& path);

@@ -71,6 +71,17 @@ bool GeneratorSession::OpenCharacter(const SavedCharacter& character, const std:
     return shown;
 }
 
+bool GeneratorSession::OpenCharacterFile(const std::string& path) {
+    Result<SavedCharacter> read = ReadCharacterFile(path);
+    if (read)
+        return OpenCharacter(read.Value(), path);
+    RefuseCharacter(path, read.Error().Message());
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+        ForgetRecentCharacterFile(path);
+    return false;
+}
+
 void GeneratorSession::RefuseCharacter(const std::string& fromPath, const std::string& reason) {
     host_.ShowMessage(MakeMessage(fromPath + " cannot be opened: " + reason, kOpenTitle, MessageButtons::Ok, true));
 }

@@ -195,5 +195,25 @@ TEST_F(CharacterFiles, RecentFilesKeepTheLastEightNewestFirst) {
     EXPECT_EQ(session.RecentCharacterFiles().size(), 7u);
 }
 
+TEST_F(CharacterFiles, ARecentFileThatIsGoneIsReportedAndDropped) {
+    StartWith({12, 9, 14, 10, 11, 8});
+    const fs::path kept = Save(Keep("Maren", kFighter));
+    const fs::path gone = Save(Keep("Maren", kFighter), "Gone.tolvenar");
+    ASSERT_TRUE(session.OpenCharacterFile(gone.string()));
+    ASSERT_TRUE(session.OpenCharacterFile(kept.string()));
+    fs::remove(gone);
+    const Character shown = session.CurrentCharacter();
+    EXPECT_FALSE(session.OpenCharacterFile(gone.string()));
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Text.rfind(gone.string() + " cannot be opened: ", 0), 0u) << host.Shown[0].Text;
+    EXPECT_EQ(session.RecentCharacterFiles(), std::vector<std::string>{kept.string()});
+    EXPECT_EQ(session.CurrentCharacter(), shown);
+
+    // A file that is there but refused stays listed: the player may mend it.
+    std::ofstream(kept, std::ios::binary) << "{}";
+    EXPECT_FALSE(session.OpenCharacterFile(kept.string()));
+    EXPECT_EQ(session.RecentCharacterFiles(), std::vector<std::string>{kept.string()});
+}
+
 }  // namespace
 }  // namespace qel::generator

@@ -1,5 +1,7 @@
 #include "generator/history_writer.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace qel::generator {
@@ -38,6 +40,15 @@ std::optional<Problem> BackgroundHistoryWriter::LastProblem() const {
     return lastProblem_;
 }
 
+// Nothing a write meets may end the program from this thread.
+Result<void> BackgroundHistoryWriter::WriteNow(const StoredHistory& history) const {
+    try {
+        return write_(history);
+    } catch (const std::exception& failure) {
+        return Problem{0, std::string("the history cannot be written: ") + failure.what(), ProblemKind::CannotWrite};
+    }
+}
+
 // The copy is taken under the lock, so that a change never meets a half-read history; the slow
 // part, turning it into text and writing it, runs without the lock.
 void BackgroundHistoryWriter::Run() {
@@ -50,7 +61,7 @@ void BackgroundHistoryWriter::Run() {
         due_ = nullptr;
         writing_ = true;
         lock.unlock();
-        Result<void> written = write_(copy);
+        Result<void> written = WriteNow(copy);
         lock.lock();
         writing_ = false;
         lastProblem_ = written ? std::nullopt : std::optional<Problem>(written.Error());

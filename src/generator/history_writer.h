@@ -48,6 +48,7 @@ class BackgroundHistoryWriter final : public HistoryWriter {
 
   private:
     void Run();
+    Result<void> WriteNow(const StoredHistory& history) const;
 
     const WriteStep write_;
     mutable std::mutex guard_;

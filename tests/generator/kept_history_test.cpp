@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 #include "generator/history_writer.h"
 #include "session_fixture.h"
@@ -236,6 +237,28 @@ TEST_F(KeptHistory, RollsDoNotWaitForTheWriteAndLaterChangesAreWrittenTogether) 
     std::lock_guard lock(held.guard);
     ASSERT_EQ(held.sizes.size(), 2u) << "the four rolls in one write";
     EXPECT_EQ(held.sizes[1], 5u) << "the first character and the four rolls";
+}
+
+TEST(BackgroundWriter, AWriteThatThrowsIsReportedAndTheNextChangeTriesAgain) {
+    bool failing = true;
+    int writes = 0;
+    BackgroundHistoryWriter writer([&](const StoredHistory&) -> Result<void> {
+        ++writes;
+        if (failing)
+            throw std::runtime_error("the disk is gone");
+        return {};
+    });
+    StoredHistory history;
+    writer.Change(history, [](StoredHistory& kept) { kept.RecentCharacterFiles.push_back("/a.tolvenar"); });
+    writer.Flush();
+    ASSERT_TRUE(writer.LastProblem());
+    EXPECT_NE(writer.LastProblem()->Reason.find("the disk is gone"), std::string::npos);
+    failing = false;
+    writer.Change(history, [](StoredHistory& kept) { kept.RecentCharacterFiles.push_back("/b.tolvenar"); });
+    writer.Flush();
+    EXPECT_FALSE(writer.LastProblem());
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(history.RecentCharacterFiles.size(), 2u);
 }
 
 }  // namespace

@@ -164,15 +164,21 @@ class HistoryTest : public QObject {
         }
     }
 
-    void LoadingTheRulesStartsAfresh() {
+    // Loading rules brings back the characters rolled under them; the one shown joins the end.
+    void LoadingTheRulesBringsBackTheirHistory() {
         Tolvenar app;
         app.Start();
         Activate(app.Window());
         app.random.Scores({13, 13, 13, 13, 13, 13});
         Click(app.Window(), "cmdReroll");
-        QVERIFY(Enabled(app, "itmPreviousCharacter"));
+        app.random.Scores({14, 14, 14, 14, 14, 14});
+        Click(app.Window(), "cmdReroll");
         Trigger(app.Window(), "itmDefaultSys");
-        QVERIFY(!Enabled(app, "itmPreviousCharacter"));
+        QVERIFY(Enabled(app, "itmPreviousCharacter"));
+        QVERIFY(!Enabled(app, "itmNextCharacter"));
+        QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  14"));
+        TypeKey(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  14"));
         TypeKey(Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  13"));
     }

@@ -13,21 +13,38 @@ void Cell(ExportText& out, const char* tag, std::string_view text) {
     out.Raw("<").Raw(tag).Raw(">").Text(text).Raw("</").Raw(tag).Raw(">");
 }
 
+// A heading cell with its column's share of the page: left to itself the layout gives the names
+// too little room and breaks "Human" in two.
+void Heading(ExportText& out, int percent, std::string_view text) {
+    out.Raw("<TH WIDTH=\"").Raw(std::to_string(percent)).Raw("%\">").Text(text).Raw("</TH>");
+}
+
 void NumberCell(ExportText& out, std::int64_t value) {
     out.Raw("<TD ALIGN=\"RIGHT\">").Raw(FormatPlain(value)).Raw("</TD>");
 }
 
 void HeadingRow(ExportText& out, const OverviewHeadings& headings) {
     out.Raw("<TR>");
-    for (const char* fixed : {"Name", "Race", "Class"})
-        Cell(out, "TH", fixed);
+    Heading(out, 13, "Name");
+    Heading(out, 9, "Race");
+    Heading(out, 12, "Class");
     for (const std::string& ability : headings.Abilities)
-        Cell(out, "TH", ability);
-    Cell(out, "TH", "Gold");
-    for (const std::string& save : headings.SavingThrows)
-        if (!save.empty())
-            Cell(out, "TH", save);
+        Heading(out, 5, ability);
+    Heading(out, 6, "Gold");
+    // The rules' names of the saving throws run to several words; fifteen columns fit across a
+    // page only when the saves are headed by number and named in a key under the table.
+    for (int i = 0; i < kSavingThrowCount; ++i)
+        if (!At(headings.SavingThrows, i).empty())
+            Heading(out, 6, "Save " + std::to_string(i + 1));
     out.Raw("</TR>").EndLine();
+}
+
+void SavesKey(ExportText& out, const OverviewHeadings& headings) {
+    out.Raw("<P>");
+    for (int i = 0; i < kSavingThrowCount; ++i)
+        if (!At(headings.SavingThrows, i).empty())
+            out.Raw("Save ").Raw(std::to_string(i + 1)).Raw(": ").Text(At(headings.SavingThrows, i)).Raw("<BR>");
+    out.Raw("</P>").EndLine();
 }
 
 void MemberRow(ExportText& out, const OverviewRow& row, const OverviewHeadings& headings) {
@@ -53,11 +70,13 @@ Result<std::string> OnePage(const std::vector<OverviewRow>& rows, std::size_t fi
     out.Raw("</HEAD>").EndLine();
     out.Raw("<BODY>").EndLine();
     out.Raw(first == 0 ? "<H1>Party</H1>" : "<H1>Party (continued)</H1>").EndLine();
-    out.Raw("<TABLE BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"3\">").EndLine();
+    out.Raw("<TABLE BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"2\" WIDTH=\"100%\" STYLE=\"font-size: 8pt\">")
+        .EndLine();
     HeadingRow(out, headings);
     for (std::size_t r = first; r < end; ++r)
         MemberRow(out, rows[r], headings);
     out.Raw("</TABLE>").EndLine();
+    SavesKey(out, headings);
     out.Raw("</BODY>").EndLine();
     out.Raw("</HTML>").EndLine();
     Result<std::string> page = out.Finish();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "generator/character_file.h"
 #include "generator/session.h"
 #include "generator/ui/window_host.h"
 #include "ui/dialog_service.h"
@@ -18,6 +19,7 @@ class QPushButton;
 namespace qel::tolvenar {
 
 class ChoiceList;
+class PartyWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -56,6 +58,7 @@ class MainWindow : public QMainWindow {
     void ShowWhyNot();
     void ShowPreviousCharacter();
     void ShowNextCharacter();
+    void ShowParty();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,8 +78,13 @@ class MainWindow : public QMainWindow {
     void RenderNameBox();
     void RaceChosen(int row);
     void ClassChosen(int row);
+    // The party window's view of this window: the character shown, as a file would keep it, and a
+    // member shown here.
+    Result<generator::SavedCharacter> ShownCharacterForParty() const;
+    void ShowPartyMember(const generator::SavedCharacter& member);
 
     ui::DialogService& dialogs_;
+    generator::Clock& clock_;
     WindowHost host_;
     generator::GeneratorSession session_;
     bool rendering_ = false;
@@ -102,6 +110,7 @@ class MainWindow : public QMainWindow {
     QAction* addLanguagesItem_ = nullptr;
     QAction* monospaceItem_ = nullptr;
     QMenu* characterMenu_ = nullptr;
+    PartyWindow* partyWindow_ = nullptr;  // made the first time Party... is chosen
 };
 
 }  // namespace qel::tolvenar

@@ -12,6 +12,7 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/spoken_names.h"
 #include "ui/plain_text_widgets.h"
+#include "ui/readable_colours.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
@@ -45,6 +46,9 @@ PartyWindow::PartyWindow(QWidget* owner, ui::DialogService& dialogs, PartyWindow
     ui::SetHelpContext(this, kHelpParty);
     BuildControls();
     Render();
+    // Room for a party of a dozen with their names, in whatever text size the desktop uses.
+    const QFontMetrics metrics = fontMetrics();
+    resize(sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 24)));
 }
 
 void PartyWindow::BuildControls() {
@@ -65,6 +69,8 @@ void PartyWindow::BuildControls() {
     // whole name in the tooltip.
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->setTextElideMode(Qt::ElideRight);
+    ui::KeepSelectionReadable(*table_);
+    ui::KeepSelectionReadable(*table_->horizontalHeader());
 
     addButton_ = MakeNamedButton(this, tr("&Add"), "cmdAdd");
     addButton_->setToolTip(tr("Add the character the main window shows"));
@@ -168,9 +174,13 @@ bool PartyWindow::Confirm(const std::string& text, const std::string& title) {
 
 void PartyWindow::AddShownCharacter() {
     Result<generator::SavedCharacter> shown = links_.shownCharacter();
-    Result<void> added = shown ? roster_.Add(shown.Value(), links_.rulesBytes()) : Result<void>(shown.Error());
-    if (!added)
-        Tell("The character cannot join the party.", kPartyTitle, added.Error().Message());
+    if (!shown) {
+        Tell("The character cannot join the party: " + shown.Error().Reason + ".", kPartyTitle);
+        return;
+    }
+    // The roster's refusals say which character and why in one sentence.
+    if (Result<void> added = roster_.Add(shown.Value(), links_.rulesBytes()); !added)
+        Tell(added.Error().Message(), kPartyTitle);
     Render();
 }
 

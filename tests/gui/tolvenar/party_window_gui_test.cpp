@@ -75,14 +75,13 @@ class PartyWindowTest : public QObject {
         PartyWindow& party = OpenPartyWindow(app);
         Type(app.Window(), "txtName", "Ann");
         Click(party, "cmdAdd");  // no class chosen yet
-        QCOMPARE(LastMessage(app.dialogs).Text, std::string("The character cannot join the party."));
-        QVERIFY2(LastMessage(app.dialogs).Detail.find("choose a race and a class") != std::string::npos,
-                 LastMessage(app.dialogs).Detail.c_str());
+        QCOMPARE(LastMessage(app.dialogs).Text,
+                 std::string("The character cannot join the party: choose a race and a class for it first."));
         Type(app.Window(), "txtName", "");
         Select(app.Window(), "lstClass", 0);
         Click(party, "cmdAdd");
-        QVERIFY2(LastMessage(app.dialogs).Detail.find("type a name") != std::string::npos,
-                 LastMessage(app.dialogs).Detail.c_str());
+        QCOMPARE(LastMessage(app.dialogs).Text,
+                 std::string("The character cannot join the party: type a name for it first."));
         QCOMPARE(Members(party)->rowCount(), 0);
         QCOMPARE(party.windowTitle(), QString("Party"));
     }

@@ -61,7 +61,7 @@ ChoiceList* MakeList(const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(generator::RandomSource& random, generator::Clock& clock, ui::DialogService& dialogs)
-    : dialogs_(dialogs), clock_(clock), host_(*this, dialogs), session_(random, clock, host_) {
+    : dialogs_(dialogs), host_(*this, dialogs), session_(random, clock, host_) {
     setObjectName("frmGenerate");
     setWindowTitle(ui::ToQt(session_.Caption()));
     ui::SetHelpContext(this, kHelpMainWindow);

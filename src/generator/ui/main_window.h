@@ -78,13 +78,10 @@ class MainWindow : public QMainWindow {
     void RenderNameBox();
     void RaceChosen(int row);
     void ClassChosen(int row);
-    // The party window's view of this window: the character shown, as a file would keep it, and a
-    // member shown here.
-    Result<generator::SavedCharacter> ShownCharacterForParty() const;
+    // A member of the party window shown here.
     void ShowPartyMember(const generator::SavedCharacter& member);
 
     ui::DialogService& dialogs_;
-    generator::Clock& clock_;
     WindowHost host_;
     generator::GeneratorSession session_;
     bool rendering_ = false;

@@ -12,8 +12,8 @@
 #include "generator/ui/help_topics.h"
 #include "generator/ui/spoken_names.h"
 #include "ui/plain_text_widgets.h"
-#include "ui/readable_colours.h"
 #include "ui/qt_text.h"
+#include "ui/readable_colours.h"
 #include "ui/tab_order.h"
 
 namespace qel::tolvenar {
@@ -175,7 +175,7 @@ bool PartyWindow::Confirm(const std::string& text, const std::string& title) {
 void PartyWindow::AddShownCharacter() {
     Result<generator::SavedCharacter> shown = links_.shownCharacter();
     if (!shown) {
-        Tell("The character cannot join the party: " + shown.Error().Reason + ".", kPartyTitle);
+        Tell("The character cannot join the party. " + shown.Error().Reason, kPartyTitle);
         return;
     }
     // The roster's refusals say which character and why in one sentence.

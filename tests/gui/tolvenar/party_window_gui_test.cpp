@@ -75,13 +75,11 @@ class PartyWindowTest : public QObject {
         PartyWindow& party = OpenPartyWindow(app);
         Type(app.Window(), "txtName", "Ann");
         Click(party, "cmdAdd");  // no class chosen yet
-        QCOMPARE(LastMessage(app.dialogs).Text,
-                 std::string("The character cannot join the party: choose a race and a class for it first."));
+        QCOMPARE(LastMessage(app.dialogs).Text, std::string("The character cannot join the party. Choose a class."));
         Type(app.Window(), "txtName", "");
         Select(app.Window(), "lstClass", 0);
         Click(party, "cmdAdd");
-        QCOMPARE(LastMessage(app.dialogs).Text,
-                 std::string("The character cannot join the party: type a name for it first."));
+        QCOMPARE(LastMessage(app.dialogs).Text, std::string("The character cannot join the party. Choose a name."));
         QCOMPARE(Members(party)->rowCount(), 0);
         QCOMPARE(party.windowTitle(), QString("Party"));
     }
@@ -136,7 +134,9 @@ class PartyWindowTest : public QObject {
         QCOMPARE(ShownScore(app, 0), QString("12"));
         Type(app.Window(), "txtName", "Someone else");
         ClickMember(party, 0);
+        const int drawnBefore = app.random.drawn;
         Click(party, "cmdOpenMember");
+        QCOMPARE(app.random.drawn, drawnBefore);  // shown as it was added: nothing drawn again
         for (int a = 0; a < kAbilityCount; ++a)
             QCOMPARE(LabelText(app.Window(), QString("lblStat_%1").arg(a)), added.at(a));
         QCOMPARE(gui_input::Text(app.Window(), "txtName"), QString("Ann"));

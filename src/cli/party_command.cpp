@@ -12,9 +12,9 @@
 #include "generator/headless_host.h"
 #include "generator/party.h"
 #include "generator/party_names.h"
+#include "generator/party_print.h"
 #include "rules/file_io.h"
 #include "sheet/character_sheet.h"
-#include "sheet/printable_sheet.h"
 
 namespace qel::cli {
 namespace {
@@ -36,7 +36,8 @@ const char* const kHelp =
     "  --rules FILE  use a custom rules file instead of the built-in rules\n"
     "  --names FILE  one name a line (UTF-8, CRLF or LF line ends, at most 255 characters a name);\n"
     "                blank lines are skipped\n"
-    "  --pdf FILE    write the party's sheets as a PDF file, one a page\n"
+    "  --pdf FILE    write the party as a PDF file: an overview page (a row a character: name, race,\n"
+    "                class, scores, gold and saving throws), then each character's sheet on a page\n"
     "  --json        print one JSON object per character and line\n"
     "  --from FILE   a character or party file whose characters join the party (repeatable; not\n"
     "                with --count, --seed, --rules or --names)\n"
@@ -70,19 +71,6 @@ nlohmann::json MemberJson(const GameSystem& rules, const generator::PartyMember&
             {"AdjustedScores", ScoresJson(hero.AdjustedScores)},
             {"Gold", built.Gold},
             {"Percentile", built.HasPercentile ? nlohmann::json(built.Percentile) : nlohmann::json(nullptr)}};
-}
-
-// The member's sheet as the HTML export writes it; a name or rules text no sheet can hold is refused.
-std::string MemberDocument(const GameSystem& rules, const generator::PartyMember& member, int number) {
-    sheet::ExportRequest request;
-    request.NameText = member.Hero.Name;
-    request.SelectedClass = member.Hero.ClassIndex;
-    request.Figures = member.Figures;
-    const sheet::PrintPreparation prepared = sheet::PrepareSheetForPrint(rules, member.Hero, request, "qel party");
-    if (prepared.Refusal)
-        throw InputRefused("character " + std::to_string(number) + " (" + member.Hero.Name +
-                           "): " + prepared.Refusal->Detail);
-    return prepared.Sheet.Html;
 }
 
 // The party --count, --seed, --rules and --names ask for, as characters made now.
@@ -125,12 +113,16 @@ std::optional<PartyInHand> RolledPartyAsked(const Arguments& args, Streams io) {
 
 // Every output asked for: the JSON lines, the PDF and the party file, in that order.
 int WriteParty(const Arguments& args, const PartyInHand& party, Streams io) {
-    std::vector<std::string> documents;
-    for (std::size_t m = 0; m < party.Members.size(); ++m) {
-        const generator::SavedCharacter& saved = party.Members[m];
+    // The overview and every sheet are laid out before anything is written, so a member no page
+    // can hold refuses the whole party.
+    Result<std::vector<std::string>> documents = generator::PartyPrintDocuments(
+        party.Members,
+        [&](const generator::SavedCharacter& saved) -> const GameSystem& { return party.Rules.Of(saved); });
+    if (!documents)
+        throw InputRefused(documents.Error().Reason);
+    for (const generator::SavedCharacter& saved : party.Members) {
         const GameSystem& rules = party.Rules.Of(saved);
         const generator::PartyMember member{CharacterOf(saved), FiguresOf(saved)};
-        documents.push_back(MemberDocument(rules, member, static_cast<int>(m + 1)));
         if (args.Has("--json"))
             io.Out << MemberJson(rules, member, sheet::BuildCharacterSheet(rules, member.Hero, member.Figures).Value())
                           .dump()
@@ -141,7 +133,7 @@ int WriteParty(const Arguments& args, const PartyInHand& party, Streams io) {
         if (!path)
             continue;
         const Result<void> written =
-            option == std::string("--pdf") ? WritePdf(*path, documents, "Party") : SaveParty(*path, party);
+            option == std::string("--pdf") ? WritePdf(*path, documents.Value(), "Party") : SaveParty(*path, party);
         if (!written) {
             ReportFailure(io.Err, "Could not write to " + *path, written.Error());
             return kExitRefused;

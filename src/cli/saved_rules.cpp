@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "generator/party_print.h"
 #include "rules/file_io.h"
 #include "rules/sha256.h"
 
@@ -31,17 +32,11 @@ std::string CustomRulesFileOf(const generator::SavedCharacter& character, const 
 }  // namespace
 
 Character CharacterOf(const generator::SavedCharacter& saved) {
-    Character character;
-    character.Name = saved.Name;
-    character.RaceIndex = saved.RaceIndex;
-    character.ClassIndex = saved.ClassIndex;
-    character.RolledScores = saved.RolledScores;
-    character.AdjustedScores = saved.AdjustedScores;
-    return character;
+    return generator::CharacterOfSaved(saved);
 }
 
 sheet::ClassFigures FiguresOf(const generator::SavedCharacter& saved) {
-    return {saved.StartingGold, saved.StrengthPercentile};
+    return generator::FiguresOfSaved(saved);
 }
 
 RulesInForce CheckedRules(const generator::SavedCharacters& read, const RulesFileSource& source) {

@@ -2,6 +2,8 @@
 // as a reader of the file would see it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -48,9 +50,13 @@ TEST(QelParty, ThePdfHasASheetAPageForTheSamePartyAsTheJson) {
     for (std::size_t m = 0; m < party.size(); ++m)
         EXPECT_EQ(party[m]["Name"], expectedNames[m]);
 
-    EXPECT_EQ(InfoField(Poppler("pdfinfo", pdf), "Pages"), "5");
+    // The overview, then a sheet a page.
+    EXPECT_EQ(InfoField(Poppler("pdfinfo", pdf), "Pages"), "6");
     const std::string text = Poppler("pdftotext", pdf);
     std::istringstream pages(text);
+    std::string overview;
+    std::getline(pages, overview, '\f');
+    EXPECT_EQ(Squeezed(overview).rfind("Party ", 0), 0u) << overview;
     std::size_t page = 0;
     // pdftotext ends every page with a form feed.
     for (std::string one; std::getline(pages, one, '\f') && page < party.size(); ++page) {
@@ -89,11 +95,55 @@ TEST(QelParty, TheLongestLegalNamesLayOutAsQuicklyAsShortOnes) {
     RecordProperty("short_names_seconds", std::to_string(floor));
     RecordProperty("longest_names_seconds", std::to_string(longest));
     EXPECT_LT(longest, 4 * floor + 1.0) << "short names " << floor << " s";
-    EXPECT_EQ(InfoField(Poppler("pdfinfo", longPdf), "Pages"), "4");
+    EXPECT_EQ(InfoField(Poppler("pdfinfo", longPdf), "Pages"), "5");
     // Each long name begins its page.
     const std::string text = Squeezed(Poppler("pdftotext", longPdf));
     for (int m = 0; m < 4; ++m)
         EXPECT_NE(text.find(test::NameOfLength("Member" + std::to_string(m) + " ", 20)), std::string::npos) << m;
+}
+
+// The overview reads across as the JSON gives each member: name, race, class, the six adjusted
+// scores, the gold, then the saving throws.
+TEST(QelParty, TheOverviewHasARowAMemberAsTheJsonGivesIt) {
+    test::TempFolder folder;
+    const fs::path pdf = folder.Path() / "party.pdf";
+    const QelRun run = Party({"--count", "4", "--seed", "7", "--pdf", pdf.string(), "--json"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const std::vector<nlohmann::json> party = JsonLines(run.out);
+    ASSERT_EQ(party.size(), 4u);
+    std::istringstream laidOut(Poppler("pdftotext -layout", pdf));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(laidOut, line) && line.find('\f') == std::string::npos;)
+        lines.push_back(Squeezed(line));
+    // The overview heads race and class as the sheet does, the first letter raised.
+    const auto raised = [](std::string name) {
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return name;
+    };
+    for (const nlohmann::json& member : party) {
+        std::string row =
+            member["Name"].get<std::string>() + " " + raised(member["Race"]) + " " + raised(member["Class"]);
+        for (int score : member["AdjustedScores"])
+            row += " " + std::to_string(score);
+        row += " " + std::to_string(member["Gold"].get<int>()) + " ";
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(row, 0) == 0; }),
+            1)
+            << row;
+    }
+}
+
+// A party saved and gathered again from its file prints the same pages.
+TEST(QelParty, APartySavedAndGatheredAgainPrintsTheSameText) {
+    test::TempFolder folder;
+    const fs::path saved = folder.Path() / "Six.tolvenar-party";
+    const fs::path rolled = folder.Path() / "rolled.pdf";
+    const fs::path gathered = folder.Path() / "gathered.pdf";
+    ASSERT_EQ(Party({"--count", "6", "--seed", "11", "--pdf", rolled.string(), "--save", saved.string()}).exit, 0);
+    const QelRun again = Party({"--from", saved.string(), "--pdf", gathered.string()});
+    ASSERT_EQ(again.exit, 0) << again.err;
+    EXPECT_EQ(InfoField(Poppler("pdfinfo", gathered), "Pages"), "7");
+    EXPECT_EQ(Poppler("pdftotext", gathered), Poppler("pdftotext", rolled));
 }
 
 TEST(QelParty, TheSeedReplaysTheParty) {

@@ -25,7 +25,8 @@ std::string Quoted(const std::string& path) {
 
 // What a poppler tool prints for the file; the test fails when the tool is missing or refuses it.
 std::string Poppler(const std::string& tool, const fs::path& pdf) {
-    const std::string command = tool + " " + Quoted(pdf.string()) + (tool == "pdftotext" ? " -" : "") + " 2>&1";
+    const std::string command =
+        tool + " " + Quoted(pdf.string()) + (tool.rfind("pdftotext", 0) == 0 ? " -" : "") + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr) << command;
     if (pipe == nullptr)

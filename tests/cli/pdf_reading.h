@@ -8,6 +8,7 @@
 namespace qel::cli::test_pdf {
 
 // What a poppler tool prints for the file; the test fails when the tool is missing or refuses it.
+// The tool may carry options ("pdftotext -layout").
 std::string Poppler(const std::string& tool, const std::filesystem::path& pdf);
 
 // The value of one "Field:" line of pdfinfo's output, or empty.

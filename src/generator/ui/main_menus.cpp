@@ -78,6 +78,9 @@ void MainWindow::BuildCharacterMenu() {
     nextCharacterItem_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     nextCharacterItem_->setShortcutContext(Qt::WindowShortcut);
     connect(nextCharacterItem_, &QAction::triggered, this, &MainWindow::ShowNextCharacter);
+    characterMenu_->addSeparator();
+    connect(ui::AddItem(characterMenu_, tr("P&arty..."), "itmParty"), &QAction::triggered, this,
+            &MainWindow::ShowParty);
     // The details item follows the class list each time the menu opens.
     connect(characterMenu_, &QMenu::aboutToShow, this, [this] {
         detailsItem_->setEnabled(session_.DetailsEnabled());

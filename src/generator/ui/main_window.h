@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "generator/character_file.h"
 #include "generator/session.h"
 #include "generator/ui/window_host.h"
 #include "ui/dialog_service.h"
@@ -18,6 +19,7 @@ class QPushButton;
 namespace qel::tolvenar {
 
 class ChoiceList;
+class PartyWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -57,6 +59,7 @@ class MainWindow : public QMainWindow {
     void ShowWhyNot();
     void ShowPreviousCharacter();
     void ShowNextCharacter();
+    void ShowParty();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +79,8 @@ class MainWindow : public QMainWindow {
     void RenderNameBox();
     void RaceChosen(int row);
     void ClassChosen(int row);
+    // A member of the party window shown here.
+    void ShowPartyMember(const generator::SavedCharacter& member);
 
     ui::DialogService& dialogs_;
     WindowHost host_;
@@ -103,6 +108,7 @@ class MainWindow : public QMainWindow {
     QAction* addLanguagesItem_ = nullptr;
     QAction* monospaceItem_ = nullptr;
     QMenu* characterMenu_ = nullptr;
+    PartyWindow* partyWindow_ = nullptr;  // made the first time Party... is chosen
 };
 
 }  // namespace qel::tolvenar

@@ -64,6 +64,11 @@ void TourTolvenar(Tolvenar& app, const WindowVisitor& visit) {
         VisitNext(app, visit);
         Trigger(app.Window(), item);
     }
+    // The party window is no dialog: it opens beside the main window and stays.
+    Trigger(app.Window(), "itmParty");
+    QWidget* party = Find<QWidget>(app.Window(), "frmParty");
+    QTest::qWait(20);
+    visit(*party);
 }
 
 // The names the windows give controls that no caption names: the main window's lists are named by
@@ -108,7 +113,7 @@ QStringList FaultsOfEveryWindow(const std::function<QStringList(QWidget&)>& chec
     });
     const QStringList expected = {"frmGenerate",      "frmDetails",      "dlgWhyNot",  "frmModify",
                                   "dlgRollingMethod", "dlgRollFor",      "frmAdvRoll", "dlgColours",
-                                  "frmSystem",        "frmExportFolder", "AboutBox"};
+                                  "frmSystem",        "frmExportFolder", "AboutBox",   "frmParty"};
     if (seen != expected)
         faults << "windows reached: " + seen.join(", ") + "; expected: " + expected.join(", ");
     return faults;
@@ -171,7 +176,7 @@ class AccessibilityTest : public QObject {
             QApplication::setPalette(original);
             followed << window.objectName();
         });
-        QCOMPARE(followed.size(), 11);
+        QCOMPARE(followed.size(), 12);
         ExpectNone(faults);
     }
 

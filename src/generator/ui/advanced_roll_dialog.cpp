@@ -46,12 +46,19 @@ QLabel* MakeCentredLabel(const QString& name, QWidget* parent) {
     return label;
 }
 
-// A list without values is no Tab stop: there is nothing in it to see or to choose.
+// A list without values is no Tab stop: there is nothing in it to see or to choose. A die is
+// spoken as its value ("12", not the padded " 12") and described by where it is ("Str reserve,
+// 2 of 6"), since several lists hold the same values side by side.
 void Fill(QListWidget* list, const std::vector<std::string>& values) {
     QSignalBlocker quiet(list);
     list->clear();
-    for (const std::string& value : values)
-        list->addItem(ui::ToQt(value));
+    const int count = static_cast<int>(values.size());
+    for (int row = 0; row < count; ++row) {
+        auto* die = new QListWidgetItem(ui::ToQt(values[static_cast<std::size_t>(row)]), list);
+        die->setData(Qt::AccessibleTextRole, die->text().trimmed());
+        die->setData(Qt::AccessibleDescriptionRole,
+                     AdvancedRollDialog::tr("%1, %2 of %3").arg(list->accessibleName()).arg(row + 1).arg(count));
+    }
     list->setFocusPolicy(values.empty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 

@@ -1,0 +1,16 @@
+// A list a player can Tab to while it holds nothing (the races of a new rules set, the classes of
+// a race that allows none) says so: a screen reader otherwise announces the list and then silence.
+#pragma once
+
+class QListWidget;
+
+namespace qel::ui {
+
+// What an empty list's accessible description says.
+inline constexpr const char* kEmptyListDescription = "Empty";
+
+// Keeps the list's accessible description at "Empty" while it has no entries, and clears it as
+// soon as it has one, however it is filled.
+void SayWhenEmpty(QListWidget& list);
+
+}  // namespace qel::ui

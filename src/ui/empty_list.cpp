@@ -15,10 +15,12 @@ void Describe(QListWidget& list) {
 
 void SayWhenEmpty(QListWidget& list) {
     QAbstractItemModel* model = list.model();
+    // Looked at once the refill is over: a list emptied and filled again in one go (every reroll
+    // does it) would otherwise be announced as empty and then as not.
     const auto describe = [&list] { Describe(list); };
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, &list, describe);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &list, describe);
-    QObject::connect(model, &QAbstractItemModel::modelReset, &list, describe);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &list, describe, Qt::QueuedConnection);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &list, describe, Qt::QueuedConnection);
+    QObject::connect(model, &QAbstractItemModel::modelReset, &list, describe, Qt::QueuedConnection);
     Describe(list);
 }
 

@@ -9,8 +9,9 @@ namespace qel::ui {
 // What an empty list's accessible description says.
 inline constexpr const char* kEmptyListDescription = "Empty";
 
-// Keeps the list's accessible description at "Empty" while it has no entries, and clears it as
-// soon as it has one, however it is filled.
+// Keeps the list's accessible description at "Empty" while it has no entries, and clears it once
+// it has one, however it is filled; the description follows a refill when control returns to the
+// event loop.
 void SayWhenEmpty(QListWidget& list);
 
 }  // namespace qel::ui

@@ -153,9 +153,9 @@ class AccessibilityTest : public QObject {
         }
         ExpectNone(a11y::NameFaults(app.window, DesignedNames(app.window)));
         app.Open("tour.Qel", SmallRules());
-        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, "lstRaces"))
-                     ->text(QAccessible::Description),
-                 QString());
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, "lstRaces"))
+                         ->text(QAccessible::Description),
+                     QString());
     }
 
     // A refusal of a typed file name is announced as it appears, under the words it shows.

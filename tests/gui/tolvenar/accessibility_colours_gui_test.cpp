@@ -110,7 +110,7 @@ class AccessibleColoursTest : public QObject {
         app.random.Scores({3, 3, 3, 3, 3, 3});
         app.Start();
         QCOMPARE(Items(app.Window(), "lstClass").size(), 0);
-        QCOMPARE(Exposed(app.Window(), "lstClass")->text(QAccessible::Description), QString("Empty"));
+        QTRY_COMPARE(Exposed(app.Window(), "lstClass")->text(QAccessible::Description), QString("Empty"));
         QStringList faults =
             a11y::NameFaults(app.Window(), {{"lstRace", "The possible races for this character"},
                                             {"lstClass", a11y::SpokenCaption(LabelText(app.Window(), "lblClass"))}});
@@ -122,7 +122,7 @@ class AccessibleColoursTest : public QObject {
             for (int step = 0; step < 6; ++step)
                 Click(modify, "cmdIncAbility_0");
             QVERIFY(!Items(modify, "lstClasses").isEmpty());
-            QCOMPARE(Exposed(modify, "lstClasses")->text(QAccessible::Description), QString());
+            QTRY_COMPARE(Exposed(modify, "lstClasses")->text(QAccessible::Description), QString());
             ran = true;
         });
         Trigger(app.Window(), "itmModifyCharacter");

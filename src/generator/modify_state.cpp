@@ -68,6 +68,10 @@ std::string ModifyState::SpokenPoints() const {
     return "Points left " + FormatPlain(-netChange_) + ", " + PointsState();
 }
 
+std::string ModifyState::StepDescription(int ability, bool raise) const {
+    return (raise ? "Raise " : "Lower ") + rules_.Names.AbilityNames.at(static_cast<std::size_t>(ability));
+}
+
 void ModifyState::Refresh() {
     if (!AnyRacePossible(rules_, working_)) {
         races_.Clear();

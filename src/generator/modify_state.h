@@ -38,6 +38,9 @@ class ModifyState {
     std::string SpokenAbility(int ability) const;
     // "Points left -1, over the limit": the points line spoken with its state.
     std::string SpokenPoints() const;
+    // What the "+" and "-" of a row do, for a screen reader that reads the buttons apart from
+    // their row: "Raise Str", "Lower Str".
+    std::string StepDescription(int ability, bool raise) const;
     int NetChange() const { return netChange_; }
     // Names exactly as stored; item value = race or class index.
     const ListModel& Races() const { return races_; }

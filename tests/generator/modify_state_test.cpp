@@ -24,6 +24,8 @@ TEST_F(Modify, KeepAtOnceAsksNothingAndChangesNothing) {
     EXPECT_EQ(modify.AbilityLabel(0), "Str:  12");
     EXPECT_EQ(modify.SpokenAbility(0), "Str 12");
     EXPECT_EQ(modify.SpokenAbility(5), "Cha 8");
+    EXPECT_EQ(modify.StepDescription(0, true), "Raise Str");
+    EXPECT_EQ(modify.StepDescription(3, false), "Lower Int");
     EXPECT_EQ(modify.PointsText(), "Points left: 0");
     EXPECT_EQ(modify.PointsTextColour(), PointsColour::DarkGreen);
     EXPECT_EQ(modify.Races().Entry(modify.Races().Selected()).Text, "dwarf") << "names as stored";

@@ -80,6 +80,13 @@ class AnnouncementsTest : public QObject {
                 QVERIFY(log.Of("lblAbility_1", QAccessible::NameChanged).empty());
             }
             QCOMPARE(LastName(log, "lblAbility_0"), QString("Str 11"));
+            // The "+" and "-" of a row say what they change.
+            const auto description = [&modify](const char* button) {
+                return QAccessible::queryAccessibleInterface(Find<QWidget>(modify, button))
+                    ->text(QAccessible::Description);
+            };
+            QCOMPARE(description("cmdIncAbility_0"), QString("Raise Str"));
+            QCOMPARE(description("cmdDecAbility_5"), QString("Lower Cha"));
             ran = true;
         });
         Trigger(app.Window(), "itmModifyCharacter");

@@ -158,6 +158,20 @@ class AccessibilityTest : public QObject {
                      QString());
     }
 
+    // The two columns' Add, Modify and Remove read alike; each says which list it acts on.
+    void theButtonsOfEachListSayWhichListTheyActOn() {
+        Quillorn app;
+        ShowOnScreen(&app.window);
+        for (const char* button : {"cmdAddClass", "cmdModifyClass", "cmdRemoveClass"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, button))
+                         ->text(QAccessible::Description),
+                     Caption(app.window, "lblClasses"));
+        for (const char* button : {"cmdAddRace", "cmdModifyRace", "cmdRemoveRace"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, button))
+                         ->text(QAccessible::Description),
+                     Caption(app.window, "lblRaces"));
+    }
+
     // A refusal of a typed file name is announced as it appears, under the words it shows.
     void aRefusedFileNameIsAnnounced() {
         Quillorn app;

@@ -196,6 +196,9 @@ QStringList NameFaults(QWidget& window, const ExpectedNames& expected) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
     if (root == nullptr)
         return {Describe(window) + ": not exposed to assistive technology"};
+    if (const QAccessible::Role role = root->role();
+        role != QAccessible::Window && role != QAccessible::Dialog && role != QAccessible::AlertMessage)
+        faults << Describe(window) + QString(": exposed with the role %1, not as a window").arg(role);
     if (root->text(QAccessible::Name) != window.windowTitle())
         faults << Describe(window) + ": window named \"" + root->text(QAccessible::Name) + "\", titled \"" +
                       window.windowTitle() + "\"";

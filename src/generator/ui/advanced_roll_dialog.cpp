@@ -14,6 +14,7 @@
 #include "generator/advanced_roll_state.h"
 #include "generator/ui/choice_list.h"
 #include "generator/ui/help_topics.h"
+#include "ui/announcements.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
@@ -106,8 +107,9 @@ void AdvancedRollDialog::Render() {
     for (int i = 0; i < kAbilityCount; ++i) {
         abilityLabels_[i]->setText(ui::ToQt(roll_.AbilityLabel(i)));
         // Each column is headed by its ability: its lists are spoken as that ability's dice.
-        abilityLists_[i]->setAccessibleName(abilityLabels_[i]->text() + tr(" dice"));
-        reserveLists_[i]->setAccessibleName(abilityLabels_[i]->text() + tr(" reserve"));
+        // Renamed only when the name changes: each renaming is announced.
+        ui::AnnounceName(*abilityLists_[i], abilityLabels_[i]->text() + tr(" dice"));
+        ui::AnnounceName(*reserveLists_[i], abilityLabels_[i]->text() + tr(" reserve"));
         totalLabels_[i]->setText(ui::ToQt(roll_.TotalLabel(i)));
         Fill(abilityLists_[i], roll_.Assigned(i));
         abilityLists_[i]->scrollToBottom();  // Method VI: the die added last is in sight

@@ -47,6 +47,31 @@ PointsColour ModifyState::PointsTextColour() const {
     return netChange_ == 0 ? PointsColour::DarkGreen : PointsColour::Red;
 }
 
+std::string ModifyState::PointsState() const {
+    switch (PointsTextColour()) {
+        case PointsColour::ButtonText:
+            return "still to spend";
+        case PointsColour::DarkGreen:
+            return "all spent";
+        case PointsColour::Red:
+            break;
+    }
+    return "over the limit";
+}
+
+std::string ModifyState::SpokenAbility(int ability) const {
+    return rules_.Names.AbilityNames.at(static_cast<std::size_t>(ability)) + " " +
+           FormatPlain(working_.RolledScores.at(static_cast<std::size_t>(ability)));
+}
+
+std::string ModifyState::SpokenPoints() const {
+    return "Points left " + FormatPlain(-netChange_) + ", " + PointsState();
+}
+
+std::string ModifyState::StepDescription(int ability, bool raise) const {
+    return (raise ? "Raise " : "Lower ") + rules_.Names.AbilityNames.at(static_cast<std::size_t>(ability));
+}
+
 void ModifyState::Refresh() {
     if (!AnyRacePossible(rules_, working_)) {
         races_.Clear();

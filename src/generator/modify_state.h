@@ -31,6 +31,16 @@ class ModifyState {
     // "Points left: -2": the negative of the net change.
     std::string PointsText() const;
     PointsColour PointsTextColour() const;
+    // What the colour of the points says, in words, for a player who cannot tell the colours
+    // apart: "still to spend", "all spent" or "over the limit".
+    std::string PointsState() const;
+    // "Str 12": an ability row as a screen reader speaks it, without the colon and the padding.
+    std::string SpokenAbility(int ability) const;
+    // "Points left -1, over the limit": the points line spoken with its state.
+    std::string SpokenPoints() const;
+    // What the "+" and "-" of a row do, for a screen reader that reads the buttons apart from
+    // their row: "Raise Str", "Lower Str".
+    std::string StepDescription(int ability, bool raise) const;
     int NetChange() const { return netChange_; }
     // Names exactly as stored; item value = race or class index.
     const ListModel& Races() const { return races_; }

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "ui/empty_list.h"
+
 namespace qel::ui {
 
 namespace {
@@ -21,7 +23,9 @@ bool IsEnter(const QKeyEvent* event) {
 
 }  // namespace
 
-FolderList::FolderList(QWidget* parent) : SingleChoiceList(parent) {}
+FolderList::FolderList(QWidget* parent) : SingleChoiceList(parent) {
+    SayWhenEmpty(*this);
+}
 
 bool FolderList::Open(const QString& folder) {
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -91,6 +95,7 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
 }
 
 FileList::FileList(const QString& pattern, QWidget* parent) : SingleChoiceList(parent), pattern_(pattern) {
+    SayWhenEmpty(*this);
     connect(this, &QListWidget::itemSelectionChanged, this, &FileList::SelectionMoved);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (!choiceMadeByPress_ && selectionModel()->isSelected(index))

@@ -129,6 +129,10 @@ MessageAnswer QtDialogService::ShowMessage(QWidget* parent, const Message& messa
     if (message.Buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     NameButtons(box, message);
+    // Enter presses the first button unless a renamed No is the default; said outright, a screen
+    // reader can tell which one it is.
+    if (box.defaultButton() == nullptr)
+        box.setDefaultButton(message.Buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     MakeRoomForTitle(box);
     if (parent != nullptr)
         box.setWindowModality(Qt::WindowModal);

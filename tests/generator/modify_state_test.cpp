@@ -22,6 +22,10 @@ TEST_F(Modify, KeepAtOnceAsksNothingAndChangesNothing) {
     const Character before = session.CurrentCharacter();
     ModifyState modify = Open();
     EXPECT_EQ(modify.AbilityLabel(0), "Str:  12");
+    EXPECT_EQ(modify.SpokenAbility(0), "Str 12");
+    EXPECT_EQ(modify.SpokenAbility(5), "Cha 8");
+    EXPECT_EQ(modify.StepDescription(0, true), "Raise Str");
+    EXPECT_EQ(modify.StepDescription(3, false), "Lower Int");
     EXPECT_EQ(modify.PointsText(), "Points left: 0");
     EXPECT_EQ(modify.PointsTextColour(), PointsColour::DarkGreen);
     EXPECT_EQ(modify.Races().Entry(modify.Races().Selected()).Text, "dwarf") << "names as stored";
@@ -38,11 +42,13 @@ TEST_F(Modify, KeepQuestionsFollowTheNetChange) {
         int raised, lowered;
         const char* points;
         PointsColour colour;
+        const char* spoken;
         const char* title;  // nullptr: no question
     };
-    for (const Case& c : {Case{1, 0, "Points left: -1", PointsColour::Red, "Over the limit!"},
-                          Case{0, 1, "Points left: 1", PointsColour::ButtonText, "Points left over"},
-                          Case{1, 1, "Points left: 0", PointsColour::DarkGreen, nullptr}}) {
+    for (const Case& c :
+         {Case{1, 0, "Points left: -1", PointsColour::Red, "Points left -1, over the limit", "Over the limit!"},
+          Case{0, 1, "Points left: 1", PointsColour::ButtonText, "Points left 1, still to spend", "Points left over"},
+          Case{1, 1, "Points left: 0", PointsColour::DarkGreen, "Points left 0, all spent", nullptr}}) {
         for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
             host.Shown.clear();
             host.Answers = {answer};
@@ -53,6 +59,8 @@ TEST_F(Modify, KeepQuestionsFollowTheNetChange) {
                 modify.Decrease(5);
             EXPECT_EQ(modify.PointsText(), c.points);
             EXPECT_EQ(modify.PointsTextColour(), c.colour);
+            // The colour's meaning is also in words.
+            EXPECT_EQ(modify.SpokenPoints(), c.spoken);
             modify.Keep();
             if (!c.title) {
                 EXPECT_TRUE(host.Shown.empty());

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "accessibility_checks.h"
+#include "announcement_log.h"
+#include "first_arrow_walk.h"
 #include "test_palettes.h"
 #include "ui/object_names.h"
 #include "window_tour.h"
@@ -128,6 +130,65 @@ class AccessibilityTest : public QObject {
         QVERIFY(refusalRed.isValid());
         QCOMPARE(refusalRed.hue(), 0);
         ExpectNone(faults);
+    }
+
+    // In every window, a list reached by Tab with nothing chosen takes its first arrow as a choice
+    // of the highlighted entry.
+    void theFirstArrowChoosesTheHighlightedEntryInEveryList() {
+        int tried = 0;
+        ExpectNone(FaultsOfEveryWindow([&tried](QWidget& window) { return a11y::FirstArrowFaults(window, tried); }));
+        QVERIFY2(tried >= 4, qPrintable(QString("only %1 lists were tried").arg(tried)));
+    }
+
+    // A new rules set has no races and no classes: the lists stay Tab stops and say they are
+    // empty, until an entry arrives.
+    void theListsOfANewRulesSetSayTheyAreEmpty() {
+        Quillorn app;
+        ShowOnScreen(&app.window);
+        for (const char* list : {"lstRaces", "lstClasses"}) {
+            QCOMPARE(Find<QListWidget>(app.window, list)->count(), 0);
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, list))->text(QAccessible::Description),
+                QString("Empty"));
+        }
+        ExpectNone(a11y::NameFaults(app.window, DesignedNames(app.window)));
+        app.Open("tour.Qel", SmallRules());
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, "lstRaces"))
+                         ->text(QAccessible::Description),
+                     QString());
+    }
+
+    // The two columns' Add, Modify and Remove read alike; each says which list it acts on.
+    void theButtonsOfEachListSayWhichListTheyActOn() {
+        Quillorn app;
+        ShowOnScreen(&app.window);
+        for (const char* button : {"cmdAddClass", "cmdModifyClass", "cmdRemoveClass"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, button))
+                         ->text(QAccessible::Description),
+                     Caption(app.window, "lblClasses"));
+        for (const char* button : {"cmdAddRace", "cmdModifyRace", "cmdRemoveRace"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, button))
+                         ->text(QAccessible::Description),
+                     Caption(app.window, "lblRaces"));
+    }
+
+    // A refusal of a typed file name is announced as it appears, under the words it shows.
+    void aRefusedFileNameIsAnnounced() {
+        Quillorn app;
+        QStringList heard;
+        TourQuillorn(app, SmallRules(), [&](QWidget& window) {
+            if (window.findChild<QLineEdit*>("txtFileName") == nullptr ||
+                !Find<QWidget>(window, "txtFileName")->isVisible())
+                return;
+            a11y::AnnouncementLog log;
+            Type(window, "txtFileName", "sub/rules");
+            const QString shown = Find<QLabel>(window, "lblFileNameRefusal")->text();
+            for (const auto& alert : log.Of("lblFileNameRefusal", QAccessible::Alert))
+                heard << alert.Name;
+            QVERIFY(!shown.isEmpty());
+            QVERIFY(heard.contains(shown));
+        });
+        QVERIFY(!heard.isEmpty());
     }
 
     void everyTextFitsAtTwiceTheSizeWithLongNames() {

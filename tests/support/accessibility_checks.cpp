@@ -59,6 +59,8 @@ void CheckListEntries(QAbstractItemView& view, QAccessibleInterface& node, QStri
     const int rows = view.model()->rowCount(view.rootIndex());
     if (table == nullptr || table->rowCount() != rows)
         faults << Describe(view) + QString(": exposes no entries of its %1").arg(rows);
+    else if (rows == 0 && !node.text(QAccessible::Description).contains("empty", Qt::CaseInsensitive))
+        faults << Describe(view) + ": takes the focus while empty and does not say so";
     else if (view.selectionModel() != nullptr && view.selectionModel()->hasSelection() &&
              table->selectedCellCount() == 0)
         faults << Describe(view) + ": does not expose its selected entry";
@@ -194,6 +196,9 @@ QStringList NameFaults(QWidget& window, const ExpectedNames& expected) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
     if (root == nullptr)
         return {Describe(window) + ": not exposed to assistive technology"};
+    if (const QAccessible::Role role = root->role();
+        role != QAccessible::Window && role != QAccessible::Dialog && role != QAccessible::AlertMessage)
+        faults << Describe(window) + QString(": exposed with the role %1, not as a window").arg(role);
     if (root->text(QAccessible::Name) != window.windowTitle())
         faults << Describe(window) + ": window named \"" + root->text(QAccessible::Name) + "\", titled \"" +
                       window.windowTitle() + "\"";

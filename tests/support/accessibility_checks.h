@@ -36,8 +36,10 @@ QString VisibleName(const QWidget& control);
 using ExpectedNames = QHash<QString, QString>;
 
 // Every enabled, visible control that takes focus by Tab is exposed through QAccessible with a role
-// and with the name a sighted player reads (or the expected one); the window's title is its name; a
-// default push button is exposed as such; a list exposes as many entries as it holds.
+// and with the name a sighted player reads (or the expected one); the window is exposed as a window
+// (or dialog) and its title is its name; a
+// default push button is exposed as such; a list exposes as many entries as it holds, and one that
+// holds none says it is empty.
 QStringList NameFaults(QWidget& window, const ExpectedNames& expected = {});
 
 // Every visible text (labels, buttons, boxes, list entries and selected entries) reaches the text

@@ -1,6 +1,5 @@
 #include "editor/ui/files_dialog.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include "editor/file_paths.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/announcements.h"
 #include "ui/browser_lists.h"
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
@@ -123,6 +123,9 @@ void FilesDialog::ShowLabel(const editor::FileLabel& label) {
     labelIsWarning_ = label.Colour == editor::LabelColour::Red;
     ui::ColourLabelText(*label_, labelIsWarning_);
     confirm_->setEnabled(label.ConfirmEnabled());
+    // The keyboard stays in the file list; a refusal in red is read out as it appears.
+    if (labelIsWarning_)
+        ui::AnnounceAlert(*label_);
 }
 
 // The refusal reds are worked out from the scheme's background, so they follow a new scheme.
@@ -141,10 +144,8 @@ void FilesDialog::TypeName(const QString& name) {
     nameRefusal_->setText(ToQt(refusal.value_or(std::string())));
     nameRefusal_->setVisible(refusal && !refusal->empty());
     // A screen reader speaks the reason as it appears, as a sighted player sees it appear.
-    if (nameRefusal_->isVisible()) {
-        QAccessibleEvent announcement(nameRefusal_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&announcement);
-    }
+    if (nameRefusal_->isVisible())
+        ui::AnnounceAlert(*nameRefusal_);
 }
 
 void FilesDialog::Confirm() {

@@ -18,6 +18,7 @@
 #include "editor/ui/recent_files_store.h"
 #include "editor/ui/terminology_dialog.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/window_role.h"
 
 namespace qel::quillorn {
 namespace {
@@ -38,6 +39,7 @@ MainWindow::MainWindow(editor::EditorState& state, ui::DialogService& dialogs, Q
       recent_(LoadRecentFiles(settings)),
       files_(state_, recent_, *this) {
     setObjectName("frmQuillorn");
+    ui::ExposeAsWindow(staticMetaObject.className());
     setWindowIcon(QuillornIcon());
     ui::SetHelpContext(this, kHelpMainWindow);
     // Built top to bottom, left to right, which is also the order Tab visits them in.
@@ -109,8 +111,11 @@ MainWindow::ListColumn MainWindow::BuildListColumn(const char* labelName, const 
     built.Modify = MakeButton(built.Column, "Modify", modifyName);
     built.Remove = MakeButton(built.Column, "Remove", removeName);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {built.Add, built.Modify, built.Remove})
+    // Both columns have an Add, a Modify and a Remove; each says which list it acts on.
+    for (QPushButton* button : {built.Add, built.Modify, built.Remove}) {
+        button->setAccessibleDescription(caption);
         buttons->addWidget(button);
+    }
     layout->addLayout(buttons);
     return built;
 }

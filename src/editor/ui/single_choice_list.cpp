@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 
 #include "editor/ui/widget_kit.h"
+#include "ui/empty_list.h"
 
 namespace qel::quillorn {
 
 SingleChoiceList::SingleChoiceList(QWidget* parent, const char* name) : ui::SingleChoiceList(parent) {
     setObjectName(name);
+    ui::SayWhenEmpty(*this);
 }
 
 void SingleChoiceList::ShowNames(const std::vector<std::string>& names) {

@@ -14,6 +14,7 @@
 #include "generator/advanced_roll_state.h"
 #include "generator/ui/choice_list.h"
 #include "generator/ui/help_topics.h"
+#include "ui/announcements.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
@@ -46,12 +47,19 @@ QLabel* MakeCentredLabel(const QString& name, QWidget* parent) {
     return label;
 }
 
-// A list without values is no Tab stop: there is nothing in it to see or to choose.
+// A list without values is no Tab stop: there is nothing in it to see or to choose. A die is
+// spoken as its value ("12", not the padded " 12") and described by where it is ("Str reserve,
+// 2 of 6"), since several lists hold the same values side by side.
 void Fill(QListWidget* list, const std::vector<std::string>& values) {
     QSignalBlocker quiet(list);
     list->clear();
-    for (const std::string& value : values)
-        list->addItem(ui::ToQt(value));
+    const int count = static_cast<int>(values.size());
+    for (int row = 0; row < count; ++row) {
+        auto* die = new QListWidgetItem(ui::ToQt(values[static_cast<std::size_t>(row)]), list);
+        die->setData(Qt::AccessibleTextRole, die->text().trimmed());
+        die->setData(Qt::AccessibleDescriptionRole,
+                     AdvancedRollDialog::tr("%1, %2 of %3").arg(list->accessibleName()).arg(row + 1).arg(count));
+    }
     list->setFocusPolicy(values.empty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
@@ -99,8 +107,9 @@ void AdvancedRollDialog::Render() {
     for (int i = 0; i < kAbilityCount; ++i) {
         abilityLabels_[i]->setText(ui::ToQt(roll_.AbilityLabel(i)));
         // Each column is headed by its ability: its lists are spoken as that ability's dice.
-        abilityLists_[i]->setAccessibleName(abilityLabels_[i]->text() + tr(" dice"));
-        reserveLists_[i]->setAccessibleName(abilityLabels_[i]->text() + tr(" reserve"));
+        // Renamed only when the name changes: each renaming is announced.
+        ui::AnnounceName(*abilityLists_[i], abilityLabels_[i]->text() + tr(" dice"));
+        ui::AnnounceName(*reserveLists_[i], abilityLabels_[i]->text() + tr(" reserve"));
         totalLabels_[i]->setText(ui::ToQt(roll_.TotalLabel(i)));
         Fill(abilityLists_[i], roll_.Assigned(i));
         abilityLists_[i]->scrollToBottom();  // Method VI: the die added last is in sight

@@ -1,6 +1,7 @@
 #include "generator/ui/choice_list.h"
 
 #include "generator/ui/focus_shade.h"
+#include "ui/empty_list.h"
 
 namespace qel::tolvenar {
 
@@ -8,6 +9,7 @@ ChoiceList::ChoiceList(const QString& objectName, QWidget* parent) : ui::SingleC
     setObjectName(objectName);
     connect(this, &QListWidget::itemSelectionChanged, this, &ChoiceList::SelectionChanged);
     ShadeSelectionByFocus(this);
+    ui::SayWhenEmpty(*this);
 }
 
 void ChoiceList::SelectionChanged() {

@@ -21,6 +21,7 @@
 #include "generator/ui/platform_colours.h"
 #include "generator/ui/spoken_names.h"
 #include "rules/model.h"
+#include "ui/announcements.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
@@ -198,7 +199,7 @@ void MainWindow::RenderScoreLabels() {
         const QString score = whole.mid(name.size());
         // Spoken as "Str 18", whether or not the name shows whole.
         const QString value = SpokenText(score.startsWith(':') ? score.mid(1) : score);
-        scoreLabels_[i]->setAccessibleName((name + ' ' + value).trimmed());
+        ui::AnnounceName(*scoreLabels_[i], (name + ' ' + value).trimmed());
         const QFontMetrics metrics(scoreLabels_[i]->font());
         if (metrics.horizontalAdvance(whole) <= fittedScoreWidth_) {
             scoreLabels_[i]->setText(whole);
@@ -216,7 +217,7 @@ void MainWindow::Render() {
     setWindowTitle(ui::ToQt(session_.Caption()));
     RenderScoreLabels();
     classLabel_->setText(ui::ToQt(session_.ClassSentence()));
-    classList_->setAccessibleName(SpokenText(classLabel_->text()));
+    ui::AnnounceName(*classList_, SpokenText(classLabel_->text()));
     RenderNameBox();
     RenderLists();
     RenderMenus();

@@ -15,6 +15,7 @@
 #include "generator/ui/list_rendering.h"
 #include "generator/ui/platform_colours.h"
 #include "generator/ui/spoken_names.h"
+#include "ui/announcements.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
@@ -45,13 +46,19 @@ ModifyDialog::ModifyDialog(generator::ModifyState& modify, QWidget* parent)
     : QDialog(parent),
       modify_(modify),
       pointsLabel_(ui::MakeLabel(this, {}, "lblPoints")),
+      pointsStateLabel_(ui::MakeLabel(this, {}, "lblPointsState")),
       raceList_(MakeList("lstRaces", this)),
       classList_(MakeList("lstClasses", this)) {
     ui::MakeFixedDialog(*this, "frmModify", tr("Modify Character"), kHelpModify, Qt::WindowModal);
     auto* rows = new QVBoxLayout;
     for (int k = 0; k < kAbilityCount; ++k)
         AddAbilityRow(rows, k);
-    rows->addWidget(pointsLabel_);
+    // The colour of the points says whether they are spent; the words beside them say it too.
+    auto* points = new QHBoxLayout;
+    points->addWidget(pointsLabel_);
+    points->addWidget(pointsStateLabel_);
+    points->addStretch();
+    rows->addLayout(points);
     rows->addStretch();
 
     auto* racesLabel = new QLabel(tr("Possible &races"), this);
@@ -133,9 +140,18 @@ void ModifyDialog::AddAbilityRow(QBoxLayout* rows, int ability) {
 }
 
 void ModifyDialog::Render() {
-    for (int k = 0; k < kAbilityCount; ++k)
+    for (int k = 0; k < kAbilityCount; ++k) {
         abilityLabels_[k]->setText(ui::ToQt(modify_.AbilityLabel(k)));
+        ui::AnnounceName(*abilityLabels_[k], ui::ToQt(modify_.SpokenAbility(k)));
+        // The buttons read "-" and "+"; what they change is said after.
+        const std::size_t row = static_cast<std::size_t>(2 * k);
+        ui::AnnounceDescription(*stepButtons_[row], ui::ToQt(modify_.StepDescription(k, false)));
+        ui::AnnounceDescription(*stepButtons_[row + 1], ui::ToQt(modify_.StepDescription(k, true)));
+    }
     pointsLabel_->setText(ui::ToQt(modify_.PointsText()));
+    pointsStateLabel_->setText("(" + ui::ToQt(modify_.PointsState()) + ")");
+    // The points line is spoken whole, with its state; the words beside it need not be read again.
+    ui::AnnounceName(*pointsLabel_, ui::ToQt(modify_.SpokenPoints()));
     ColourPoints();
     FillListWidget(raceList_, modify_.Races());
     FillListWidget(classList_, modify_.Classes());

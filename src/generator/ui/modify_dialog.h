@@ -36,6 +36,7 @@ class ModifyDialog : public QDialog {
     generator::ModifyState& modify_;
     std::array<QLabel*, kAbilityCount> abilityLabels_{};
     QLabel* pointsLabel_ = nullptr;
+    QLabel* pointsStateLabel_ = nullptr;
     ChoiceList* raceList_;
     ChoiceList* classList_;
     std::vector<QPushButton*> stepButtons_;  // "-" and "+" of each row in turn

@@ -9,6 +9,7 @@
 #include "generator/ui/choice_list.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/list_rendering.h"
+#include "ui/announcements.h"
 #include "ui/dialog_frame.h"
 #include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
@@ -71,6 +72,8 @@ void RollForDialog::Render() {
     FillListWidget(classList_, choice_.Classes());
     doneButton_->setEnabled(choice_.DoneEnabled());
     oddsLabel_->setText(ui::ToQt(generator::RollForOddsLine(choice_.Rules(), choice_.Races(), choice_.Classes())));
+    // The odds follow each choice in the lists, where the keyboard stays: they are read out.
+    ui::AnnounceName(*oddsLabel_, oddsLabel_->text());
 }
 
 // Esc, Cancel, or being closed from outside: back to Method I.

@@ -1,14 +1,17 @@
 #include "generator/ui/swatch_column.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "generator/colour_names.h"
 #include "generator/colours_state.h"
 #include "generator/ui/platform_colours.h"
+#include "generator/ui/swatch_accessible.h"
 #include "generator/ui/twips.h"
+#include "ui/announcements.h"
+#include "ui/qt_text.h"
 #include "ui/readable_colours.h"
 
 namespace qel::tolvenar {
@@ -17,18 +20,10 @@ namespace {
 constexpr int kMarkerColour = 0x00FFFF00;  // cyan
 constexpr int kPaletteBottomTwips = generator::kSwatchTop + generator::kSwatchPitch * generator::kSwatchCount;
 
-// A painted widget is exposed as a plain client area; the column is a list to choose from.
-QAccessibleInterface* ExposeAsList(const QString& className, QObject* object) {
-    if (className == QLatin1String(SwatchColumn::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::List);
-    return nullptr;
-}
-
 }  // namespace
 
 SwatchColumn::SwatchColumn(generator::ColoursState& choice, QWidget* dialog) : QWidget(dialog), choice_(choice) {
-    static const bool exposed = (QAccessible::installFactory(ExposeAsList), true);
-    Q_UNUSED(exposed);
+    ExposeSwatchColumns();
     setObjectName("shpSwatches");
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour swatches"));
@@ -40,10 +35,43 @@ SwatchColumn::SwatchColumn(generator::ColoursState& choice, QWidget* dialog) : Q
 
 void SwatchColumn::FollowTarget() {
     highlighted_ = choice_.SwatchIndex(choice_.Target());
+    Announce();
     update();
 }
 
-QRect SwatchColumn::SwatchRect(int topTwips) const {
+QString SwatchColumn::SwatchName(int swatch) const {
+    const QColor shown = ResolveColour(generator::Palette().at(static_cast<std::size_t>(swatch)), palette());
+    const QString colour = ui::ToQt(generator::SpokenColour({shown.red(), shown.green(), shown.blue()}));
+    switch (generator::Palette().at(static_cast<std::size_t>(swatch))) {
+        case generator::kButtonFaceColour:
+            return tr("Button face, %1").arg(colour);
+        case generator::kButtonTextColour:
+            return tr("Button text, %1").arg(colour);
+        default:
+            return colour;
+    }
+}
+
+QString SwatchColumn::SwatchRoles(int swatch) const {
+    return ui::ToQt(generator::SwatchRoles(choice_, swatch));
+}
+
+int SwatchColumn::Chosen() const {
+    return choice_.SwatchIndex(choice_.Target());
+}
+
+QRect SwatchColumn::SwatchRect(int swatch) const {
+    return RectAt(generator::kSwatchTop + generator::kSwatchPitch * swatch);
+}
+
+void SwatchColumn::Announce() {
+    // "Background: navy #000080", read after the column's name.
+    ui::AnnounceDescription(*this, ui::ToQt(generator::TargetName(choice_.Target())) + ": " + SwatchName(Chosen()));
+    if (hasFocus())
+        AnnounceFramedSwatch(*this, highlighted_);
+}
+
+QRect SwatchColumn::RectAt(int topTwips) const {
     const double dpi = LogicalDpi(this);
     return QRect(TwipsToPixels(generator::kSwatchLeft, dpi), TwipsToPixels(topTwips, dpi),
                  TwipsToPixels(generator::kSwatchWidth, dpi), TwipsToPixels(generator::kSwatchHeight, dpi));
@@ -55,18 +83,18 @@ void SwatchColumn::paintEvent(QPaintEvent*) {
     for (int i = 0; i < generator::kSwatchCount; ++i) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
         painter.setBrush(ResolveColour(generator::Palette()[i], palette()));
-        painter.drawRoundedRect(SwatchRect(generator::kSwatchTop + generator::kSwatchPitch * i), 6, 6);
+        painter.drawRoundedRect(SwatchRect(i), 6, 6);
     }
     // Cyan all but vanishes on a light window (1.09:1): shaded until it stands out as a mark.
     painter.setPen(QPen(ui::ReadableShade(ResolveColour(kMarkerColour, palette()), palette().color(QPalette::Window),
                                           ui::kMarkContrast),
                         3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(SwatchRect(choice_.MarkerTop()), 6, 6);
+    painter.drawRoundedRect(RectAt(choice_.MarkerTop()), 6, 6);
     if (hasFocus()) {
         // The keyboard frame sits just outside the swatch, clear of the marker.
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        const QRect swatch = SwatchRect(generator::kSwatchTop + generator::kSwatchPitch * highlighted_);
+        const QRect swatch = SwatchRect(highlighted_);
         painter.drawRect(swatch.adjusted(-4, -4, 4, 4));
     }
 }
@@ -103,11 +131,13 @@ void SwatchColumn::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+    Announce();
     update();
 }
 
 void SwatchColumn::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    AnnounceFramedSwatch(*this, highlighted_);
     update();
 }
 

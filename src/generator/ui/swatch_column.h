@@ -22,6 +22,17 @@ class SwatchColumn : public QWidget {
     // Puts the keyboard frame on the swatch of the colour being set.
     void FollowTarget();
 
+    // What a screen reader says of swatch i: its colour ("navy #000080", a scheme's colour named
+    // as such) and the colours being set that are it ("Background, Other text").
+    QString SwatchName(int swatch) const;
+    QString SwatchRoles(int swatch) const;
+    // The swatch the keyboard frame is on, and the one chosen for the colour being set.
+    int Highlighted() const { return highlighted_; }
+    int Chosen() const;
+    QRect SwatchRect(int swatch) const;
+    // Tells assistive technology which colour the column now sets and which swatch is framed.
+    void Announce();
+
   signals:
     void Picked();
 
@@ -33,7 +44,7 @@ class SwatchColumn : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    QRect SwatchRect(int topTwips) const;
+    QRect RectAt(int topTwips) const;
 
     generator::ColoursState& choice_;
     int highlighted_ = 0;

@@ -13,6 +13,7 @@
 #include "generator/ui/focus_shade.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
+#include "ui/announcements.h"
 #include "ui/browser_lists.h"
 #include "ui/dialog_frame.h"
 #include "ui/drive_list.h"
@@ -106,6 +107,9 @@ void SystemDialog::ShowVerdict(const QString& text, bool usable) {
     ColourVerdict();
     systemNameLabel_->SetWholeText(text);
     activateButton_->setEnabled(usable);
+    // The keyboard stays in the file list; a reason in red is read out as it appears.
+    if (!usable)
+        ui::AnnounceAlert(*systemNameLabel_);
 }
 
 // The red of a reason is shaded from the window's background so that it reads in any scheme.

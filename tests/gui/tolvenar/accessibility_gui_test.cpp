@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "accessibility_checks.h"
+#include "first_arrow_walk.h"
 #include "generator/ui/focus_shade.h"
 #include "test_palettes.h"
 #include "tolvenar_gui_support.h"
@@ -133,6 +134,14 @@ class AccessibilityTest : public QObject {
     void everyControlIsNamedAsItReads() {
         ExpectNone(
             FaultsOfEveryWindow([](QWidget& window) { return a11y::NameFaults(window, DesignedNames(window)); }));
+    }
+
+    // In every window, a list reached by Tab with nothing chosen takes its first arrow as a choice
+    // of the highlighted entry.
+    void theFirstArrowChoosesTheHighlightedEntryInEveryList() {
+        int tried = 0;
+        ExpectNone(FaultsOfEveryWindow([&tried](QWidget& window) { return a11y::FirstArrowFaults(window, tried); }));
+        QVERIFY2(tried >= 4, qPrintable(QString("only %1 lists were tried").arg(tried)));
     }
 
     // A score is spoken as the ability and its value, without the colon and blanks between them,

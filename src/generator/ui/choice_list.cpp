@@ -1,13 +1,10 @@
 #include "generator/ui/choice_list.h"
 
-#include "generator/ui/focus_shade.h"
-
 namespace qel::tolvenar {
 
 ChoiceList::ChoiceList(const QString& objectName, QWidget* parent) : ui::SingleChoiceList(parent) {
     setObjectName(objectName);
     connect(this, &QListWidget::itemSelectionChanged, this, &ChoiceList::SelectionChanged);
-    ShadeSelectionByFocus(this);
 }
 
 void ChoiceList::SelectionChanged() {

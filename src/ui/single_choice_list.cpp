@@ -1,13 +1,11 @@
 #include "ui/single_choice_list.h"
 
 #include <QKeyEvent>
-#include <QPainter>
+
+#include "ui/focus_mark.h"
 
 namespace qel::ui {
 namespace {
-
-// Wide enough to be seen beside a selected entry's highlight.
-constexpr int kFocusMarkWidth = 2;
 
 bool IsArrow(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -22,6 +20,7 @@ bool JumpsTheHighlight(int key) {
 SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShowFocusMark(*this);
 }
 
 int SingleChoiceList::SelectedRow() const {
@@ -49,30 +48,6 @@ void SingleChoiceList::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
     if (nothingChosen && JumpsTheHighlight(event->key()) && SelectedRow() < 0 && currentRow() >= 0)
         setCurrentRow(currentRow());
-}
-
-// Drawn over the entries, since the style marks only the highlighted entry, and only after Tab.
-void SingleChoiceList::paintEvent(QPaintEvent* event) {
-    QListWidget::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(viewport());
-    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), kFocusMarkWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const int inset = kFocusMarkWidth / 2;
-    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset, -inset));
-}
-
-void SingleChoiceList::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
-    viewport()->update();
-}
-
-void SingleChoiceList::focusOutEvent(QFocusEvent* event) {
-    QListWidget::focusOutEvent(event);
-    viewport()->update();
 }
 
 }  // namespace qel::ui

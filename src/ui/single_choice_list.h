@@ -12,8 +12,8 @@ namespace qel::ui {
 // A list reached with Tab highlights an entry without choosing it. Until an entry is chosen, the
 // first arrow key chooses the highlighted entry (the first one when none is highlighted) instead
 // of moving past it, so a list of one entry can be chosen from the keyboard; Home, End, Page Up
-// and Page Down choose the entry they move to, also when they cannot move. While the list has the
-// keyboard focus, a mark around its entries shows it, whether or not an entry is chosen.
+// and Page Down choose the entry they move to, also when they cannot move. The list shows where the
+// keyboard is as every list of the suite does (focus_mark.h).
 class SingleChoiceList : public QListWidget {
   public:
     explicit SingleChoiceList(QWidget* parent);
@@ -24,9 +24,6 @@ class SingleChoiceList : public QListWidget {
   protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace qel::ui

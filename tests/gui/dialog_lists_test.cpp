@@ -1,15 +1,19 @@
 // The lists of Quillorn's dialogs (a race's classes, the class picker) driven as people drive them, and
 // the focus mark every list shows. The main window's lists: lists_test.
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 
+#include "accessibility_checks.h"
 #include "editor/ui/main_window.h"
 #include "gui_test_support.h"
 #include "list_picking.h"
 #include "scripted_dialog_service.h"
+#include "test_palettes.h"
 
 using namespace qel::gui_test;
 using qel::ui::ScriptedDialogService;
+namespace a11y = qel::accessibility;
 
 class DialogListsTest : public QObject {
     Q_OBJECT
@@ -79,8 +83,8 @@ class DialogListsTest : public QObject {
         QCOMPARE(shown, QStringList{classes[row]});
     }
 
-    // Reached with Tab, a list shows that it has the focus before anything is picked, and stops
-    // showing it when Tab leaves.
+    // Reached with Tab, a list shows that it has the focus before anything is picked, in a mark that
+    // stands out from the list (3:1) in every scheme, and stops showing it when Tab leaves.
     void aFocusedListShowsAFocusMark_data() {
         QTest::addColumn<QString>("listName");
         QTest::newRow("classes") << "lstClasses";
@@ -89,19 +93,27 @@ class DialogListsTest : public QObject {
 
     void aFocusedListShowsAFocusMark() {
         QFETCH(QString, listName);
-        Quillorn app;
-        OpenFourOfEach(app);
-        QListWidget* list = Find<QListWidget>(app.window, listName);
-        const QColor mark = list->palette().color(QPalette::Active, QPalette::Highlight);
-        // A point on the list's left edge below the highlighted first entry.
-        const QPoint edge(0, list->visualItemRect(list->item(0)).bottom() + 4);
-        QVERIFY(edge.y() < list->viewport()->height());
-        TabInto(list);
-        QCOMPARE(SelectedCount(list), 0);
-        QCOMPARE(list->viewport()->grab().toImage().pixelColor(edge), mark);
-        QTest::keyClick(list, Qt::Key_Tab);
-        QVERIFY(!list->hasFocus());
-        QVERIFY(list->viewport()->grab().toImage().pixelColor(edge) != mark);
+        const QStringList faults = a11y::FaultsInEveryScheme([&listName] {
+            Quillorn app;
+            OpenFourOfEach(app);
+            QListWidget* list = Find<QListWidget>(app.window, listName);
+            const QColor base = QApplication::palette().color(QPalette::Active, QPalette::Base);
+            // A point on the list's left edge below the highlighted first entry.
+            const QPoint edge =
+                list->viewport()->mapTo(list, QPoint(0, list->visualItemRect(list->item(0)).bottom() + 4));
+            QStringList found;
+            TabInto(list);
+            if (SelectedCount(list) != 0)
+                found << "Tab picked an entry";
+            const QColor mark = list->grab().toImage().pixelColor(edge);
+            if (a11y::ContrastRatio(mark, base) < a11y::kMarkContrast)
+                found << "mark " + mark.name() + " on " + base.name();
+            QTest::keyClick(list, Qt::Key_Tab);
+            if (list->hasFocus() || list->grab().toImage().pixelColor(edge) != base)
+                found << "the mark stays after Tab left";
+            return found;
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void thePickersButtonWithNothingPickedKeepsItOpen() {

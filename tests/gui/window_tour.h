@@ -18,7 +18,7 @@ using WindowVisitor = std::function<void(QWidget& window)>;
 
 // Rules whose names are as long as a test of large text needs: classes and a race named with
 // 60 characters, abilities, saving throws and thief skills with 30, in words as a writer of rules
-// would name them.
+// would name them, and numbers as wide as their fields.
 inline EditorRules LongNamedRules() {
     EditorRules rules = editor::StartEditor().Rules;
     rules.SystemName = "Rules with long names";
@@ -31,6 +31,27 @@ inline EditorRules LongNamedRules() {
         name = (name + " against the ancient doom").substr(0, 30);
     for (std::string& name : rules.Names.ThiefSkillNames)
         name = (name + " in the deepest dark").substr(0, 30);
+    // And every number as wide as its field holds, so that a number box too narrow for it shows.
+    constexpr std::int16_t kWidestInt16 = -32768;
+    for (EditorRace& race : rules.Races) {
+        race.MinScores.fill(255);
+        race.MaxScores.fill(255);
+        race.AbilityAdj.fill(kWidestInt16);
+        race.ThiefAdj.fill(kWidestInt16);
+    }
+    for (EditorClass& kind : rules.Classes) {
+        kind.MinScores.fill(255);
+        kind.ThiefSkills = 1;
+        kind.ThiefBase.fill(255);
+        kind.ExtraThiefPoints = kWidestInt16;
+        kind.GoldDice.fill(kWidestInt16);
+        kind.SavingThrows.fill(255);
+        kind.WeaponProficiencies = 255;
+        kind.NonweaponProficiencies = 255;
+    }
+    for (ThiefFigures& row : rules.Tables.DexRows)
+        row.fill(kWidestInt16);
+    rules.Tables.IntRows.fill(kWidestInt16);
     return rules;
 }
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QTextBoundaryFinder>
 #include <QWidget>
 #include <cmath>
 
@@ -79,10 +78,6 @@ QString SpokenName(const QWidget& control, QAccessibleInterface& node) {
     return node.text(QAccessible::Name);
 }
 
-QStringList Lines(const QString& text) {
-    return text.split('\n');
-}
-
 void CheckContrast(const QWidget& widget, const QColor& text, const QColor& background, double needed,
                    const QString& what, QStringList& faults) {
     const double ratio = ContrastRatio(text, background);
@@ -114,48 +109,6 @@ void CheckViewContrast(const QAbstractItemView& view, QStringList& faults) {
                 background.isValid() ? background.value<QBrush>().color() : palette.color(QPalette::Base);
             CheckContrast(view, text, base, kTextContrast, QString("text of entry %1").arg(row), faults);
         }
-}
-
-// The width a single-line caption needs, without its access-key ampersands when it has them.
-int CaptionWidth(const QFontMetrics& metrics, const QString& caption) {
-    int widest = 0;
-    for (const QString& line : Lines(QString(caption).replace("&&", "\x01").remove('&').replace('\x01', '&')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-QStringList LineBreakPieces(const QString& text) {
-    QStringList pieces;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qsizetype start = 0;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
-        pieces << text.mid(start, at - start).trimmed();
-        start = at;
-    }
-    return pieces;
-}
-
-void CheckLabelFits(const QLabel& label, QStringList& faults) {
-    if (label.text().isEmpty() || label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text()))
-        return;
-    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
-    if (label.wordWrap()) {
-        // Lines break only where the text allows (after a blank, a slash, a hyphen): a piece between
-        // two such places that is wider than the label is cut.
-        for (const QString& word : LineBreakPieces(label.text()))
-            if (label.fontMetrics().horizontalAdvance(word) > room.width())
-                faults << Describe(label) + QString(": the word \"%1\" is wider than the label").arg(word);
-        if (label.heightForWidth(label.width()) > label.height())
-            faults << Describe(label) + QString(": wrapped text needs %1 px of height, has %2")
-                                            .arg(label.heightForWidth(label.width()))
-                                            .arg(label.height());
-        return;
-    }
-    const QString shown = label.buddy() != nullptr ? label.text() : QString(label.text()).replace("&", "&&");
-    const int needed = CaptionWidth(label.fontMetrics(), shown);
-    if (needed > room.width())
-        faults << Describe(label) +
-                      QString(": text \"%1\" needs %2 px, has %3").arg(label.text()).arg(needed).arg(room.width());
 }
 
 }  // namespace
@@ -248,30 +201,6 @@ QStringList ContrastFaults(QWidget& window) {
                  qobject_cast<QRadioButton*>(widget) != nullptr || qobject_cast<QGroupBox*>(widget) != nullptr)
             CheckContrast(*widget, palette.color(widget->foregroundRole()), BackgroundBehind(*widget), kTextContrast,
                           "text", faults);
-    }
-    return faults;
-}
-
-QStringList FitFaults(QWidget& window, QSize screen) {
-    QStringList faults;
-    if (window.frameGeometry().width() > screen.width() || window.frameGeometry().height() > screen.height())
-        faults << Describe(window) + QString(": %1x%2 does not fit a %3x%4 screen")
-                                         .arg(window.frameGeometry().width())
-                                         .arg(window.frameGeometry().height())
-                                         .arg(screen.width())
-                                         .arg(screen.height());
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible())
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            CheckLabelFits(*label, faults);
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget);
-                 button != nullptr && !button->text().isEmpty() && button->width() < button->sizeHint().width())
-            faults << Describe(*button) +
-                          QString(": caption needs %1 px, has %2").arg(button->sizeHint().width()).arg(button->width());
-        else if (auto* frame = qobject_cast<QGroupBox*>(widget);
-                 frame != nullptr && CaptionWidth(frame->fontMetrics(), frame->title()) > frame->width())
-            faults << Describe(*frame) + ": title wider than the frame";
     }
     return faults;
 }

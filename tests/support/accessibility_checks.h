@@ -47,7 +47,8 @@ QStringList NameFaults(QWidget& window, const ExpectedNames& expected = {});
 // contrast against the list's base.
 QStringList ContrastFaults(QWidget& window);
 
-// The window fits the screen and no label, button or check box is narrower than its text.
+// The window fits the screen and no label, button or check box is narrower than its text, nor a
+// box narrower than the number it shows.
 QStringList FitFaults(QWidget& window, QSize screen = QSize(1280, 800));
 
 }  // namespace qel::accessibility

@@ -9,14 +9,15 @@
 #include "editor/ui/class_picker_dialog.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/box_width.h"
 #include "ui/focus_when_shown.h"
 
 namespace qel::quillorn {
 namespace {
 
-QLineEdit* NumberBox(QWidget* parent, const QString& name, bool centred = false) {
+QLineEdit* NumberBox(QWidget* parent, const QString& name, const QString& widest, bool centred = false) {
     QLineEdit* box = MakeBox(parent, name);
-    box->setFixedWidth(48);
+    ui::FitWidthTo(*box, widest);
     if (centred)
         box->setAlignment(Qt::AlignCenter);
     SelectAllOnFocus(box);
@@ -47,13 +48,12 @@ ClassDialog::ClassDialog(editor::EditorState& state, ui::DialogService& dialogs,
     top->addWidget(name_, 1);
     top->addWidget(exceptional_);
     top->addWidget(import);
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(BuildMinFrame(), 0, Qt::AlignTop);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(BuildSavingThrowFrame());
-    middle->addWidget(BuildGoldRow());
-    frames->addLayout(middle);
-    frames->addWidget(BuildThiefFrame(), 0, Qt::AlignTop);
+    // The gold and proficiency rows run under the frames, so that no frame is as wide as they are.
+    auto* frames = new QGridLayout;
+    frames->addWidget(BuildMinFrame(), 0, 0, Qt::AlignTop);
+    frames->addWidget(BuildSavingThrowFrame(), 0, 1, Qt::AlignTop);
+    frames->addWidget(BuildThiefFrame(), 0, 2, 2, 1, Qt::AlignTop);
+    frames->addWidget(BuildGoldRow(), 1, 0, 1, 2, Qt::AlignTop);
     QPushButton* cancel = MakeButton(this, "Cancel", "cmdCancel");
     QPushButton* accept = MakeButton(this, "&Accept", "cmdAccept");
     accept->setDefault(true);
@@ -87,15 +87,15 @@ QWidget* ClassDialog::BuildGoldRow() {
         grid->addWidget(label, 0, k * 2);
         if (k == 3)
             break;
-        gold_[k] = NumberBox(row, IndexedName("txtGold", k), true);
+        gold_[k] = NumberBox(row, IndexedName("txtGold", k), ui::kWidestInt16, true);
         gold_[k]->setAccessibleName(kGoldBoxNames[k]);
         grid->addWidget(gold_[k], 0, k * 2 + 1);
         if (k == 0)
             label->setBuddy(gold_[k]);
     }
     auto* proficiencyGrid = new QGridLayout;
-    weapon_ = NumberBox(row, "txtWeaponProficiencies");
-    nonweapon_ = NumberBox(row, "txtNonweaponProficiencies");
+    weapon_ = NumberBox(row, "txtWeaponProficiencies", ui::kWidestByte);
+    nonweapon_ = NumberBox(row, "txtNonweaponProficiencies", ui::kWidestByte);
     QLabel* weaponLabel = MakeLabel(row, "&Weapon proficiencies", "lblWeaponProficiencies");
     QLabel* nonweaponLabel = MakeLabel(row, "&Nonweapon proficiencies", "lblNonweaponProficiencies");
     weaponLabel->setBuddy(weapon_);
@@ -116,7 +116,7 @@ QWidget* ClassDialog::BuildMinFrame() {
         QLabel* label = MakeLabel(frame, ToQt(work_.AbilityLabels[k]));
         label->setObjectName(IndexedName("lblClassMin", k));
         WrapLongName(label);
-        min_[k] = NumberBox(frame, IndexedName("txtClassMin", k));
+        min_[k] = NumberBox(frame, IndexedName("txtClassMin", k), ui::kWidestByte);
         label->setBuddy(min_[k]);
         grid->addWidget(label, k, 0);
         grid->addWidget(min_[k], k, 1);
@@ -129,7 +129,7 @@ QWidget* ClassDialog::BuildSavingThrowFrame() {
     QGroupBox* frame = Frame(this, "&Saving Throws", "fraClassSavingThrows");
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < kSavingThrowCount; ++k) {
-        saving_[k] = NumberBox(frame, IndexedName("txtClassSavingThrow", k));
+        saving_[k] = NumberBox(frame, IndexedName("txtClassSavingThrow", k), ui::kWidestByte);
         QLabel* label = MakeLabel(frame, ToQt(work_.SavingThrowLabels[k]));
         label->setObjectName(IndexedName("lblClassSavingThrow", k));
         WrapLongName(label);
@@ -147,12 +147,12 @@ QWidget* ClassDialog::BuildThiefFrame() {
     for (int k = 0; k < kThiefSkillCount; ++k) {
         hasSkill_[k] = new QCheckBox(LiteralCaption(work_.ThiefLabels[k]), frame);
         hasSkill_[k]->setObjectName(IndexedName("chkThiefBase", k));
-        base_[k] = NumberBox(frame, IndexedName("txtThiefBase", k), true);
+        base_[k] = NumberBox(frame, IndexedName("txtThiefBase", k), ui::kWidestByte, true);
         base_[k]->setAccessibleName(SpokenCaption(hasSkill_[k]->text()) + " base");
         grid->addWidget(hasSkill_[k], k, 0);
         grid->addWidget(base_[k], k, 1);
     }
-    extra_ = NumberBox(frame, "txtExtra");
+    extra_ = NumberBox(frame, "txtExtra", ui::kWidestInt16);
     QLabel* extraLabel = MakeLabel(frame, "&Extra thief skill points", "lblExtra");
     extraLabel->setBuddy(extra_);
     grid->addWidget(extraLabel, kThiefSkillCount, 0);

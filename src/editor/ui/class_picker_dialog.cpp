@@ -6,6 +6,7 @@
 #include "editor/list_operations.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/font_scale.h"
 
 namespace qel::quillorn {
 
@@ -13,7 +14,7 @@ ClassPickerDialog::ClassPickerDialog(const EditorRules& rules, editor::PickerMod
     : QDialog(parent), list_(new SingleChoiceList(this, "lstClasses")), work_{mode, rules.ClassCount(), std::nullopt} {
     MakeFixedDialog(*this, "frmClassList", ToQt(editor::PickerCaption(mode)), kHelpClassPicker, Qt::ApplicationModal);
     list_->ShowNames(editor::ClassNames(rules));
-    list_->setFixedSize(220, 240);
+    list_->setFixedSize(ui::ScaledToFont(220, *list_), ui::ScaledToFont(240, *list_));
     list_->setAccessibleName(windowTitle());  // the list is the window's question, and has no caption
     QPushButton* add = MakeButton(this, ToQt(editor::PickerButtonCaption(mode)), "cmdAdd");
     add->setDefault(true);

@@ -15,6 +15,7 @@
 #include "ui/browser_lists.h"
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
+#include "ui/font_scale.h"
 #include "ui/readable_colours.h"
 
 namespace qel::quillorn {
@@ -33,7 +34,7 @@ FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder
     label_ = MakeLabel(this, {}, "lblSystemName");
     label_->setAlignment(Qt::AlignCenter);
     label_->setTextFormat(Qt::PlainText);
-    label_->setMinimumWidth(300);
+    label_->setMinimumWidth(ui::ScaledToFont(300, *label_));
     name_ = MakeBox(this, "txtFileName");
     nameRefusal_ = MakeLabel(this, {}, "lblFileNameRefusal");
     nameRefusal_->setTextFormat(Qt::PlainText);
@@ -75,9 +76,11 @@ FilesDialog::FilesDialog(editor::FileDialogMode mode, const QString& startFolder
 // Folders upper left with the drives below them, the files on the right, and along the bottom the
 // confirm button, the label or name box, and "&Cancel"; Tab follows the same order.
 void FilesDialog::LayOut(QPushButton* cancel) {
-    browser_->Folders()->setFixedSize(260, 200);
-    browser_->Drives()->setFixedWidth(260);
-    browser_->Files()->setFixedSize(240, 252);
+    QWidget& folderList = *browser_->Folders();
+    QWidget& fileList = *browser_->Files();
+    folderList.setFixedSize(ui::ScaledToFont(260, folderList), ui::ScaledToFont(200, folderList));
+    browser_->Drives()->setFixedWidth(ui::ScaledToFont(260, folderList));
+    fileList.setFixedSize(ui::ScaledToFont(240, fileList), ui::ScaledToFont(252, fileList));
     auto* grid = new QGridLayout;
     auto* folders = new QVBoxLayout;
     folders->addWidget(browser_->Path());

@@ -15,7 +15,8 @@ ui::HelpBook QuillornHelpBook() {
                          {kHelpClassPicker, "race.html#picker"},
                          {kHelpMenus, "menus.html"},
                          {kHelpOdds, "odds.html"},
-                         {kHelpChecks, "checks.html"}}};
+                         {kHelpChecks, "checks.html"},
+                         {kHelpKeyboard, "keyboard.html"}}};
 }
 
 }  // namespace qel::quillorn

@@ -17,6 +17,7 @@ enum QuillornHelpTopic : int {
     kHelpMenus = 20,
     kHelpOdds = 21,
     kHelpChecks = 8,
+    kHelpKeyboard = 22,
 };
 
 // "Quillorn.HLP": the bundled pages and their topics.

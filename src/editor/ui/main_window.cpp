@@ -19,6 +19,7 @@
 #include "editor/ui/terminology_dialog.h"
 #include "editor/ui/widget_kit.h"
 #include "ui/window_role.h"
+#include "ui/font_scale.h"
 
 namespace qel::quillorn {
 namespace {
@@ -104,8 +105,8 @@ MainWindow::ListColumn MainWindow::BuildListColumn(const char* labelName, const 
     layout->addWidget(label);
     built.List = new SingleChoiceList(built.Column, listName);
     label->setBuddy(built.List);
-    built.List->setFixedHeight(220);
-    built.List->setMinimumWidth(220);
+    built.List->setFixedHeight(ui::ScaledToFont(220, *built.List));
+    built.List->setMinimumWidth(ui::ScaledToFont(220, *built.List));
     layout->addWidget(built.List);
     built.Add = MakeButton(built.Column, "Add", addName);
     built.Modify = MakeButton(built.Column, "Modify", modifyName);

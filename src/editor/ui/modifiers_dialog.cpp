@@ -8,6 +8,7 @@
 
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/box_width.h"
 #include "ui/focus_when_shown.h"
 
 namespace qel::quillorn {
@@ -87,7 +88,7 @@ QWidget* ModifiersDialog::BuildDexFrame() {
         QLabel* label = MakeLabel(frame, ToQt(work_.SkillLabels[k]));
         label->setObjectName(IndexedName("lblDexMod", k));
         dexBoxes_[k] = MakeBox(frame, IndexedName("txtDexMod", k));
-        dexBoxes_[k]->setFixedWidth(70);
+        ui::FitWidthTo(*dexBoxes_[k], ui::kWidestInt16);
         label->setBuddy(dexBoxes_[k]);
         grid->addWidget(label, k + 1, 0);
         grid->addWidget(dexBoxes_[k], k + 1, 1);
@@ -106,7 +107,7 @@ QWidget* ModifiersDialog::BuildIntFrame() {
     whichInt_ = AbilityBox(frame, "cmbWhichInt", work_, work_.WhichIntItem);
     intScore_ = ScoreBox(frame, "cmbIntMod");
     languages_ = MakeBox(frame, "txtLanguages");
-    languages_->setFixedWidth(70);
+    ui::FitWidthTo(*languages_, ui::kWidestInt16);
     grid->addWidget(whichInt_, 0, 0);
     grid->addWidget(intScore_, 0, 1);
     QLabel* languagesLabel = MakeLabel(frame, "# languages / extra proficiencies", "lblLanguages");

@@ -11,6 +11,7 @@
 #include "editor/ui/class_picker_dialog.h"
 #include "editor/ui/help_topics.h"
 #include "editor/ui/widget_kit.h"
+#include "ui/box_width.h"
 #include "ui/focus_when_shown.h"
 
 namespace qel::quillorn {
@@ -31,9 +32,9 @@ class SignedOnLeave : public QObject {
     }
 };
 
-QLineEdit* NumberBox(QWidget* parent, const char* name, int index, const std::string& text) {
+QLineEdit* NumberBox(QWidget* parent, const char* name, int index, const std::string& text, const QString& widest) {
     QLineEdit* box = MakeBox(parent, IndexedName(name, index), ToQt(text));
-    box->setFixedWidth(52);
+    ui::FitWidthTo(*box, widest);
     return box;
 }
 
@@ -89,6 +90,7 @@ RaceDialog::RaceDialog(editor::EditorState& state, ui::DialogService& dialogs, e
 
 QLayout* RaceDialog::BuildClassColumn() {
     classes_ = new SingleChoiceList(this, "lstRaceClasses");
+    // A list scrolls: at a large text size it shows fewer entries, so that the window fits the screen.
     classes_->setFixedHeight(150);
     QLabel* classesLabel = MakeLabel(this, "&Classes availible to this race", "lblRaceClasses");
     classesLabel->setBuddy(classes_);
@@ -115,9 +117,9 @@ QWidget* RaceDialog::BuildScoresFrame() {
         QLabel* label = MakeLabel(frame, ToQt(work_.AbilityLabels[k]));
         label->setObjectName(IndexedName("lblRaceAbility", k));
         WrapLongName(label);
-        min_[k] = NumberBox(frame, "txtRaceMin", k, work_.Min[k]);
-        max_[k] = NumberBox(frame, "txtRaceMax", k, work_.Max[k]);
-        adj_[k] = NumberBox(frame, "txtRaceAdj", k, work_.Adj[k]);
+        min_[k] = NumberBox(frame, "txtRaceMin", k, work_.Min[k], ui::kWidestByte);
+        max_[k] = NumberBox(frame, "txtRaceMax", k, work_.Max[k], ui::kWidestByte);
+        adj_[k] = NumberBox(frame, "txtRaceAdj", k, work_.Adj[k], ui::kWidestInt16);
         KeepCursorOnFocus(adj_[k]);
         SelectAllOnFocus(min_[k]);
         SelectAllOnFocus(max_[k]);
@@ -144,7 +146,7 @@ QWidget* RaceDialog::BuildThiefFrame() {
         QLabel* label = MakeLabel(frame, ToQt(work_.ThiefLabels[k]));
         label->setObjectName(IndexedName("lblThiefAdj", k));
         WrapLongName(label);
-        thief_[k] = NumberBox(frame, "txtThiefAdj", k, work_.ThiefAdj[k]);
+        thief_[k] = NumberBox(frame, "txtThiefAdj", k, work_.ThiefAdj[k], ui::kWidestInt16);
         SelectAllOnFocus(thief_[k]);
         label->setBuddy(thief_[k]);
         thief_[k]->installEventFilter(signedOnLeave);

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "ui/readable_colours.h"
+#include "ui/focus_mark.h"
 
 namespace qel::quillorn {
 namespace {
@@ -71,7 +71,7 @@ void FinishWindow(QWidget& window) {
         if (label->buddy() != nullptr && label->buddy()->accessibleName().isEmpty())
             label->buddy()->setAccessibleName(SpokenCaption(label->text()));
     for (QAbstractItemView* list : window.findChildren<QAbstractItemView*>())
-        ui::KeepSelectionReadable(*list);
+        ui::ShowFocusMark(*list);
     FixSize(window);
 }
 

@@ -9,6 +9,7 @@
 #include "generator/ui/help_topics.h"
 #include "qel/version.h"
 #include "ui/dialog_frame.h"
+#include "ui/font_scale.h"
 #include "ui/help_viewer.h"
 #include "ui/plain_text_widgets.h"
 
@@ -38,7 +39,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     QLabel* about = AddCentredLabel(
         layout, tr("Character generator for use with varius Dungeons & Dragons-based role-playing games"), "Label3",
         this);
-    about->setFixedWidth(320);
+    about->setFixedWidth(ui::ScaledToFont(320, *about));
     AddCentredLabel(layout, tr("Written by the Qel developers") + "\n" + tr("qel@users.noreply.example.org"), "Label4",
                     this);
 

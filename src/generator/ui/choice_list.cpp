@@ -1,6 +1,5 @@
 #include "generator/ui/choice_list.h"
 
-#include "generator/ui/focus_shade.h"
 #include "ui/empty_list.h"
 
 namespace qel::tolvenar {
@@ -8,7 +7,6 @@ namespace qel::tolvenar {
 ChoiceList::ChoiceList(const QString& objectName, QWidget* parent) : ui::SingleChoiceList(parent) {
     setObjectName(objectName);
     connect(this, &QListWidget::itemSelectionChanged, this, &ChoiceList::SelectionChanged);
-    ShadeSelectionByFocus(this);
     ui::SayWhenEmpty(*this);
 }
 

@@ -1,7 +1,7 @@
 // A list box from which the player picks one entry. Whatever moves the selection (a click, the
 // arrows, Space, Home and End, a typed letter) announces the entry now chosen; once chosen, an
 // entry stays chosen as in every single-choice list of the suite.
-// The chosen entry is drawn in the full highlight only while the list has the keyboard.
+// Where the keyboard is shows as in every list of the suite (ui/focus_mark.h).
 #pragma once
 
 #include "ui/single_choice_list.h"

@@ -40,7 +40,7 @@ ColoursDialog::ColoursDialog(generator::ColoursState& choice, QWidget* parent)
       scoreSample_(ui::MakeLabel(this, {})),
       textSample_(ui::MakeLabel(this, {})) {
     ui::MakeFixedDialog(*this, "dlgColours", tr("Colours"), kHelpColours, Qt::WindowModal);
-    const double dpi = LogicalDpi(this);
+    const double dpi = SwatchDpi(this);
     auto* layout = new QHBoxLayout(this);
     // The swatch column is painted on the dialog itself, so its presses reach the dialog; the layout
     // only keeps its place free.
@@ -140,7 +140,7 @@ void ColoursDialog::RefreshPreview() {
 
 // Presses beside the swatch column, on the dialog's own surface, are measured the same way.
 void ColoursDialog::mousePressEvent(QMouseEvent* event) {
-    const double dpi = LogicalDpi(this);
+    const double dpi = SwatchDpi(this);
     const QPointF at = event->position();
     choice_.Press(PixelsToTwips(at.x(), dpi), PixelsToTwips(at.y(), dpi));
     swatches_->FollowTarget();
@@ -149,7 +149,7 @@ void ColoursDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 QPoint ColoursDialog::TwipsToPoint(double x, double y) const {
-    const double dpi = LogicalDpi(this);
+    const double dpi = SwatchDpi(this);
     return QPoint(TwipsToPixels(x, dpi), TwipsToPixels(y, dpi));
 }
 

@@ -1,9 +1,12 @@
 #include "generator/ui/details_dialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,9 +18,26 @@
 namespace qel::tolvenar {
 namespace {
 
+// Lines wider than the screen allows wrap; each then takes as many lines as wrapping gives it.
+int ShownLineCount(const QString& line, const QFont& font, int width) {
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int count = 0;
+    layout.beginLayout();
+    for (QTextLine shown = layout.createLine(); shown.isValid(); shown = layout.createLine()) {
+        shown.setLineWidth(width);
+        ++count;
+    }
+    layout.endLayout();
+    return std::max(1, count);
+}
+
 // The box has no scroll bar a player could use (it is disabled), so it grows past its usual size
-// until every line of a long sheet, such as a thief's, shows whole.
-QSize DetailsSize(QPlainTextEdit& box) {
+// until every line of a long sheet, such as a thief's, shows whole; at most as wide as the screen
+// leaves room for, where a line too long for it (a long class name at a large text size) wraps.
+QSize DetailsSize(QPlainTextEdit& box, int widestAllowed) {
     box.ensurePolished();  // the font the box will draw with is settled only then
     const QFontMetrics metrics(box.font());
     const QStringList lines = box.toPlainText().split('\n');
@@ -25,8 +45,21 @@ QSize DetailsSize(QPlainTextEdit& box) {
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int margins = 2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin())) + 8;
-    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing() + margins;
-    return {std::max(380, widest + margins), std::max(330, height)};
+    const int width = std::min(std::max(380, widest + margins), std::max(380, widestAllowed));
+    int shownLines = 0;
+    for (const QString& line : lines)
+        shownLines += ShownLineCount(line, box.font(), width - margins);
+    if (widest + margins > width)
+        box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return {width, std::max(330, shownLines * metrics.lineSpacing() + margins)};
+}
+
+// The room a window has on the screen of the window it opens from, less what its frame takes.
+int ScreenWidthFor(const QWidget* window) {
+    constexpr int kFrameAllowance = 40;
+    const QScreen* screen =
+        window != nullptr && window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().width() - kFrameAllowance : 1240;
 }
 
 }  // namespace
@@ -47,7 +80,7 @@ DetailsDialog::DetailsDialog(const std::string& text, QWidget* mainWindow)
     detailsBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     detailsBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     detailsBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    detailsBox_->setFixedSize(DetailsSize(*detailsBox_));
+    detailsBox_->setFixedSize(DetailsSize(*detailsBox_, ScreenWidthFor(mainWindow)));
     detailsBox_->installEventFilter(this);
     // F1 is taken by the program's help key before any window sees it; this window closes on every
     // key, F1 included, so it watches for F1 ahead of the help key.

@@ -5,19 +5,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "generator/ui/focus_shade.h"
 #include "generator/ui/help_topics.h"
 #include "ui/browser_lists.h"
 #include "ui/dialog_frame.h"
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
+#include "ui/font_scale.h"
 
 namespace qel::tolvenar {
 
 ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* parent)
     : QDialog(parent), browser_(new ui::FileBrowser(this, {}, ui::FileBrowser::DriveFailure::ShowOpeningDrive)) {
     ui::MakeFixedDialog(*this, "frmExportFolder", tr("Choose export folder"), kHelpExports, Qt::WindowModal);
-    browser_->Folders()->setFixedSize(300, 240);
+    QWidget& folders = *browser_->Folders();
+    folders.setFixedSize(ui::ScaledToFont(300, folders), ui::ScaledToFont(240, folders));
 
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName("cmdOK");
@@ -46,7 +47,6 @@ ExportFolderDialog::ExportFolderDialog(const QString& exportFolder, QWidget* par
     browser_->Drives()->setAccessibleName(tr("Drives"));
     browser_->Start(exportFolder);
     // The player's first move is through the folders.
-    ShadeSelectionByFocus(browser_->Folders());
     browser_->Folders()->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -29,6 +29,7 @@ ui::HelpBook TolvenarHelpBook() {
             {kHelpWhyNot, "why_not.html"},
             {kHelpRollHistory, "roll_history.html"},
             {kHelpParty, "party.html"},
+            {kHelpKeyboard, "keyboard.html"},
         },
     };
 }

@@ -23,6 +23,7 @@ enum HelpContext : int {
     kHelpWhyNot = 13,
     kHelpRollHistory = 14,
     kHelpParty = 15,
+    kHelpKeyboard = 16,
 };
 
 ui::HelpBook TolvenarHelpBook();

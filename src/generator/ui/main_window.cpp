@@ -23,6 +23,7 @@
 #include "rules/model.h"
 #include "ui/announcements.h"
 #include "ui/dialog_frame.h"
+#include "ui/font_scale.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
@@ -36,18 +37,12 @@ namespace {
 constexpr int kListWidth = 190;
 constexpr int kListHeight = 120;
 constexpr int kSideLabelWidth = 150;
-constexpr int kUsualLineSpacing = 16;
-
-int Scaled(int pixels, const QWidget* widget) {
-    const int spacing = widget->fontMetrics().lineSpacing();
-    return spacing > kUsualLineSpacing ? pixels * spacing / kUsualLineSpacing : pixels;
-}
 
 QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
     // The class sentence names a race from the rules file: text, never markup.
     auto* label = ui::MakeLabel(parent, text, name);
     label->setWordWrap(true);
-    label->setFixedWidth(Scaled(kSideLabelWidth, label));
+    label->setFixedWidth(ui::ScaledToFont(kSideLabelWidth, *label));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
     return label;
@@ -55,7 +50,7 @@ QLabel* MakeSideLabel(const QString& text, const char* name, QWidget* parent) {
 
 ChoiceList* MakeList(const char* name, QWidget* parent) {
     auto* list = new ChoiceList(name, parent);
-    list->setFixedSize(Scaled(kListWidth, list), Scaled(kListHeight, list));
+    list->setFixedSize(ui::ScaledToFont(kListWidth, *list), ui::ScaledToFont(kListHeight, *list));
     return list;
 }
 

@@ -17,6 +17,7 @@
 #include "generator/ui/spoken_names.h"
 #include "ui/announcements.h"
 #include "ui/dialog_frame.h"
+#include "ui/font_scale.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
@@ -30,13 +31,13 @@ QPushButton* MakeStepButton(const char* caption, const QString& name, QWidget* p
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setFixedWidth(28);
+    button->setFixedWidth(ui::ScaledToFont(28, *button));
     return button;
 }
 
 ChoiceList* MakeList(const char* name, QWidget* parent) {
     auto* list = new ChoiceList(name, parent);
-    list->setFixedSize(150, 160);
+    list->setFixedSize(ui::ScaledToFont(150, *list), ui::ScaledToFont(160, *list));
     return list;
 }
 

@@ -11,6 +11,7 @@
 #include "generator/ui/list_rendering.h"
 #include "ui/announcements.h"
 #include "ui/dialog_frame.h"
+#include "ui/font_scale.h"
 #include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
@@ -28,8 +29,8 @@ RollForDialog::RollForDialog(generator::RollForState& choice, QWidget* parent)
     // The lists stand side by side without captions: races on the left, classes on the right.
     raceList_->setAccessibleName(tr("Races"));
     classList_->setAccessibleName(tr("Classes"));
-    raceList_->setFixedSize(150, 200);
-    classList_->setFixedSize(150, 200);
+    for (QWidget* list : {static_cast<QWidget*>(raceList_), static_cast<QWidget*>(classList_)})
+        list->setFixedSize(ui::ScaledToFont(150, *list), ui::ScaledToFont(200, *list));
     oddsLabel_->setWordWrap(true);
     oddsLabel_->setMinimumHeight(2 * oddsLabel_->fontMetrics().lineSpacing());
 

@@ -1,8 +1,11 @@
 #include "generator/ui/swatch_column.h"
 
+#include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "generator/colour_names.h"
@@ -22,12 +25,24 @@ constexpr int kPaletteBottomTwips = generator::kSwatchTop + generator::kSwatchPi
 
 }  // namespace
 
+double SwatchDpi(const QWidget* dialog) {
+    // What the dialog's title bar, margins and frame take besides the column.
+    constexpr int kAllowance = 100;
+    const QScreen* screen =
+        dialog != nullptr && dialog->screen() != nullptr ? dialog->screen() : QGuiApplication::primaryScreen();
+    const double dpi = LogicalDpi(dialog);
+    if (screen == nullptr)
+        return dpi;
+    const double fitting = (screen->availableGeometry().height() - kAllowance) * kTwipsPerInch / kPaletteBottomTwips;
+    return std::max(48.0, std::min(dpi, fitting));
+}
+
 SwatchColumn::SwatchColumn(generator::ColoursState& choice, QWidget* dialog) : QWidget(dialog), choice_(choice) {
     ExposeSwatchColumns();
     setObjectName("shpSwatches");
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour swatches"));
-    const double dpi = LogicalDpi(dialog);
+    const double dpi = SwatchDpi(dialog);
     setGeometry(0, 0, TwipsToPixels(generator::kSwatchLeft * 2 + generator::kSwatchWidth, dpi),
                 TwipsToPixels(kPaletteBottomTwips, dpi));
     FollowTarget();
@@ -72,7 +87,7 @@ void SwatchColumn::Announce() {
 }
 
 QRect SwatchColumn::RectAt(int topTwips) const {
-    const double dpi = LogicalDpi(this);
+    const double dpi = SwatchDpi(this);
     return QRect(TwipsToPixels(generator::kSwatchLeft, dpi), TwipsToPixels(topTwips, dpi),
                  TwipsToPixels(generator::kSwatchWidth, dpi), TwipsToPixels(generator::kSwatchHeight, dpi));
 }
@@ -100,7 +115,7 @@ void SwatchColumn::paintEvent(QPaintEvent*) {
 }
 
 void SwatchColumn::mousePressEvent(QMouseEvent* event) {
-    const double dpi = LogicalDpi(this);
+    const double dpi = SwatchDpi(this);
     const QPointF at = event->position() + QPointF(pos());
     choice_.Press(PixelsToTwips(at.x(), dpi), PixelsToTwips(at.y(), dpi));
     FollowTarget();

@@ -13,6 +13,11 @@ class ColoursState;
 
 namespace qel::tolvenar {
 
+// The resolution the palette's twips are drawn and measured at: the screen's, or less where the
+// screen's would make the column taller than the screen leaves room for (large text set through
+// the resolution).
+double SwatchDpi(const QWidget* dialog);
+
 class SwatchColumn : public QWidget {
     Q_OBJECT
 

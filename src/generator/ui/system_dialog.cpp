@@ -10,7 +10,6 @@
 
 #include "generator/rules_file_preview.h"
 #include "generator/ui/fitted_label.h"
-#include "generator/ui/focus_shade.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/platform_colours.h"
 #include "ui/announcements.h"
@@ -18,6 +17,7 @@
 #include "ui/dialog_frame.h"
 #include "ui/drive_list.h"
 #include "ui/file_browser.h"
+#include "ui/font_scale.h"
 #include "ui/qt_text.h"
 #include "ui/readable_colours.h"
 
@@ -57,8 +57,6 @@ SystemDialog::SystemDialog(const std::string& rulesFolder, QWidget* parent)
     browser_->Drives()->setAccessibleName(tr("Drives"));
     browser_->Files()->setAccessibleName(tr("Files"));
     browser_->Start(ui::ToQt(rulesFolder));
-    ShadeSelectionByFocus(browser_->Folders());
-    ShadeSelectionByFocus(files);
     // The player comes here to pick a rules file: the cursor starts in the file list, or, in a
     // folder without rules files, in the folder list, where Enter opens the highlighted folder.
     if (files->count() > 0)
@@ -71,8 +69,10 @@ SystemDialog::SystemDialog(const std::string& rulesFolder, QWidget* parent)
 // Folders upper left with the drives below them, the files on the right, and along the bottom
 // "&Activate", the label and "&Cancel"; Tab follows the same order.
 void SystemDialog::LayOut(QPushButton* cancel) {
-    browser_->Folders()->setFixedSize(260, 210);
-    browser_->Files()->setFixedSize(240, 270);
+    QWidget& folderList = *browser_->Folders();
+    QWidget& fileList = *browser_->Files();
+    folderList.setFixedSize(ui::ScaledToFont(260, folderList), ui::ScaledToFont(210, folderList));
+    fileList.setFixedSize(ui::ScaledToFont(240, fileList), ui::ScaledToFont(270, fileList));
     auto* layout = new QGridLayout(this);
     auto* folders = new QVBoxLayout;
     folders->addWidget(browser_->Path());

@@ -8,6 +8,7 @@
 
 #include "generator/ui/help_topics.h"
 #include "ui/dialog_frame.h"
+#include "ui/font_scale.h"
 #include "ui/qt_text.h"
 #include "ui/tab_order.h"
 
@@ -31,7 +32,7 @@ WhyNotDialog::WhyNotDialog(const std::vector<std::string>& lines, QWidget* paren
     txtWhyNot_->setReadOnly(true);
     txtWhyNot_->setAccessibleName(tr("Reasons"));  // no caption: the window's title asks the question
     txtWhyNot_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtWhyNot_->setFixedSize(kTextWidth, kTextHeight);
+    txtWhyNot_->setFixedSize(ui::ScaledToFont(kTextWidth, *txtWhyNot_), ui::ScaledToFont(kTextHeight, *txtWhyNot_));
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");

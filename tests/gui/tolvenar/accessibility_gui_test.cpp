@@ -9,9 +9,9 @@
 
 #include "accessibility_checks.h"
 #include "first_arrow_walk.h"
-#include "generator/ui/focus_shade.h"
 #include "test_palettes.h"
 #include "tolvenar_gui_support.h"
+#include "ui/focus_mark.h"
 #include "ui/object_names.h"
 #include "ui/readable_colours.h"
 
@@ -225,7 +225,7 @@ class AccessibilityTest : public QObject {
         const QPalette original = QApplication::palette();
         QWidget window;
         auto* list = new QListWidget(&window);
-        ShadeSelectionByFocus(list);
+        ui::ShowFocusMark(*list);
         window.show();
         for (const auto& [scheme, palette] : a11y::SchemesToCheck()) {
             QApplication::setPalette(palette);

@@ -158,7 +158,8 @@ class GeneratorSession {
     // the figures of the selected class, the method that rolled it, when it was made and the rules
     // in force. Refused ("Choose a class.") while no class is selected.
     Result<SavedCharacter> ShownCharacterRecord() const;
-    // Opens a character read from fromPath: under the rules in force when it was made under them,
+    // Opens a character read from fromPath (empty for a party member, which messages then name by
+    // its name and the recent files do not keep): under the rules in force when it was made under them,
     // else after asking the player (its own rules loaded, or the rules in force when they still
     // accept it). True when it is shown, drawing nothing, at the end of the history.
     bool OpenCharacter(const SavedCharacter& character, const std::string& fromPath);

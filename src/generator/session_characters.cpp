@@ -59,14 +59,17 @@ Result<SavedCharacter> GeneratorSession::ShownCharacterRecord() const {
 }
 
 bool GeneratorSession::OpenCharacter(const SavedCharacter& character, const std::string& fromPath) {
+    // A party member comes from no file of its own: the messages name the character instead, and
+    // there is no file to remember.
+    const std::string& named = fromPath.empty() ? character.Name : fromPath;
     bool shown = false;
     if (character.Rules.SameRules(activeRulesIdentity_))
-        shown = OpenUnderRulesInForce(character, fromPath);
+        shown = OpenUnderRulesInForce(character, named);
     else if (character.Rules.BuiltIn)
-        shown = OpenUnderBuiltInRules(character, fromPath);
+        shown = OpenUnderBuiltInRules(character, named);
     else
-        shown = OpenUnderOtherRules(character, fromPath);
-    if (shown)
+        shown = OpenUnderOtherRules(character, named);
+    if (shown && !fromPath.empty())
         ChangeKeptHistory([&fromPath](StoredHistory& kept) { AddRecentFile(kept.RecentCharacterFiles, fromPath); });
     return shown;
 }

@@ -177,6 +177,18 @@ TEST_F(CharacterFiles, AFileTheRulesInForceDoNotDeriveIsRefusedByItsKey) {
     EXPECT_TRUE(session.RecentCharacterFiles().empty());
 }
 
+// A party member has no file of its own: it is named by its name and joins no recent files.
+TEST_F(CharacterFiles, AMemberOpenedFromNoFileIsNamedByItsNameAndNotRemembered) {
+    StartWith({12, 9, 14, 10, 11, 8});
+    SavedCharacter saved = Keep("Maren", kFighter);
+    ASSERT_TRUE(session.OpenCharacter(saved, ""));
+    EXPECT_TRUE(session.RecentCharacterFiles().empty());
+    saved.AdjustedScores[0] = 13;
+    EXPECT_FALSE(session.OpenCharacter(saved, ""));
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Text.rfind("Maren cannot be opened: \"adjusted_scores\": ", 0), 0u) << host.Shown[0].Text;
+}
+
 TEST_F(CharacterFiles, RecentFilesKeepTheLastEightNewestFirst) {
     StartWith({12, 9, 14, 10, 11, 8});
     const SavedCharacter saved = Keep("Maren", kFighter);

@@ -25,6 +25,10 @@ struct ShownCharacter {
     std::array<std::string, kAbilityCount> ScoreLabels;
     std::vector<sheet::ClassFigures> Figures;  // one per class of the rules, in rules order
     std::string NameBox;
+    int RolledBy = 0;  // the rolling method that rolled the character, whatever is in force now
+    // When it was made, for a character opened from a file or kept from an earlier run ("" for
+    // one made in this run and not yet stamped: its record is stamped when it is taken).
+    std::string Made;
 };
 
 class RollHistory {

@@ -71,7 +71,15 @@ void GeneratorSession::OnRaceClicked() {
     FindClasses();
 }
 
+// A class listed without drawing (an opened character's other classes) gets its figures when the
+// player picks it; every class listed by a rebuild has them already.
 void GeneratorSession::SelectClass(int position) {
+    PickClass(position);
+    if (std::optional<std::int32_t> cls = classList_.SelectedValue(); cls && FiguresOf(*cls).StrengthPercentile == 0)
+        DrawClassFigures(*cls);
+}
+
+void GeneratorSession::PickClass(int position) {
     classList_.SetSelected(position);
     if (std::optional<std::int32_t> cls = classList_.SelectedValue())
         currentCharacter_.ClassIndex = static_cast<std::int16_t>(*cls);
@@ -117,8 +125,9 @@ void GeneratorSession::FindClasses() {
             continue;
         int position = classList_.Append(Capitalise(At(activeRules_.Classes, c).Name), c);
         if (c == previous)
-            SelectClass(position);
-        DrawClassFigures(c);
+            PickClass(position);
+        if (!keepFigures_)
+            DrawClassFigures(c);
     }
 }
 

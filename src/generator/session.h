@@ -6,11 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "generator/character_file.h"
 #include "generator/display_settings.h"
+#include "generator/history_store.h"
+#include "generator/history_writer.h"
 #include "generator/host.h"
 #include "generator/list_model.h"
 #include "generator/random_source.h"
@@ -41,6 +46,7 @@ struct StartupFolders {
     std::filesystem::path Start;      // the working folder at start-up
     std::filesystem::path Documents;  // the desktop's documents folder (may be empty or missing)
     std::filesystem::path Home;       // the home folder, the last resort
+    std::filesystem::path State;      // where the history is kept between runs; empty: it is not
 };
 
 // The folders of the running program: the working folder, the documents folder as the desktop
@@ -147,6 +153,24 @@ class GeneratorSession {
     void ShowPreviousCharacter();
     void ShowNextCharacter();
 
+    // --- Characters kept in files (session_characters.cpp). ---
+    // The character shown as its file keeps it: the name box's text, the scores, race and class,
+    // the figures of the selected class, the method that rolled it, when it was made and the rules
+    // in force. Refused ("Choose a class.") while no class is selected.
+    Result<SavedCharacter> ShownCharacterRecord() const;
+    // Opens a character read from fromPath: under the rules in force when it was made under them,
+    // else after asking the player (its own rules loaded, or the rules in force when they still
+    // accept it). True when it is shown, drawing nothing, at the end of the history.
+    bool OpenCharacter(const SavedCharacter& character, const std::string& fromPath);
+    // The character files opened or saved most recently, most recent first (at most 8).
+    const std::vector<std::string>& RecentCharacterFiles() const { return stored_.RecentCharacterFiles; }
+    void RememberSavedCharacter(const std::string& path);
+    void ForgetRecentCharacterFile(const std::string& path);
+    // The histories of all rules as they are kept between runs.
+    const StoredHistory& KeptHistory() const { return stored_; }
+    // Writes the history out from now on (StartUp makes a background writer for a state folder).
+    void UseHistoryWriter(std::unique_ptr<HistoryWriter> writer) { writer_ = std::move(writer); }
+
     // --- Rules. ---
     void LoadDefault();
     void LoadSystem(const std::string& fileName);
@@ -197,14 +221,29 @@ class GeneratorSession {
     // After the roll for outcome: the lists show the target race and its classes.
     void SettleOnRollForRace();
 
+    void RefuseCharacter(const std::string& fromPath, const std::string& reason);
+    bool OpenUnderRulesInForce(const SavedCharacter& character, const std::string& fromPath);
+    bool OpenUnderBuiltInRules(const SavedCharacter& character, const std::string& fromPath);
+    bool OpenUnderOtherRules(const SavedCharacter& character, const std::string& fromPath);
+    void ShowSavedCharacter(const SavedCharacter& character, const Scores& adjusted);
+    void PutSavedCharacter(const SavedCharacter& character, const Scores& adjusted);
+    void PickClass(int position);
+
+    // The kept histories (session_kept_history.cpp).
+    void ChangeKeptHistory(const std::function<void(StoredHistory&)>& change);
+    SavedCharacter RecordOfShown() const;
+    void SwitchHistory();
+    void KeepShownInKeptHistory();
+    void ReadKeptHistory(const std::filesystem::path& stateFolder);
+
     ShownCharacter CaptureShown() const;
     void ShowFromHistory(const ShownCharacter& shown);
     // Keeps what is shown now as the current character of the history: every roll calls it before
     // it changes anything, so that stepping back returns to the character as the player left it.
     void RememberShownCharacter();
-    // A new character is shown: it joins the end of the history.
+    // A new character is shown: it joins the end of the history, stamped with the time.
     void RecordRolledCharacter();
-    void StartHistoryWithShownCharacter();
+    void AddShownToHistory();
 
     void InstallBuiltInRules();
     // The step that may still refuse rules that were read; the caller then reinstates the built-in
@@ -241,6 +280,12 @@ class GeneratorSession {
     bool fillingRaces_ = false;
     std::string nameBox_;
     RollHistory history_;
+    bool shownInHistory_ = false;  // the character shown is the history's current one
+    int rolledBy_ = kMethodI;
+    std::string shownMade_;
+    bool keepFigures_ = false;  // the class list is rebuilt without drawing
+    StoredHistory stored_;
+    std::unique_ptr<HistoryWriter> writer_;  // after stored_, which it writes: flushed first
 
     RandomSource& random_;
     Clock& clock_;

@@ -51,6 +51,7 @@ void GeneratorSession::RollMethod1() {
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
+    rolledBy_ = kMethodI;
     RecordRolledCharacter();
 }
 
@@ -78,6 +79,7 @@ void GeneratorSession::SettleOnRollForRace() {
     ApplyRaceAdjustments();
     FindClasses();
     DisplayScores();
+    rolledBy_ = kRollForOutcome;
     RecordRolledCharacter();
 }
 
@@ -126,6 +128,7 @@ bool GeneratorSession::KeepAdvancedRoll(const Scores& totals) {
         return false;
     RememberShownCharacter();
     UseRolledScores(totals);
+    rolledBy_ = rollingMethod_ >= kMethodII && rollingMethod_ <= kMethodVI ? rollingMethod_ : kMethodI;
     RecordRolledCharacter();
     return true;
 }

@@ -16,19 +16,17 @@ void GeneratorSession::InstallBuiltInRules() {
     currentCharacter_.RaceIndex = 0;
 }
 
+// Each rules brings back its own history; the character shown under them, rolled or kept, joins
+// its end.
 void GeneratorSession::LoadDefault() {
-    history_.Clear();
+    RememberShownCharacter();
     InstallBuiltInRules();
+    SwitchHistory();
     caption_ = kProgramCaption;
     Rejudge();
     if (raceList_.Empty())
         RollMethod1();
-    StartHistoryWithShownCharacter();
-}
-
-// Other rules start a new history, whose first character is the one now shown, rolled or kept.
-void GeneratorSession::StartHistoryWithShownCharacter() {
-    if (history_.Empty())
+    else
         RecordRolledCharacter();
 }
 
@@ -67,21 +65,25 @@ void GeneratorSession::LoadSystem(const std::string& fileName, GameSystem rules,
         Result<std::string> reread = ReadWholeFile(fileName);
         bytes = reread ? std::move(reread.Value()) : std::string();
     }
-    history_.Clear();
+    // The character shown is kept as the player left it under the rules it belongs to.
+    RememberShownCharacter();
+    shownInHistory_ = false;
     if (Result<void> installed = InstallRules(std::move(rules)); !installed) {
         RefuseRulesFile(fileName, installed.Error().Reason);
         return;
     }
-    FindClasses();
-    DisplayScores();
-    if (raceList_.Empty())
-        RollMethod1();
     activeRulesPath_ = fileName;
     activeRulesBytes_ = std::move(*bytes);
     activeRulesIdentity_ = CustomRulesIdentity(activeRulesBytes_, fileName, activeRules_.SystemName);
     if (activeRulesBytes_.empty())
         activeRulesIdentity_.Sha256.clear();
-    StartHistoryWithShownCharacter();
+    SwitchHistory();
+    FindClasses();
+    DisplayScores();
+    if (raceList_.Empty())
+        RollMethod1();
+    else
+        RecordRolledCharacter();
 }
 
 void GeneratorSession::RefuseRulesFile(const std::string& fileName, const std::string& reason) {

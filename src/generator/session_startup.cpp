@@ -80,6 +80,8 @@ void GeneratorSession::StartUp(const StartupFolders& folders) {
     ReseedFromClock();
     rulesFolder_ = SettleRulesFolder(rulesFolder_, startFolder_);
     exportFolder_ = SettleExportFolder(exportFolder_, folders);
+    if (!folders.State.empty())
+        ReadKeptHistory(folders.State);
     std::error_code error;
     if (!activeRulesPath_.empty() && fs::is_regular_file(activeRulesPath_, error))
         LoadSystem(activeRulesPath_);
@@ -92,6 +94,9 @@ Result<void> GeneratorSession::ShutDown() {
     // The search target is not remembered, so the search method is not either.
     if (rollingMethod_ == kRollForOutcome)
         rollingMethod_ = kMethodI;
+    RememberShownCharacter();
+    if (writer_)
+        writer_->Flush();
     return WriteFileAtomically(fs::path(startFolder_) / kSettingsFileName, FormatSettings(CollectSettings()));
 }
 

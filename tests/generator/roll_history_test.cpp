@@ -217,7 +217,7 @@ TEST_F(History, RollingWhileLookingAtAnEarlierCharacterAddsTheNewOneAtTheEnd) {
     }
 }
 
-TEST_F(History, LoadingRulesStartsAFreshHistoryWithTheCharacterShown) {
+TEST_F(History, LoadingRulesBringsBackTheirOwnHistoryWithTheCharacterShownAtTheEnd) {
     RollMethodOne({13, 13, 13, 13, 13, 13});
     ASSERT_TRUE(session.CanShowPreviousCharacter());
     test::TempFolder folder;
@@ -230,7 +230,7 @@ TEST_F(History, LoadingRulesStartsAFreshHistoryWithTheCharacterShown) {
 
     RollMethodOne({14, 14, 14, 14, 14, 14});
     session.LoadDefault();
-    EXPECT_EQ(session.History().Count(), 1u);
+    EXPECT_EQ(session.History().Count(), 3u) << "the first roll, the roll of 13s, and the character shown";
     EXPECT_EQ(session.ActiveRules().ClassCount(), 16);
     RollMethodOne({15, 15, 15, 15, 15, 15});
     session.ShowPreviousCharacter();

@@ -138,7 +138,7 @@ class Startup : public test::SessionTest {
     test::TempFolder start;
     test::TempFolder home;
 
-    StartupFolders Folders() const { return {start.Path(), home.Path() / "Documents", home.Path()}; }
+    StartupFolders Folders() const { return {start.Path(), home.Path() / "Documents", home.Path(), {}}; }
     void WriteSettings(const std::string& text) const { start.Write("Tolvenar.cfg", text); }
 };
 
@@ -203,7 +203,7 @@ TEST_F(Startup, ShutDownWritesTheSettingsWithRollForOutcomeStoredAsMethodOne) {
 }
 
 TEST_F(Startup, AShutDownThatCannotWriteReportsAndLeavesNothingBehind) {
-    session.StartUp({start.Path() / "missing", home.Path() / "Documents", home.Path()});
+    session.StartUp({start.Path() / "missing", home.Path() / "Documents", home.Path(), {}});
     const qel::Result<void> written = session.ShutDown();
     EXPECT_FALSE(written.Ok());
     EXPECT_FALSE(written.Error().Reason.empty());

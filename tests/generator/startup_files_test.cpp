@@ -45,7 +45,7 @@ TEST_F(StartupFiles, TheExportFolderFallsBackThroughTheDocumentsFoldersThatExist
             fs::create_directories(user.Path() / folder);
         fs::path desktop = c.desktop.empty() ? fs::path() : user.Path() / c.desktop;
         GeneratorSession fresh(random, clock, host);
-        fresh.StartUp({start.Path(), desktop, user.Path()});
+        fresh.StartUp({start.Path(), desktop, user.Path(), {}});
         fs::path expected = c.expected.empty() ? user.Path() : user.Path() / c.expected;
         EXPECT_EQ(fresh.ExportFolder(), expected.string()) << c.what;
     }
@@ -55,7 +55,7 @@ TEST_F(StartupFiles, ALinkedSettingsFileIsWrittenThroughAndTheLinkStays) {
     fs::create_directories(home.Path() / "config");
     fs::path real = home.Write("config/Tolvenar.cfg", "0\r\n");
     fs::create_symlink(real, start.Path() / kSettingsFileName);
-    session.StartUp({start.Path(), {}, home.Path()});
+    session.StartUp({start.Path(), {}, home.Path(), {}});
     session.ChooseExportFormat(sheet::ExportFormat::Html);
     EXPECT_TRUE(session.ShutDown().Ok());
     EXPECT_TRUE(fs::is_symlink(start.Path() / kSettingsFileName));
@@ -72,7 +72,7 @@ TEST_F(StartupFiles, ASettingsLinkPlantedInASharedFolderIsNotFollowed) {
     const fs::path planted = start.Path() / kSettingsFileName;
     fs::create_symlink(precious, planted);
     ASSERT_EQ(::lchown(planted.c_str(), qel::test::kOtherUser, qel::test::kOtherGroup), 0);
-    session.StartUp({start.Path(), {}, home.Path()});
+    session.StartUp({start.Path(), {}, home.Path(), {}});
     EXPECT_EQ(session.ShutDown().Error().Reason,
               "the link " + planted.string() + " belongs to another user in a shared folder, so it is not followed");
     EXPECT_EQ(Read(precious), "the player's own file");
@@ -84,7 +84,7 @@ TEST_F(StartupFiles, AReadOnlySettingsFileIsKeptAsItWas) {
     const std::string before = "2\r\n\r\n\r\n\r\n";
     fs::path settings = start.Write(kSettingsFileName, before);
     ASSERT_EQ(::chmod(settings.c_str(), 0444), 0);
-    session.StartUp({start.Path(), {}, home.Path()});
+    session.StartUp({start.Path(), {}, home.Path(), {}});
     session.ChooseExportFormat(sheet::ExportFormat::Html);
     EXPECT_EQ(session.ShutDown().Error().Reason, "the file is read-only");
     EXPECT_EQ(Read(settings), before);

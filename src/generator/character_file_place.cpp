@@ -63,7 +63,8 @@ Message ReplaceCharacterFileQuestion(const fs::path& path) {
 }
 
 // The reason is the point of these reports, so it stands in the text rather than behind "Show
-// Details...".
+// Details...". An open is refused in the words the session uses for a file that does not fit its
+// rules.
 Message CharacterNotSavable(const std::string& reason) {
     return MakeMessage("The character cannot be saved yet:\n" + reason, kSaveCharacterTitle, MessageButtons::Ok, true);
 }
@@ -74,8 +75,7 @@ Message CharacterSaveFailure(const fs::path& path, const std::string& reason) {
 }
 
 Message CharacterOpenFailure(const fs::path& path, const std::string& reason) {
-    return MakeMessage("Could not open " + path.string() + " as a character:\n" + reason, kOpenCharacterTitle,
-                       MessageButtons::Ok, true);
+    return MakeMessage(path.string() + " cannot be opened: " + reason, kOpenCharacterTitle, MessageButtons::Ok, true);
 }
 
 Message MissingRecentCharacterFile(const fs::path& path) {

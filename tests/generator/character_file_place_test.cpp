@@ -15,7 +15,7 @@ TEST(CharacterFolder, IsTolvenarInsideTheDocumentsFolderTheExportsFallBackTo) {
     const fs::path home = root.Path() / "home";
     const fs::path desktopDocuments = root.Path() / "Dokumente";
     fs::create_directories(home);
-    StartupFolders folders{root.Path(), desktopDocuments, home};
+    StartupFolders folders{root.Path(), desktopDocuments, home, {}};
 
     // Neither documents folder exists: the home folder holds it.
     EXPECT_EQ(CharacterFolder(folders), home / "Tolvenar");
@@ -75,9 +75,7 @@ TEST(CharacterFileMessages, NameTheFileAndTheReason) {
     EXPECT_EQ(replace.Buttons, MessageButtons::YesNo);
     EXPECT_EQ(replace.Text, "/d/Maren.tolvenar already exists.\nDo you want to replace it?");
     const Message refused = CharacterOpenFailure(path, "\"version\": 2 is newer than this program reads");
-    EXPECT_EQ(refused.Text,
-              "Could not open /d/Maren.tolvenar as a character:\n\"version\": 2 is newer than this "
-              "program reads");
+    EXPECT_EQ(refused.Text, "/d/Maren.tolvenar cannot be opened: \"version\": 2 is newer than this program reads");
     EXPECT_EQ(refused.Title, "Open character");
     EXPECT_EQ(CharacterSaveFailure(path, "Permission denied").Text,
               "Could not save the character to /d/Maren.tolvenar:\nPermission denied");

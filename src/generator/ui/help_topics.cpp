@@ -28,6 +28,7 @@ ui::HelpBook TolvenarHelpBook() {
             {kHelpRacesAndClasses, "races_classes.html"},
             {kHelpWhyNot, "why_not.html"},
             {kHelpRollHistory, "roll_history.html"},
+            {kHelpCharacterFiles, "character_files.html"},
         },
     };
 }

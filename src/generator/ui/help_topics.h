@@ -22,6 +22,7 @@ enum HelpContext : int {
     kHelpRacesAndClasses = 12,
     kHelpWhyNot = 13,
     kHelpRollHistory = 14,
+    kHelpCharacterFiles = 15,
 };
 
 ui::HelpBook TolvenarHelpBook();

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 
 #include "generator/session.h"
 #include "generator/ui/window_host.h"
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace qel::tolvenar {
 
+class CharacterFileActions;
 class ChoiceList;
 
 class MainWindow : public QMainWindow {
@@ -33,6 +35,10 @@ class MainWindow : public QMainWindow {
     void StartUp();
     // Writes the settings once; later calls (the session ending, then the window closing) do nothing.
     void SaveSettings();
+
+    // Opens a character file, as Open character... does once the file is chosen (the command line
+    // and a double-click in a file manager come here). True when the character is shown.
+    bool OpenCharacterFile(const std::filesystem::path& path);
 
     // Renders the whole session state.
     void Render();
@@ -102,6 +108,7 @@ class MainWindow : public QMainWindow {
     QAction* addLanguagesItem_ = nullptr;
     QAction* monospaceItem_ = nullptr;
     QMenu* characterMenu_ = nullptr;
+    CharacterFileActions* characterFiles_ = nullptr;
 };
 
 }  // namespace qel::tolvenar

@@ -65,8 +65,9 @@ void CharacterFileActions::Save() {
     std::error_code error;
     fs::create_directories(folder, error);  // a folder that cannot be made leaves the window elsewhere
     const fs::path proposed = generator::ProposedCharacterPath(folder, session.NameBoxText());
-    const QString chosen = window_.Dialogs().ChooseSaveFile(
-        &window_, tr(generator::kSaveCharacterTitle), ui::ToQt(proposed.string()), tr(generator::kCharacterFileFilter));
+    const QString chosen =
+        window_.Dialogs().ChooseSaveFile(&window_, tr(generator::kSaveCharacterTitle), ui::ToQt(proposed.string()),
+                                         tr(generator::kCharacterFileFilter), ui::ReplaceQuestion::AskedByCaller);
     if (chosen.isEmpty())
         return;
     const fs::path path = generator::WithCharacterExtension(ui::FromQt(chosen));

@@ -139,6 +139,8 @@ class CharacterFilesTest : public QObject {
         QCOMPARE(question.Buttons, MessageButtons::YesNo);
         QCOMPARE(QString::fromStdString(question.Text), path + " already exists.\nDo you want to replace it?");
         QCOMPARE(Bytes(path), QByteArray("kept\n"));
+        // The question is asked once, here, and not by the file window as well.
+        QCOMPARE(app.dialogs.ReplaceQuestions(), std::vector<ui::ReplaceQuestion>{ui::ReplaceQuestion::AskedByCaller});
 
         app.dialogs.QueueChoice(path);
         app.dialogs.QueueAnswer(MessageAnswer::Yes);

@@ -58,8 +58,12 @@ fs::path WithCharacterExtension(const fs::path& path) {
 }
 
 Message ReplaceCharacterFileQuestion(const fs::path& path) {
-    return MakeMessage(path.string() + " already exists.\nDo you want to replace it?", kSaveCharacterTitle,
-                       MessageButtons::YesNo);
+    Message question = MakeMessage(path.string() + " already exists.\nDo you want to replace it?", kSaveCharacterTitle,
+                                   MessageButtons::YesNo);
+    // Named for what they do; the way back is the default, so that Enter replaces nothing.
+    question.YesText = "Replace";
+    question.NoText = "Cancel";
+    return question;
 }
 
 // The reason is the point of these reports, so it stands in the text rather than behind "Show

@@ -32,7 +32,7 @@ bool HasCharacterExtension(const std::filesystem::path& path);
 // saves a file that opens as a character.
 std::filesystem::path WithCharacterExtension(const std::filesystem::path& path);
 
-// The question before a save replaces a file; Yes replaces it.
+// The question before a save replaces a file: Yes ("Replace") replaces it; Cancel is the default.
 Message ReplaceCharacterFileQuestion(const std::filesystem::path& path);
 // Why the shown character cannot be saved yet (no class chosen, say).
 Message CharacterNotSavable(const std::string& reason);

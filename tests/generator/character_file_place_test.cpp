@@ -73,6 +73,8 @@ TEST(CharacterFileMessages, NameTheFileAndTheReason) {
     const fs::path path = "/d/Maren.tolvenar";
     const Message replace = ReplaceCharacterFileQuestion(path);
     EXPECT_EQ(replace.Buttons, MessageButtons::YesNo);
+    EXPECT_EQ(replace.YesText, "Replace");
+    EXPECT_EQ(replace.NoText, "Cancel");  // the default button
     EXPECT_EQ(replace.Text, "/d/Maren.tolvenar already exists.\nDo you want to replace it?");
     const Message refused = CharacterOpenFailure(path, "\"version\": 2 is newer than this program reads");
     EXPECT_EQ(refused.Text, "/d/Maren.tolvenar cannot be opened: \"version\": 2 is newer than this program reads");

@@ -42,17 +42,16 @@ RulesHistory& UseRules(StoredHistory& history, const RulesIdentity& rules) {
 }
 
 void AddRolledCharacter(StoredHistory& history, const SavedCharacter& character) {
-    std::vector<SavedCharacter>& characters = UseRules(history, character.Rules).Characters;
+    std::deque<SavedCharacter>& characters = UseRules(history, character.Rules).Characters;
     characters.push_back(character);
-    if (characters.size() > kHistoryCharactersPerRules)
-        characters.erase(characters.begin(), characters.begin() + static_cast<std::ptrdiff_t>(
-                                                                      characters.size() - kHistoryCharactersPerRules));
+    while (characters.size() > kHistoryCharactersPerRules)
+        characters.pop_front();
 }
 
 std::vector<SavedCharacter> CharactersUnder(const StoredHistory& history, const RulesIdentity& rules) {
     for (const RulesHistory& kept : history.ByRules)
         if (kept.Rules.SameRules(rules))
-            return kept.Characters;
+            return {kept.Characters.begin(), kept.Characters.end()};
     return {};
 }
 

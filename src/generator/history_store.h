@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ inline constexpr std::size_t kHistoryRulesKept = 8;
 // text, which may be empty; a race or class not chosen is kNone.
 struct RulesHistory {
     RulesIdentity Rules;
-    std::vector<SavedCharacter> Characters;
+    std::deque<SavedCharacter> Characters;  // a deque: a roll forgets the oldest at no cost
 
     bool operator==(const RulesHistory&) const = default;
 };

@@ -43,7 +43,7 @@ void GeneratorSession::KeepShownInKeptHistory() {
     if (!Nameable(activeRulesIdentity_) || stored_.ByRules.empty() ||
         !stored_.ByRules.front().Rules.SameRules(activeRulesIdentity_))
         return;
-    const std::vector<SavedCharacter>& mine = stored_.ByRules.front().Characters;
+    const auto& mine = stored_.ByRules.front().Characters;
     const std::size_t at = history_.Position();
     if (mine.size() != history_.Count() || at >= mine.size())
         return;
@@ -65,7 +65,7 @@ void GeneratorSession::SwitchHistory() {
     ChangeKeptHistory([&](StoredHistory& all) {
         RulesHistory& mine = UseRules(all, activeRulesIdentity_);
         std::erase_if(mine.Characters, [&](const SavedCharacter& c) { return !FitsOwnRules(activeRules_, c); });
-        kept = mine.Characters;
+        kept.assign(mine.Characters.begin(), mine.Characters.end());
     });
     if (kept.empty())
         return;

@@ -113,7 +113,7 @@ TEST(HistoryStore, RefusesMoreRulesOrCharactersThanItKeeps) {
     ninth.ByRules.push_back(RulesHistory{CustomRules(9), {}});
     EXPECT_EQ(ParseHistoryFile(HistoryFileText(ninth)).Error().Reason, "\"rules_histories\": more than 8 entries");
     StoredHistory crowded;
-    crowded.ByRules.push_back(RulesHistory{BuiltInRulesIdentity(), std::vector<SavedCharacter>(1001, Rolled("Hero"))});
+    crowded.ByRules.push_back(RulesHistory{BuiltInRulesIdentity(), std::deque<SavedCharacter>(1001, Rolled("Hero"))});
     EXPECT_EQ(ParseHistoryFile(HistoryFileText(crowded)).Error().Reason,
               "\"rules_histories[0].characters\": more than 1000 entries");
     StoredHistory misfiled;

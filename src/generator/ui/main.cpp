@@ -5,10 +5,14 @@
 #include <QIcon>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "generator/character_file_place.h"
 #include "generator/random_source.h"
+#include "generator/state_folder.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/main_window.h"
 #include "qel/version.h"
@@ -33,7 +37,14 @@ int main(int argc, char* argv[]) {
     qel::ui::HelpKey helpKey(help);
 
     qel::tolvenar::MainWindow window(random, clock, dialogs);
-    window.StartUp();
+    // Without a state folder (no absolute HOME) the history lasts for this run only.
+    const auto variable = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const qel::Result<std::filesystem::path> state =
+        qel::generator::StateFolder(variable("XDG_STATE_HOME"), variable("HOME"));
+    window.StartUp(state ? state.Value() : std::filesystem::path());
     // The settings are written when the window closes, and also when the desktop session ends
     // without closing it.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,

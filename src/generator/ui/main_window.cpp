@@ -2,7 +2,6 @@
 #include "generator/ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -14,10 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
-#include <string>
 
-#include "generator/state_folder.h"
 #include "generator/ui/choice_list.h"
 #include "generator/ui/documents_folder.h"
 #include "generator/ui/help_topics.h"
@@ -40,13 +36,6 @@ constexpr int kListWidth = 190;
 constexpr int kListHeight = 120;
 constexpr int kSideLabelWidth = 150;
 constexpr int kUsualLineSpacing = 16;
-
-// The variable's text, or nothing when it is not set.
-std::optional<std::string> EnvironmentValue(const char* name) {
-    if (!qEnvironmentVariableIsSet(name))
-        return std::nullopt;
-    return QFile::encodeName(qEnvironmentVariable(name)).toStdString();
-}
 
 int Scaled(int pixels, const QWidget* widget) {
     const int spacing = widget->fontMetrics().lineSpacing();
@@ -153,13 +142,9 @@ void MainWindow::BuildControls() {
     connect(classList_, &ChoiceList::Chosen, this, &MainWindow::ClassChosen);
 }
 
-void MainWindow::StartUp() {
+void MainWindow::StartUp(const std::filesystem::path& stateFolder) {
     generator::StartupFolders folders = generator::CurrentStartupFolders(DesktopDocumentsFolder());
-    // Without a home to keep it in, the history lasts for this run only.
-    Result<std::filesystem::path> state =
-        generator::StateFolder(EnvironmentValue("XDG_STATE_HOME"), EnvironmentValue("HOME"));
-    if (state)
-        folders.State = state.Value();
+    folders.State = stateFolder;
     session_.StartUp(folders);
     Render();
     SetColours();

@@ -32,7 +32,8 @@ class MainWindow : public QMainWindow {
     ui::DialogService& Dialogs() { return dialogs_; }
 
     // Loading: settings from the working folder, the rules, the first character, the colours.
-    void StartUp();
+    // The roll history is kept in the state folder between runs; without one, only for this run.
+    void StartUp(const std::filesystem::path& stateFolder = {});
     // Writes the settings once; later calls (the session ending, then the window closing) do nothing.
     void SaveSettings();
 

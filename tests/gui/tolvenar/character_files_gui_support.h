@@ -14,7 +14,8 @@
 
 namespace qel::tolvenar::test {
 
-// A home of the test's own for the file windows and the state folder, with its documents folder.
+// A home of the test's own for the file windows, with its documents folder. (The window tests start
+// Tolvenar without a state folder: what it remembers lasts for the test alone.)
 class TestHome {
   public:
     TestHome() {
@@ -22,17 +23,13 @@ class TestHome {
             throw std::runtime_error("no temporary folder for the home");
         qputenv("HOME", QFile::encodeName(home_.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + "/.config"));
-        qputenv("XDG_STATE_HOME", QFile::encodeName(home_.path() + "/.local/state"));
         QDir(home_.path()).mkpath("Documents");
     }
     QString Path() const { return home_.path(); }
     // The folder Save character... proposes: Tolvenar inside the documents folder.
     QString CharacterFolder() const { return home_.path() + "/Documents/Tolvenar"; }
-    // Each test starts without the folder and without remembered files.
-    void Clear() const {
-        QDir(CharacterFolder()).removeRecursively();
-        QDir(home_.path() + "/.local/state").removeRecursively();
-    }
+    // Each test starts without the folder.
+    void Clear() const { QDir(CharacterFolder()).removeRecursively(); }
 
   private:
     QTemporaryDir home_;

@@ -10,8 +10,6 @@ namespace qel::tolvenar::test {
 Tolvenar::Tolvenar() : previousFolder_(QDir::currentPath()) {
     random.fallback = 0.5;
     QDir::setCurrent(folder_.path());
-    // The history kept between runs belongs to this window alone: neither the user's nor another test's.
-    qputenv("XDG_STATE_HOME", QFile::encodeName(folder_.filePath("state")));
     window_ = std::make_unique<MainWindow>(random, clock, dialogs);
 }
 

@@ -20,8 +20,8 @@
 
 namespace qel::tolvenar::test {
 
-// A main window in a fresh working folder, with a state folder of its own inside it; the folder and
-// the previous working folder are restored when the fixture ends.
+// A main window in a fresh working folder; the folder and the previous working folder are restored
+// when the fixture ends.
 class Tolvenar {
   public:
     Tolvenar();

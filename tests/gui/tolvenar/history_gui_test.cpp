@@ -164,7 +164,9 @@ class HistoryTest : public QObject {
         }
     }
 
-    void LoadingTheRulesStartsAfresh() {
+    // A history belongs to its rules: loading the rules in force again keeps their characters within
+    // reach instead of clearing them.
+    void LoadingTheSameRulesKeepsTheirHistory() {
         Tolvenar app;
         app.Start();
         Activate(app.Window());
@@ -172,9 +174,15 @@ class HistoryTest : public QObject {
         Click(app.Window(), "cmdReroll");
         QVERIFY(Enabled(app, "itmPreviousCharacter"));
         Trigger(app.Window(), "itmDefaultSys");
-        QVERIFY(!Enabled(app, "itmPreviousCharacter"));
-        TypeKey(Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(LabelText(app.Window(), "lblStat_0"), QString("Str:  13"));
+        QVERIFY(Enabled(app, "itmPreviousCharacter"));
+        QStringList reached;
+        while (Enabled(app, "itmPreviousCharacter")) {
+            TypeKey(Qt::Key_Left, Qt::AltModifier);
+            reached << LabelText(app.Window(), "lblStat_0");
+        }
+        // The first character (every die 4) is still the first one kept, the reroll after it.
+        QCOMPARE(reached.last(), QString("Str:  12"));
+        QVERIFY(reached.contains("Str:  13"));
     }
 
     // Each window's Alt+Left and Alt+Right work only while that window has the keyboard.

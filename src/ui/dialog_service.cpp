@@ -169,10 +169,12 @@ QString QtDialogService::ChooseOpenFile(QWidget* parent, const QString& caption,
 }
 
 QString QtDialogService::ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
-                                        const QString& filter) {
+                                        const QString& filter, ReplaceQuestion replace) {
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Asked twice, the player would have to say Yes twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, replace == ReplaceQuestion::AskedByCaller);
     return RunFileDialog(dialog);
 }
 

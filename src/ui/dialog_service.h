@@ -17,6 +17,11 @@ class QWidget;
 
 namespace qel::ui {
 
+// Who asks before a save replaces a file that is there already: the file window, over the name
+// chosen in it, or the caller, which may still add an extension the player left out and so alone
+// knows the final name.
+enum class ReplaceQuestion { AskedByFileWindow, AskedByCaller };
+
 class DialogService {
   public:
     virtual ~DialogService() = default;
@@ -33,7 +38,8 @@ class DialogService {
     virtual QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter) = 0;
     virtual QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
-                                   const QString& filter) = 0;
+                                   const QString& filter,
+                                   ReplaceQuestion replace = ReplaceQuestion::AskedByFileWindow) = 0;
     virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
 
     // The standard print dialog over the printer (whose page layout is set): true when the user
@@ -48,8 +54,8 @@ class QtDialogService : public DialogService {
     int RunDialog(QDialog& dialog) override;
     QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                            const QString& filter) override;
-    QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
-                           const QString& filter) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                           ReplaceQuestion replace = ReplaceQuestion::AskedByFileWindow) override;
     QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };

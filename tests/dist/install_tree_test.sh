@@ -46,12 +46,15 @@ for program in tolvenar quillorn; do
   [[ -f $share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "$program.desktop shows icon '$icon', which is not installed"
 done
 
-# Only the editor takes a file: the generator must not be offered as a way to open rules files.
+# Each program is offered for its own files only: the editor for rules files, the generator for
+# character files (never for rules files), each handed the file it is to open.
 quillorn=$share/applications/$(id_of quillorn).desktop
 tolvenar=$share/applications/$(id_of tolvenar).desktop
+character_type=${character_types%% *}
 [[ $(entry "$quillorn" Exec) == "quillorn %f" ]] || fail "quillorn.desktop does not pass the file to open"
 [[ $(entry "$quillorn" MimeType) == "$rules_type;" ]] || fail "quillorn.desktop does not claim $rules_type"
-[[ -z $(entry "$tolvenar" MimeType) && $(entry "$tolvenar" Exec) != *%* ]] || fail "tolvenar.desktop takes files"
+[[ $(entry "$tolvenar" Exec) == "tolvenar %f" ]] || fail "tolvenar.desktop does not pass the file to open"
+[[ $(entry "$tolvenar" MimeType) == "$character_type;" ]] || fail "tolvenar.desktop does not claim $character_type"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$tolvenar" "$quillorn" || fail "desktop-file-validate"

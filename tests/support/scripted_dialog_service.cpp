@@ -67,7 +67,9 @@ QString ScriptedDialogService::ChooseOpenFile(QWidget*, const QString&, const QS
     return NextChoice(folder);
 }
 
-QString ScriptedDialogService::ChooseSaveFile(QWidget*, const QString&, const QString& folder, const QString&) {
+QString ScriptedDialogService::ChooseSaveFile(QWidget*, const QString&, const QString& folder, const QString&,
+                                              ReplaceQuestion replace) {
+    replaceQuestions_.push_back(replace);
     return NextChoice(folder);
 }
 

@@ -40,6 +40,8 @@ class ScriptedDialogService : public DialogService {
     const QStringList& DialogsRun() const { return dialogsRun_; }
     // The folder (or proposed file) every file or folder choice opened at, in order.
     const QStringList& ProposedPaths() const { return proposedPaths_; }
+    // Who was to ask before replacing a file, for every save file choice, in order.
+    const std::vector<ReplaceQuestion>& ReplaceQuestions() const { return replaceQuestions_; }
     // How many times the print dialog was asked for.
     int PrintDialogsShown() const { return printDialogsShown_; }
     // Questions that found no queued answer: a message box answered with its safest button (Ok,
@@ -52,8 +54,8 @@ class ScriptedDialogService : public DialogService {
     int RunDialog(QDialog& dialog) override;
     QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                            const QString& filter) override;
-    QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
-                           const QString& filter) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                           ReplaceQuestion replace = ReplaceQuestion::AskedByFileWindow) override;
     QString ChooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 
@@ -65,6 +67,7 @@ class ScriptedDialogService : public DialogService {
     std::deque<QString> choices_;
     std::deque<PrinterScript> printers_;
     QStringList proposedPaths_;
+    std::vector<ReplaceQuestion> replaceQuestions_;
     int printDialogsShown_ = 0;
     std::vector<Message> messages_;
     QStringList dialogsRun_;

@@ -30,6 +30,7 @@ ui::HelpBook TolvenarHelpBook() {
             {kHelpRollHistory, "roll_history.html"},
             {kHelpParty, "party.html"},
             {kHelpKeyboard, "keyboard.html"},
+            {kHelpCharacterFiles, "character_files.html"},
         },
     };
 }

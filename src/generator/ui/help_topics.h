@@ -24,6 +24,7 @@ enum HelpContext : int {
     kHelpRollHistory = 14,
     kHelpParty = 15,
     kHelpKeyboard = 16,
+    kHelpCharacterFiles = 17,
 };
 
 ui::HelpBook TolvenarHelpBook();

@@ -1,13 +1,16 @@
 // Tolvenar: the character generator.
 #include <QApplication>
-#include <cstdlib>
-#include <optional>
-#include <string>
-
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QSessionManager>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 
+#include "generator/character_file_place.h"
 #include "generator/random_source.h"
 #include "generator/state_folder.h"
 #include "generator/ui/help_topics.h"
@@ -54,5 +57,16 @@ int main(int argc, char* argv[]) {
     QObject::connect(&window, &qel::tolvenar::MainWindow::Closed, &app, &QCoreApplication::quit);
     qel::ui::WatchFirstPaint(window);
     window.show();
+    // A character file handed over (a file manager's double-click passes its path) opens once the
+    // window is up, after the start-up roll, so that a question about its rules comes over the
+    // window. Anything else on the command line, a rules file among them, is ignored as it always was.
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const std::filesystem::path path(QFile::encodeName(arguments[i]).toStdString());
+        if (!qel::generator::HasCharacterExtension(path))
+            continue;
+        QTimer::singleShot(0, &window, [&window, path] { window.OpenCharacterFile(path); });
+        break;
+    }
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 
 #include "generator/messages.h"
 #include "generator/ui/about_box.h"
+#include "generator/ui/character_file_actions.h"
 #include "generator/ui/details_dialog.h"
 #include "generator/ui/export_folder_dialog.h"
 #include "generator/ui/help_key.h"
@@ -22,6 +23,10 @@ void MainWindow::Reroll() {
 void MainWindow::ExportCharacter() {
     Message report = session_.ExportCharacter(nameBox_->text().toStdString());
     host_.ShowMessage(report);
+}
+
+bool MainWindow::OpenCharacterFile(const std::filesystem::path& path) {
+    return characterFiles_->OpenFile(path);
 }
 
 void MainWindow::ShowDetails() {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "generator/ui/character_file_actions.h"
 #include "generator/ui/main_window.h"
 #include "generator/ui/print_actions.h"
 #include "ui/menu_items.h"
@@ -51,6 +52,8 @@ void MainWindow::BuildExportsMenu() {
 
 void MainWindow::BuildCharacterMenu() {
     characterMenu_ = ui::AddMenu(menuBar(), tr("&Character"), "mnuCharacter");
+    characterFiles_ = new CharacterFileActions(*characterMenu_, *this);
+    characterMenu_->addSeparator();
     detailsItem_ = ui::AddItem(characterMenu_, tr("Character &details..."), "itmDetails");
     connect(detailsItem_, &QAction::triggered, this, &MainWindow::ShowDetails);
     connect(ui::AddItem(characterMenu_, tr("Why &not?..."), "itmWhyNot"), &QAction::triggered, this,

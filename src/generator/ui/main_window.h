@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 
 #include "generator/character_file.h"
 #include "generator/session.h"
@@ -18,6 +19,7 @@ class QPushButton;
 
 namespace qel::tolvenar {
 
+class CharacterFileActions;
 class ChoiceList;
 class PartyWindow;
 
@@ -36,6 +38,10 @@ class MainWindow : public QMainWindow {
     void StartUp(const std::filesystem::path& stateFolder = {});
     // Writes the settings once; later calls (the session ending, then the window closing) do nothing.
     void SaveSettings();
+
+    // Opens a character file, as Open character... does once the file is chosen (the command line
+    // and a double-click in a file manager come here). True when the character is shown.
+    bool OpenCharacterFile(const std::filesystem::path& path);
 
     // Renders the whole session state.
     void Render();
@@ -109,6 +115,7 @@ class MainWindow : public QMainWindow {
     QAction* monospaceItem_ = nullptr;
     QMenu* characterMenu_ = nullptr;
     PartyWindow* partyWindow_ = nullptr;  // made the first time Party... is chosen
+    CharacterFileActions* characterFiles_ = nullptr;
 };
 
 }  // namespace qel::tolvenar

@@ -1,0 +1,121 @@
+// What the tests of Tolvenar's character files share: a home of their own, the Character menu by
+// its keys, and everything the main window shows of a character.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "tolvenar_gui_support.h"
+
+namespace qel::tolvenar::test {
+
+// A home of the test's own for the file windows, with its documents folder. (The window tests start
+// Tolvenar without a state folder: what it remembers lasts for the test alone.)
+class TestHome {
+  public:
+    TestHome() {
+        if (!home_.isValid())
+            throw std::runtime_error("no temporary folder for the home");
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + "/.config"));
+        QDir(home_.path()).mkpath("Documents");
+    }
+    QString Path() const { return home_.path(); }
+    // The folder Save character... proposes: Tolvenar inside the documents folder.
+    QString CharacterFolder() const { return home_.path() + "/Documents/Tolvenar"; }
+    // Each test starts without the folder.
+    void Clear() const { QDir(CharacterFolder()).removeRecursively(); }
+
+  private:
+    QTemporaryDir home_;
+};
+
+// Everything the main window shows of the character, and the sheet behind its selected class.
+struct Shown {
+    QStringList labels;
+    QStringList races, classes;
+    int race = -1, klass = -1;
+    QString sentence, name, details;
+    bool operator==(const Shown&) const = default;
+};
+
+inline void Activate(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        throw std::runtime_error("the window did not become active");
+}
+
+// Alt+C, then an access key, as the player chooses an item without the mouse.
+inline void ChooseFromCharacterMenu(Tolvenar& app, Qt::Key accessKey) {
+    Activate(app.Window());
+    QMenu* menu = Find<QMenu>(app.Window(), "mnuCharacter");
+    QTest::keyClick(&app.Window(), Qt::Key_C, Qt::AltModifier);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        throw std::runtime_error("Alt+C did not open the Character menu");
+    QTest::keyClick(menu, accessKey);
+}
+
+// A shortcut pressed while the main window has the keyboard.
+inline void PressShortcut(Tolvenar& app, Qt::Key key) {
+    Activate(app.Window());
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+}
+
+// The details text of the selected class, opened by Alt+C, D.
+inline QString DetailsText(Tolvenar& app) {
+    QString text;
+    app.dialogs.QueueDialog([&text](QDialog& details) {
+        text = Find<QPlainTextEdit>(details, "txtDetails")->toPlainText();
+        QTest::keyClick(&details, Qt::Key_Space);
+    });
+    ChooseFromCharacterMenu(app, Qt::Key_D);
+    return text;
+}
+
+inline Shown Look(Tolvenar& app) {
+    const MainWindow& w = app.Window();
+    Shown shown;
+    for (int i = 0; i < kAbilityCount; ++i)
+        shown.labels << LabelText(w, QString("lblStat_%1").arg(i));
+    shown.races = Items(w, "lstRace");
+    shown.classes = Items(w, "lstClass");
+    shown.race = SelectedRow(w, "lstRace");
+    shown.klass = SelectedRow(w, "lstClass");
+    shown.sentence = LabelText(w, "lblClass");
+    shown.name = Find<QLineEdit>(w, "txtName")->text();
+    if (shown.klass >= 0)
+        shown.details = DetailsText(app);
+    return shown;
+}
+
+inline QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// A race and class other than the first of each list, and a name typed into the box.
+inline void MakeCharacter(Tolvenar& app, const QString& name, const QString& race, const QString& klass) {
+    Select(app.Window(), "lstRace", RowOf(app.Window(), "lstRace", race));
+    Select(app.Window(), "lstClass", RowOf(app.Window(), "lstClass", klass));
+    Type(app.Window(), "txtName", name);
+}
+
+// Opens the Character menu by Alt+C and closes it again by Esc, as a player who only looks.
+inline void LookIntoCharacterMenu(Tolvenar& app) {
+    ChooseFromCharacterMenu(app, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // and the menu bar lets go
+}
+
+inline QStringList RecentItems(Tolvenar& app) {
+    QStringList captions;
+    for (QAction* item : Find<QMenu>(app.Window(), "mnuRecentCharacter")->actions())
+        captions << item->text();
+    return captions;
+}
+
+}  // namespace qel::tolvenar::test

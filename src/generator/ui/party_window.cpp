@@ -11,6 +11,7 @@
 #include "generator/messages.h"
 #include "generator/ui/help_topics.h"
 #include "generator/ui/spoken_names.h"
+#include "ui/focus_mark.h"
 #include "ui/plain_text_widgets.h"
 #include "ui/qt_text.h"
 #include "ui/readable_colours.h"
@@ -71,6 +72,7 @@ void PartyWindow::BuildControls() {
     table_->setTextElideMode(Qt::ElideRight);
     ui::KeepSelectionReadable(*table_);
     ui::KeepSelectionReadable(*table_->horizontalHeader());
+    ui::ShowFocusMark(*table_);
 
     addButton_ = MakeNamedButton(this, tr("&Add"), "cmdAdd");
     addButton_->setToolTip(tr("Add the character the main window shows"));

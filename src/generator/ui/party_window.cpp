@@ -16,6 +16,7 @@
 #include "ui/qt_text.h"
 #include "ui/readable_colours.h"
 #include "ui/tab_order.h"
+#include "ui/window_role.h"
 
 namespace qel::tolvenar {
 namespace {
@@ -44,6 +45,7 @@ QTableWidgetItem* MakeItem(const std::string& text, bool number) {
 PartyWindow::PartyWindow(QWidget* owner, ui::DialogService& dialogs, PartyWindowLinks links, GameSystem builtInRules)
     : QWidget(owner, Qt::Window), dialogs_(dialogs), links_(std::move(links)), roster_(std::move(builtInRules)) {
     setObjectName("frmParty");
+    ui::ExposeAsWindow(staticMetaObject.className());
     ui::SetHelpContext(this, kHelpParty);
     BuildControls();
     Render();

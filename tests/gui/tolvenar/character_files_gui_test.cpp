@@ -29,10 +29,8 @@ class CharacterFilesTest : public QObject {
             const QChar key = caption.at(at + 1).toLower();
             QVERIFY2(keys.insert(key).second, qPrintable(caption));
         }
-        for (QChar key : {QChar('s'), QChar('o'), QChar('e')})
+        for (QChar key : {QChar('s'), QChar('o'), QChar('e'), QChar('a')})
             QVERIFY(keys.count(key) == 1);
-        // The party window's item will take A.
-        QVERIFY(keys.count('a') == 0);
         QCOMPARE(Find<QAction>(app.Window(), "itmSaveCharacter")->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(Find<QAction>(app.Window(), "itmOpenCharacter")->shortcut(), QKeySequence("Ctrl+O"));
     }

@@ -18,8 +18,8 @@
 #include "editor/ui/recent_files_store.h"
 #include "editor/ui/terminology_dialog.h"
 #include "editor/ui/widget_kit.h"
-#include "ui/window_role.h"
 #include "ui/font_scale.h"
+#include "ui/window_role.h"
 
 namespace qel::quillorn {
 namespace {

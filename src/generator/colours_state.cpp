@@ -61,6 +61,26 @@ void ColoursState::Press(double x, double y) {
         PickSwatch(*swatch);
 }
 
+namespace {
+
+// "4.5:1", rounded down so that a ratio shown as 4.5:1 never falls short of it.
+std::string RatioText(double ratio) {
+    const int tenths = static_cast<int>(ratio * 10.0);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + ":1";
+}
+
+}  // namespace
+
+ContrastVerdict JudgeContrast(double textRatio, double scoreRatio) {
+    ContrastVerdict verdict;
+    verdict.Text = "Contrast with the background: text " + RatioText(textRatio) + ", ability scores " +
+                   RatioText(scoreRatio) + ".";
+    verdict.Warning = textRatio < kReadableContrastRatio || scoreRatio < kReadableContrastRatio;
+    if (verdict.Warning)
+        verdict.Text += " Warning: below 4.5:1 may be hard to read.";
+    return verdict;
+}
+
 void ColoursState::PickSwatch(int swatch) {
     if (swatch < 0 || swatch >= kSwatchCount)
         return;

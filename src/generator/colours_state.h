@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "generator/display_settings.h"
 
@@ -23,6 +24,16 @@ const std::array<ColourValue, kSwatchCount>& Palette();
 
 // The swatch under a press at (x, y) twips, or nothing for a press beside or between swatches.
 std::optional<int> SwatchAt(double x, double y);
+
+// What the dialog says of the colours chosen: the contrast (the WCAG ratio, 1 to 21) of the other
+// text and of the scores with the background, and a warning in words when either is below 4.5:1.
+// The colours stay as the player chose them; the warning only says that they may be hard to read.
+inline constexpr double kReadableContrastRatio = 4.5;
+struct ContrastVerdict {
+    std::string Text;
+    bool Warning = false;
+};
+ContrastVerdict JudgeContrast(double textRatio, double scoreRatio);
 
 enum ColourTarget : int { kBackgroundTarget = 0, kTextTarget = 1, kScoreTarget = 2 };
 

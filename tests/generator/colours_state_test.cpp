@@ -80,5 +80,28 @@ TEST_F(Colours, AColourInNoSwatchLastsOnlyUntilTheFirstPressForAnotherTarget) {
     EXPECT_EQ(choice.Working().BackColour, 0x00FFFFFFu) << "swatch 0 replaces it";
 }
 
+// Shown to a tenth, rounded down so that a ratio shown as 4.5:1 never falls short of it; the warning
+// comes at anything below 4.5:1, for either text.
+TEST(JudgeContrast, SaysBothRatiosAndWarnsBelowTheReadableRatio) {
+    const struct {
+        double Text, Scores;
+        const char* Said;
+        bool Warning;
+    } cases[] = {
+        {21.0, 4.5, "Contrast with the background: text 21.0:1, ability scores 4.5:1.", false},
+        {4.49, 7.0,
+         "Contrast with the background: text 4.4:1, ability scores 7.0:1. Warning: below 4.5:1 may be hard to read.",
+         true},
+        {12.0, 1.07,
+         "Contrast with the background: text 12.0:1, ability scores 1.0:1. Warning: below 4.5:1 may be hard to read.",
+         true},
+    };
+    for (const auto& c : cases) {
+        const ContrastVerdict verdict = JudgeContrast(c.Text, c.Scores);
+        EXPECT_EQ(verdict.Text, c.Said);
+        EXPECT_EQ(verdict.Warning, c.Warning) << c.Said;
+    }
+}
+
 }  // namespace
 }  // namespace qel::generator

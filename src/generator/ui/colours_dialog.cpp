@@ -13,9 +13,12 @@
 #include "generator/ui/platform_colours.h"
 #include "generator/ui/swatch_column.h"
 #include "generator/ui/twips.h"
+#include "ui/announcements.h"
 #include "ui/dialog_frame.h"
 #include "ui/object_names.h"
 #include "ui/plain_text_widgets.h"
+#include "ui/qt_text.h"
+#include "ui/readable_colours.h"
 #include "ui/tab_order.h"
 
 namespace qel::tolvenar {
@@ -95,6 +98,12 @@ QWidget* ColoursDialog::BuildControls() {
         samples->addWidget(sample);
     }
     column->addWidget(preview);
+    contrast_ = ui::MakeLabel(controls, {});
+    contrast_->setObjectName("lblContrast");
+    contrast_->setWordWrap(true);
+    // As wide as the preview, so that the words wrap instead of widening the dialog.
+    contrast_->setMaximumWidth(preview->sizeHint().width() * 2);
+    column->addWidget(contrast_);
 
     defaultButton_ = AddButton(column, tr("&Default"), "cmdDefault", controls);
     applyButton_ = AddButton(column, tr("&Apply"), "cmdApply", controls);
@@ -134,8 +143,22 @@ void ColoursDialog::RefreshPreview() {
     QFont font = textSample_->font();
     font.setBold(working.BoldLabels);
     textSample_->setFont(font);
+    ShowContrast(back, scores.color(QPalette::WindowText), text.color(QPalette::WindowText));
     if (swatches_ != nullptr)
         swatches_->update();
+}
+
+void ColoursDialog::ShowContrast(const QColor& back, const QColor& scores, const QColor& text) {
+    const generator::ContrastVerdict verdict =
+        generator::JudgeContrast(ui::ContrastRatio(text, back), ui::ContrastRatio(scores, back));
+    const QString said = ui::ToQt(verdict.Text);
+    if (said == contrast_->text())
+        return;
+    contrast_->setText(said);
+    ui::ColourLabelText(*contrast_, verdict.Warning);
+    ui::AnnounceName(*contrast_, said);
+    if (verdict.Warning)
+        ui::AnnounceAlert(*contrast_);
 }
 
 // Presses beside the swatch column, on the dialog's own surface, are measured the same way.

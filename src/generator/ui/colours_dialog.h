@@ -8,6 +8,7 @@
 #include "generator/colours_state.h"
 
 class QCheckBox;
+class QColor;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -34,12 +35,15 @@ class ColoursDialog : public QDialog {
   private:
     QWidget* BuildControls();
     void RefreshPreview();
+    // The contrast of the chosen colours, with a warning in words below 4.5:1.
+    void ShowContrast(const QColor& back, const QColor& scores, const QColor& text);
 
     generator::ColoursState& choice_;
     std::array<QRadioButton*, 3> colourButtons_{};
     QCheckBox* boldBox_;
     QLabel* scoreSample_;
     QLabel* textSample_;
+    QLabel* contrast_ = nullptr;
     SwatchColumn* swatches_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* applyButton_ = nullptr;

@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QDialog>
+#include <QLabel>
 
 #include "accessibility_checks.h"
 #include "announcement_log.h"
+#include "generator/ui/colours_dialog.h"
 #include "tolvenar_gui_support.h"
 
 namespace qel::tolvenar::test {
@@ -71,6 +73,33 @@ class AccessibleColoursTest : public QObject {
         });
         Trigger(app.Window(), "itmColours");
         QVERIFY(ran);
+    }
+
+    // Player-chosen colours stay as chosen, but the dialog says their contrast and warns in words
+    // (and to a screen reader) below 4.5:1: yellow scores on white are 1.07:1 ((1 + 0.05) / (0.2126
+    // + 0.7152 + 0.05)).
+    void theColoursDialogWarnsOfColoursHardToRead() {
+        Tolvenar app;
+        app.Start();
+        bool ran = false;
+        app.dialogs.QueueDialog([&](QDialog& colours) {
+            auto& dialog = static_cast<ColoursDialog&>(colours);
+            auto* said = Find<QLabel>(dialog, "lblContrast");
+            QVERIFY2(!said->text().contains("Warning"), qPrintable(said->text()));
+            a11y::AnnouncementLog log;
+            QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.TwipsToPoint(600, 120 + 100));  // white behind
+            Click(dialog, "radColour_2");
+            QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.TwipsToPoint(600, 120 + 480 * 5 + 100));  // yellow
+            QVERIFY2(said->text().contains("ability scores 1.0:1."), qPrintable(said->text()));
+            QVERIFY2(said->text().endsWith("Warning: below 4.5:1 may be hard to read."), qPrintable(said->text()));
+            QVERIFY(!log.Of("lblContrast", QAccessible::Alert).empty());
+            Click(dialog, "cmdDone");
+            ran = true;
+        });
+        Trigger(app.Window(), "itmColours");
+        QVERIFY(ran);
+        QCOMPARE(app.Session().Colours().ScoreColour, generator::ColourValue{0x0000FFFF});
+        QCOMPARE(app.Session().Colours().BackColour, generator::ColourValue{0x00FFFFFF});
     }
 
     // A die is spoken as its value and described by its list and its place in it.

@@ -87,7 +87,8 @@ void PartyRoster::MoveUp() {
 void PartyRoster::MoveDown() {
     if (!CanMoveDown())
         return;
-    std::swap(members_[static_cast<std::size_t>(selected_)], members_[static_cast<std::size_t>(selected_ + 1)]);
+    const auto at = static_cast<std::size_t>(selected_);
+    std::swap(members_[at], members_[at + 1]);
     ++selected_;
     modified_ = true;
 }

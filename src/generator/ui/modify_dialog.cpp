@@ -145,7 +145,7 @@ void ModifyDialog::Render() {
         abilityLabels_[k]->setText(ui::ToQt(modify_.AbilityLabel(k)));
         ui::AnnounceName(*abilityLabels_[k], ui::ToQt(modify_.SpokenAbility(k)));
         // The buttons read "-" and "+"; what they change is said after.
-        const std::size_t row = static_cast<std::size_t>(2 * k);
+        const std::size_t row = 2 * static_cast<std::size_t>(k);
         ui::AnnounceDescription(*stepButtons_[row], ui::ToQt(modify_.StepDescription(k, false)));
         ui::AnnounceDescription(*stepButtons_[row + 1], ui::ToQt(modify_.StepDescription(k, true)));
     }

@@ -105,7 +105,7 @@ void UseInstalledRules(const GameSystem& rules) {
     // chosen roll in force keeps rare rules from rolling for minutes.
     if (!rolls.empty())
         session.UseRolledScores(rolls.front());
-    session.LoadSystem("fuzz.Qel", rules);
+    session.LoadSystem("fuzz.Qel", rules, std::string());  // no file to read back for an identity
     Require(session.ActiveRulesPath() == "fuzz.Qel", "rules that pass the refusals are installed");
 
     for (const Scores& rolled : rolls)

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "accessibility_checks.h"
+#include "dialog_tour.h"
 #include "first_arrow_walk.h"
 #include "test_palettes.h"
 #include "tolvenar_gui_support.h"
@@ -20,51 +21,19 @@ namespace {
 
 namespace a11y = qel::accessibility;
 
-using WindowVisitor = std::function<void(QWidget& window)>;
-
-// Visits the dialog the next command opens once its lists and layouts have settled, then runs the
-// rest of the script on it.
-void VisitNext(Tolvenar& app, const WindowVisitor& visit, std::function<void(QDialog&)> then = {}) {
-    app.dialogs.QueueDialog([visit, then](QDialog& dialog) {
-        QTest::qWait(20);
-        visit(dialog);
-        if (then)
-            then(dialog);
-    });
-}
-
 // Shows the main window with a race and a class chosen, then every dialog it opens, as a player
 // reaches them from its menus and buttons.
 void TourTolvenar(Tolvenar& app, const WindowVisitor& visit) {
     app.Start();
     Select(app.Window(), "lstRace", 1);
     Select(app.Window(), "lstClass", 0);
-    QTest::qWait(20);
-    visit(app.Window());
-    VisitNext(app, visit);
-    emit Find<QMenu>(app.Window(), "mnuCharacter")->aboutToShow();
-    Trigger(app.Window(), "itmDetails");
-    VisitNext(app, visit);
-    Trigger(app.Window(), "itmWhyNot");
-    VisitNext(app, visit);
-    Trigger(app.Window(), "itmModifyCharacter");
-    VisitNext(app, visit, [](QDialog& dialog) {
-        Click(dialog, "radMethod_6");
-        Click(dialog, "cmdOK");
-    });
-    VisitNext(app, visit, [](QDialog& dialog) {
-        Select(dialog, "lstForRace", 1);
-        Select(dialog, "lstForClass", 1);
-        Click(dialog, "cmdCancel");
-    });
-    Trigger(app.Window(), "itmRollingMethod");
-    app.Session().SetRollingMethod(5);
-    VisitNext(app, visit);
-    Click(app.Window(), "cmdReroll");
-    for (const char* item : {"itmColours", "itmCustomSys", "itmFolder", "itmAbout"}) {
-        VisitNext(app, visit);
-        Trigger(app.Window(), item);
-    }
+    TourDialogsFromMainWindow(app, visit,
+                              [](QDialog& dialog) {
+                                  Select(dialog, "lstForRace", 1);
+                                  Select(dialog, "lstForClass", 1);
+                                  Click(dialog, "cmdCancel");
+                              },
+                              {"itmColours", "itmCustomSys", "itmFolder", "itmAbout"});
     // The party window is no dialog: it opens beside the main window and stays.
     Trigger(app.Window(), "itmParty");
     QWidget* party = Find<QWidget>(app.Window(), "frmParty");

@@ -9,6 +9,7 @@
 
 #include "accessibility_checks.h"
 #include "browser_test_support.h"
+#include "dialog_tour.h"
 #include "generator/ui/help_topics.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
@@ -21,8 +22,6 @@ namespace qel::tolvenar::test {
 namespace {
 
 namespace a11y = qel::accessibility;
-
-using WindowVisitor = std::function<void(QWidget& window)>;
 
 const char* const kAbilities[] = {"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
 
@@ -44,17 +43,6 @@ void WriteLongNamedRules(const Tolvenar& app, const QString& file) {
     QVERIFY(SaveGameSystem(rules, app.FilePath(file).toStdString()).Ok());
 }
 
-// Visits the dialog the next command opens once its lists and layouts have settled, then runs the
-// rest of the script on it.
-void VisitNext(Tolvenar& app, const WindowVisitor& visit, std::function<void(QDialog&)> then = {}) {
-    app.dialogs.QueueDialog([visit, then](QDialog& dialog) {
-        QTest::qWait(20);
-        visit(dialog);
-        if (then)
-            then(dialog);
-    });
-}
-
 // Installs the long-named rules through the rules chooser, then shows every window a player opens
 // from the main window's menus and buttons, and the help.
 void TourWithLongNames(Tolvenar& app, const WindowVisitor& visit) {
@@ -69,28 +57,8 @@ void TourWithLongNames(Tolvenar& app, const WindowVisitor& visit) {
     Trigger(app.Window(), "itmCustomSys");
     Select(app.Window(), "lstRace", 0);
     Select(app.Window(), "lstClass", 0);
-    QTest::qWait(20);
-    visit(app.Window());
-    VisitNext(app, visit);
-    emit Find<QMenu>(app.Window(), "mnuCharacter")->aboutToShow();
-    Trigger(app.Window(), "itmDetails");
-    VisitNext(app, visit);
-    Trigger(app.Window(), "itmWhyNot");
-    VisitNext(app, visit);
-    Trigger(app.Window(), "itmModifyCharacter");
-    VisitNext(app, visit, [](QDialog& dialog) {
-        Click(dialog, "radMethod_6");
-        Click(dialog, "cmdOK");
-    });
-    VisitNext(app, visit, [](QDialog& dialog) { Click(dialog, "cmdCancel"); });
-    Trigger(app.Window(), "itmRollingMethod");
-    app.Session().SetRollingMethod(5);
-    VisitNext(app, visit);
-    Click(app.Window(), "cmdReroll");
-    for (const char* item : {"itmColours", "itmFolder", "itmAbout"}) {
-        VisitNext(app, visit);
-        Trigger(app.Window(), item);
-    }
+    TourDialogsFromMainWindow(app, visit, [](QDialog& dialog) { Click(dialog, "cmdCancel"); },
+                              {"itmColours", "itmFolder", "itmAbout"});
     ui::HelpViewer help(TolvenarHelpBook());
     help.ShowTopic(kHelpContents);
     help.show();

@@ -59,6 +59,9 @@ class KeyboardPageTest : public QObject {
             "<kbd>Ctrl+S</kbd></td></tr><tr><td><kbd>Ctrl+S</kbd></td></tr></table><kbd>Esc</kbd>";
         QCOMPARE(a11y::KeysListedOnPage(page), (QStringList{"Alt+F, S", "Ctrl+S"}));
         QVERIFY(a11y::KeysListedOnPage("<kbd>F1</kbd>").isEmpty());
+        QCOMPARE(a11y::KeyListDifferences({"Alt+E", "Ctrl+S"}, {"Alt+E", "Alt+Q"}),
+                 QString("not on the page: Ctrl+S; on the page, not in the window: Alt+Q"));
+        QVERIFY(a11y::KeyListDifferences({"Alt+E"}, {"Alt+E"}).isEmpty());
     }
 
     void thePageListsEveryKeyOfTheMainWindowAndItsMenus() {
@@ -70,16 +73,8 @@ class KeyboardPageTest : public QObject {
         QVERIFY(PageText(book, qel::quillorn::kHelpContents).contains("href=\"keyboard.html\""));
         const QStringList inWindow = a11y::KeysOfWindow(app.window);
         const QStringList listed = a11y::KeysListedOnPage(page);
-        QStringList missing;
-        for (const QString& key : inWindow)
-            if (!listed.contains(key))
-                missing << key;
-        QStringList stale;
-        for (const QString& key : listed)
-            if (!inWindow.contains(key))
-                stale << key;
-        QVERIFY2(missing.isEmpty(), qPrintable("not on the page: " + missing.join(" | ")));
-        QVERIFY2(stale.isEmpty(), qPrintable("on the page, not in the window: " + stale.join(" | ")));
+        const QString differences = a11y::KeyListDifferences(inWindow, listed);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
         QVERIFY(inWindow.contains("Ctrl+K"));
     }
 };

@@ -113,4 +113,21 @@ QString BundledPageText(const QString& address) {
     return QString::fromUtf8(page.readAll());
 }
 
+QString KeyListDifferences(const QStringList& inWindow, const QStringList& listed) {
+    QStringList missing;
+    for (const QString& key : inWindow)
+        if (!listed.contains(key))
+            missing << key;
+    QStringList stale;
+    for (const QString& key : listed)
+        if (!inWindow.contains(key))
+            stale << key;
+    QStringList said;
+    if (!missing.isEmpty())
+        said << "not on the page: " + missing.join(" | ");
+    if (!stale.isEmpty())
+        said << "on the page, not in the window: " + stale.join(" | ");
+    return said.join("; ");
+}
+
 }  // namespace qel::accessibility

@@ -21,6 +21,10 @@ QStringList KeysOfWindow(const QWidget& window);
 // sorted, with "&amp;" read as "&". Empty when the page has no such element.
 QStringList KeysListedOnPage(const QString& html);
 
+// How the keys of the window and those of the page differ, in words ("not on the page: Alt+E, F |
+// Ctrl+S; on the page, not in the window: Alt+Q"); empty when they are the same keys.
+QString KeyListDifferences(const QStringList& inWindow, const QStringList& listed);
+
 // The text of a page bundled in the program's resources, by its "qrc:" address; empty when there
 // is no such page.
 QString BundledPageText(const QString& address);

@@ -28,16 +28,8 @@ class KeyboardPageTest : public QObject {
         QVERIFY(PageText(book, kHelpContents).contains("href=\"keyboard.html\""));
         const QStringList inWindow = a11y::KeysOfWindow(app.Window());
         const QStringList listed = a11y::KeysListedOnPage(page);
-        QStringList missing;
-        for (const QString& key : inWindow)
-            if (!listed.contains(key))
-                missing << key;
-        QStringList stale;
-        for (const QString& key : listed)
-            if (!inWindow.contains(key))
-                stale << key;
-        QVERIFY2(missing.isEmpty(), qPrintable("not on the page: " + missing.join(" | ")));
-        QVERIFY2(stale.isEmpty(), qPrintable("on the page, not in the window: " + stale.join(" | ")));
+        const QString differences = a11y::KeyListDifferences(inWindow, listed);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
         QVERIFY(inWindow.contains("Ctrl+R"));
         QVERIFY(inWindow.contains("Alt+N"));
     }

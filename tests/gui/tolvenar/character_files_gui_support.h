@@ -1,5 +1,5 @@
-// What the tests of Tolvenar's character files share: a home of their own, the Character menu by
-// its keys, and everything the main window shows of a character.
+// What the tests of Tolvenar's character files share: a home of their own and the shortcuts, beside
+// what the main window shows of a character (shown_character.h).
 #pragma once
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "shown_character.h"
 #include "tolvenar_gui_support.h"
 
 namespace qel::tolvenar::test {
@@ -35,62 +36,10 @@ class TestHome {
     QTemporaryDir home_;
 };
 
-// Everything the main window shows of the character, and the sheet behind its selected class.
-struct Shown {
-    QStringList labels;
-    QStringList races, classes;
-    int race = -1, klass = -1;
-    QString sentence, name, details;
-    bool operator==(const Shown&) const = default;
-};
-
-inline void Activate(QWidget& window) {
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        throw std::runtime_error("the window did not become active");
-}
-
-// Alt+C, then an access key, as the player chooses an item without the mouse.
-inline void ChooseFromCharacterMenu(Tolvenar& app, Qt::Key accessKey) {
-    Activate(app.Window());
-    QMenu* menu = Find<QMenu>(app.Window(), "mnuCharacter");
-    QTest::keyClick(&app.Window(), Qt::Key_C, Qt::AltModifier);
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        throw std::runtime_error("Alt+C did not open the Character menu");
-    QTest::keyClick(menu, accessKey);
-}
-
 // A shortcut pressed while the main window has the keyboard.
 inline void PressShortcut(Tolvenar& app, Qt::Key key) {
     Activate(app.Window());
     QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
-}
-
-// The details text of the selected class, opened by Alt+C, D.
-inline QString DetailsText(Tolvenar& app) {
-    QString text;
-    app.dialogs.QueueDialog([&text](QDialog& details) {
-        text = Find<QPlainTextEdit>(details, "txtDetails")->toPlainText();
-        QTest::keyClick(&details, Qt::Key_Space);
-    });
-    ChooseFromCharacterMenu(app, Qt::Key_D);
-    return text;
-}
-
-inline Shown Look(Tolvenar& app) {
-    const MainWindow& w = app.Window();
-    Shown shown;
-    for (int i = 0; i < kAbilityCount; ++i)
-        shown.labels << LabelText(w, QString("lblStat_%1").arg(i));
-    shown.races = Items(w, "lstRace");
-    shown.classes = Items(w, "lstClass");
-    shown.race = SelectedRow(w, "lstRace");
-    shown.klass = SelectedRow(w, "lstClass");
-    shown.sentence = LabelText(w, "lblClass");
-    shown.name = Find<QLineEdit>(w, "txtName")->text();
-    if (shown.klass >= 0)
-        shown.details = DetailsText(app);
-    return shown;
 }
 
 inline QByteArray Bytes(const QString& path) {

@@ -8,62 +8,12 @@
 #include <QTextBrowser>
 
 #include "generator/ui/help_topics.h"
+#include "shown_character.h"
 #include "tolvenar_gui_support.h"
 #include "ui/help_viewer.h"
 
 namespace qel::tolvenar::test {
 namespace {
-
-// Everything the main window shows of the character, and the sheet behind its selected class.
-struct Shown {
-    QStringList labels;
-    QStringList races, classes;
-    int race = -1, klass = -1;
-    QString sentence, name, details;
-    bool operator==(const Shown&) const = default;
-};
-
-void Activate(QWidget& window) {
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        throw std::runtime_error("the window did not become active");
-}
-
-// Alt+C, then an access key, as the player chooses an item without the mouse.
-void ChooseFromCharacterMenu(Tolvenar& app, Qt::Key accessKey) {
-    QMenu* menu = Find<QMenu>(app.Window(), "mnuCharacter");
-    QTest::keyClick(&app.Window(), Qt::Key_C, Qt::AltModifier);
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        throw std::runtime_error("Alt+C did not open the Character menu");
-    QTest::keyClick(menu, accessKey);
-}
-
-// The details text of the selected class, opened by Alt+C, D; the figures drawn are in it.
-QString DetailsText(Tolvenar& app) {
-    QString text;
-    app.dialogs.QueueDialog([&text](QDialog& details) {
-        text = Find<QPlainTextEdit>(details, "txtDetails")->toPlainText();
-        QTest::keyClick(&details, Qt::Key_Space);
-    });
-    ChooseFromCharacterMenu(app, Qt::Key_D);
-    return text;
-}
-
-Shown Look(Tolvenar& app) {
-    const MainWindow& w = app.Window();
-    Shown shown;
-    for (int i = 0; i < kAbilityCount; ++i)
-        shown.labels << LabelText(w, QString("lblStat_%1").arg(i));
-    shown.races = Items(w, "lstRace");
-    shown.classes = Items(w, "lstClass");
-    shown.race = SelectedRow(w, "lstRace");
-    shown.klass = SelectedRow(w, "lstClass");
-    shown.sentence = LabelText(w, "lblClass");
-    shown.name = Find<QLineEdit>(w, "txtName")->text();
-    if (shown.klass >= 0)
-        shown.details = DetailsText(app);
-    return shown;
-}
 
 // A key pressed where the keyboard is.
 void TypeKey(int key, Qt::KeyboardModifiers modifiers = {}) {

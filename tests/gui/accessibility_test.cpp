@@ -8,6 +8,7 @@
 
 #include "accessibility_checks.h"
 #include "announcement_log.h"
+#include "expect_none.h"
 #include "first_arrow_walk.h"
 #include "test_palettes.h"
 #include "ui/object_names.h"
@@ -73,13 +74,6 @@ a11y::ExpectedNames DesignedNames(QWidget& window) {
     return names;
 }
 
-// Passes when there are no faults; otherwise lists every one of them.
-void ExpectNone(const QStringList& faults) {
-    for (const QString& fault : faults)
-        qInfo("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -100,11 +94,11 @@ class AccessibilityTest : public QObject {
     void everyControlIsNamedAsItReads() {
         const QStringList faults =
             FaultsOfEveryWindow([](QWidget& window) { return a11y::NameFaults(window, DesignedNames(window)); });
-        ExpectNone(faults);
+        a11y::ExpectNone(faults);
     }
 
     void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
-        ExpectNone(a11y::FaultsInEveryScheme(
+        a11y::ExpectNone(a11y::FaultsInEveryScheme(
             [] { return FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }); }));
     }
 
@@ -129,14 +123,15 @@ class AccessibilityTest : public QObject {
         });
         QVERIFY(refusalRed.isValid());
         QCOMPARE(refusalRed.hue(), 0);
-        ExpectNone(faults);
+        a11y::ExpectNone(faults);
     }
 
     // In every window, a list reached by Tab with nothing chosen takes its first arrow as a choice
     // of the highlighted entry.
     void theFirstArrowChoosesTheHighlightedEntryInEveryList() {
         int tried = 0;
-        ExpectNone(FaultsOfEveryWindow([&tried](QWidget& window) { return a11y::FirstArrowFaults(window, tried); }));
+        a11y::ExpectNone(
+            FaultsOfEveryWindow([&tried](QWidget& window) { return a11y::FirstArrowFaults(window, tried); }));
         QVERIFY2(tried >= 4, qPrintable(QString("only %1 lists were tried").arg(tried)));
     }
 
@@ -151,7 +146,7 @@ class AccessibilityTest : public QObject {
                 QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, list))->text(QAccessible::Description),
                 QString("Empty"));
         }
-        ExpectNone(a11y::NameFaults(app.window, DesignedNames(app.window)));
+        a11y::ExpectNone(a11y::NameFaults(app.window, DesignedNames(app.window)));
         app.Open("tour.Qel", SmallRules());
         QTRY_COMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(app.window, "lstRaces"))
                          ->text(QAccessible::Description),
@@ -199,7 +194,7 @@ class AccessibilityTest : public QObject {
         const QStringList faults =
             FaultsOfEveryWindow([](QWidget& window) { return a11y::FitFaults(window); }, LongNamedRules());
         QApplication::setFont(original);
-        ExpectNone(faults);
+        a11y::ExpectNone(faults);
     }
 };
 

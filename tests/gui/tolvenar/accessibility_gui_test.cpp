@@ -9,6 +9,7 @@
 
 #include "accessibility_checks.h"
 #include "dialog_tour.h"
+#include "expect_none.h"
 #include "first_arrow_walk.h"
 #include "test_palettes.h"
 #include "tolvenar_gui_support.h"
@@ -89,19 +90,12 @@ QStringList FaultsOfEveryWindow(const std::function<QStringList(QWidget&)>& chec
     return faults;
 }
 
-// Passes when there are no faults; otherwise lists every one of them.
-void ExpectNone(const QStringList& faults) {
-    for (const QString& fault : faults)
-        qInfo("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
-}
-
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
   private slots:
     void everyControlIsNamedAsItReads() {
-        ExpectNone(
+        a11y::ExpectNone(
             FaultsOfEveryWindow([](QWidget& window) { return a11y::NameFaults(window, DesignedNames(window)); }));
     }
 
@@ -109,7 +103,8 @@ class AccessibilityTest : public QObject {
     // of the highlighted entry.
     void theFirstArrowChoosesTheHighlightedEntryInEveryList() {
         int tried = 0;
-        ExpectNone(FaultsOfEveryWindow([&tried](QWidget& window) { return a11y::FirstArrowFaults(window, tried); }));
+        a11y::ExpectNone(
+            FaultsOfEveryWindow([&tried](QWidget& window) { return a11y::FirstArrowFaults(window, tried); }));
         QVERIFY2(tried >= 4, qPrintable(QString("only %1 lists were tried").arg(tried)));
     }
 
@@ -133,7 +128,7 @@ class AccessibilityTest : public QObject {
 
     // Every text on its background and every selection mark on its list, in every window.
     void everyTextIsReadableInTheDefaultDarkAndHighContrastSchemes() {
-        ExpectNone(a11y::FaultsInEveryScheme(
+        a11y::ExpectNone(a11y::FaultsInEveryScheme(
             [] { return FaultsOfEveryWindow([](QWidget& w) { return a11y::ContrastFaults(w); }); }));
     }
 
@@ -155,7 +150,7 @@ class AccessibilityTest : public QObject {
             followed << window.objectName();
         });
         QCOMPARE(followed.size(), 12);
-        ExpectNone(faults);
+        a11y::ExpectNone(faults);
     }
 
     // The Colours dialog's cyan marker is painted in a shade of cyan that stands out on the window.
@@ -185,7 +180,7 @@ class AccessibilityTest : public QObject {
             QApplication::setPalette(original);
         });
         Trigger(app.Window(), "itmColours");
-        ExpectNone(faults);
+        a11y::ExpectNone(faults);
     }
 
     // With the keyboard and without it, a list's selection reads and stands out from the list, and

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "accessibility_checks.h"
+#include "expect_none.h"
 #include "generator/ui/choice_list.h"
 #include "test_palettes.h"
 #include "tolvenar_gui_support.h"
@@ -50,17 +51,13 @@ QStringList MarkFaults(QLineEdit* start, QListWidget* list) {
     return faults;
 }
 
-void ExpectNone(const QStringList& faults) {
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
-}
-
 class FocusMarkTest : public QObject {
     Q_OBJECT
 
   private slots:
     // The race list holds the chosen race, the class list what it allows.
     void theMainWindowsListsShowTheKeyboardInEveryScheme() {
-        ExpectNone(a11y::FaultsInEveryScheme([] {
+        a11y::ExpectNone(a11y::FaultsInEveryScheme([] {
             Tolvenar app;
             app.Start();
             QStringList faults;
@@ -72,7 +69,7 @@ class FocusMarkTest : public QObject {
 
     // Before anything is chosen, the mark alone shows where the keyboard is.
     void aListWithNothingChosenShowsTheKeyboardInEveryScheme() {
-        ExpectNone(a11y::FaultsInEveryScheme([] {
+        a11y::ExpectNone(a11y::FaultsInEveryScheme([] {
             QWidget window;
             auto* layout = new QVBoxLayout(&window);
             auto* before = new QLineEdit(&window);

@@ -10,6 +10,7 @@
 #include "accessibility_checks.h"
 #include "browser_test_support.h"
 #include "dialog_tour.h"
+#include "expect_none.h"
 #include "generator/ui/help_topics.h"
 #include "rules/builtin_rules.h"
 #include "rules/rules_conversion.h"
@@ -84,12 +85,6 @@ QStringList ScoreFaults(QWidget& window) {
     return faults;
 }
 
-void ExpectNone(const QStringList& faults) {
-    for (const QString& fault : faults)
-        qInfo("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
-}
-
 class LargeTextTest : public QObject {
     Q_OBJECT
 
@@ -113,7 +108,7 @@ class LargeTextTest : public QObject {
                                       "dlgColours", "frmExportFolder",  "AboutBox",   "HelpViewer"};
         QCOMPARE(seen, expected);
         QCOMPARE(LabelText(app.Window(), "lblStat_2").left(13), QString("Constitution:"));
-        ExpectNone(faults);
+        a11y::ExpectNone(faults);
     }
 };
 

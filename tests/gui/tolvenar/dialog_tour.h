@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QMenu>
 #include <functional>
 #include <initializer_list>
 
@@ -32,7 +31,6 @@ inline void TourDialogsFromMainWindow(Tolvenar& app, const WindowVisitor& visit,
     QTest::qWait(20);
     visit(app.Window());
     VisitNext(app, visit);
-    emit Find<QMenu>(app.Window(), "mnuCharacter")->aboutToShow();
     Trigger(app.Window(), "itmDetails");
     VisitNext(app, visit);
     Trigger(app.Window(), "itmWhyNot");

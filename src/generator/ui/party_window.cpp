@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -123,6 +124,8 @@ void PartyWindow::BuildControls() {
     connect(printButton_, &QPushButton::clicked, this, &PartyWindow::PrintParty);
     connect(pdfButton_, &QPushButton::clicked, this, &PartyWindow::SavePartyAsPdf);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes the window as it closes a dialog; the party stays for the next opening.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void PartyWindow::Render() {

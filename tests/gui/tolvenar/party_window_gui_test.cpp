@@ -43,9 +43,11 @@ class PartyWindowTest : public QObject {
         for (const char* idle : {"cmdRemove", "cmdMoveUp", "cmdMoveDown", "cmdOpenMember", "cmdSaveParty",
                                  "cmdPrintParty", "cmdSavePartyPdf"})
             QVERIFY2(!Enabled(party, idle), idle);
-        // Chosen again, the same window comes back, with its party.
+        // Esc closes it; chosen again, the same window comes back, with its party.
         AddShown(app, party, "Ann");
-        party.close();
+        gui_input::Activate(&party);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!party.isVisible());
         QCOMPARE(&OpenPartyWindow(app), &party);
         QCOMPARE(Column(party, 0), QStringList{"Ann"});
     }
